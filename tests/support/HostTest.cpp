@@ -1,0 +1,65 @@
+#include "support/HostTest.h"
+
+#include "host/app/Screen.h"
+#include "host/frames/FrameLoop.h"
+#include "host/scene/Scene.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace Quorvane {
+
+HostTest::HostTest()
+{
+    Clock::Replace(clock);
+    FrameLoop::Restart();
+    Screen::SetSize({1080, 1920});
+    HostLog::SetEnabled(true);
+    HostLog::SetPrintsToStandardError(qEnvironmentVariableIsSet("VELTARO_TEST_LOG"));
+    HostLog::Subscribe(this, [this](const LogLine& line) {
+        const std::scoped_lock lock(_logMutex);
+        _log[line.type] += line.text;
+    });
+}
+
+HostTest::~HostTest()
+{
+    Scene::Clear();
+    HostLog::Unsubscribe(this);
+    Clock::Replace(nullptr);
+    EXPECT_THAT(TakeLog(LogType::Exception), testing::IsEmpty());
+}
+
+void HostTest::Frames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        clock->Advance(FrameSeconds);
+        QCoreApplication::processEvents();
+        FrameLoop::Tick();
+    }
+}
+
+void HostTest::Advance(double seconds)
+{
+    Frames(static_cast<int>(std::ceil(seconds / FrameSeconds)));
+}
+
+bool HostTest::Await(const std::function<bool()>& condition, double realSeconds)
+{
+    for (const QDeadlineTimer deadline(Clock::FromSeconds(realSeconds)); !condition(); QThread::usleep(500)) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        FrameLoop::Tick();
+    }
+    return true;
+}
+
+QStringList HostTest::TakeLog(LogType type)
+{
+    const std::scoped_lock lock(_logMutex);
+    return std::exchange(_log[type], {});
+}
+
+}

@@ -1,0 +1,50 @@
+#include "support/WindowTest.h"
+
+#include "host/app/Screen.h"
+#include "host/frames/FrameLoop.h"
+
+#include <QDir>
+
+namespace Quorvane {
+namespace {
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ADD_FAILURE() << "Qt: " << message.toStdString();
+}
+
+}
+
+WindowTest::WindowTest(QSize size)
+    : _application(std::make_unique<Application>("Test", size))
+{
+    qInstallMessageHandler(FailOnWarning);
+    EXPECT_TRUE(Await([this] { return Window().isExposed(); }));
+}
+
+WindowTest::~WindowTest()
+{
+    _application.reset();
+    qInstallMessageHandler(nullptr);
+}
+
+void WindowTest::Resize(QSize size)
+{
+    Window().resize(size);
+    EXPECT_TRUE(Await([size] { return Screen::Size() == Vector2(size.width(), size.height()); }));
+    Frames(2);
+}
+
+QImage WindowTest::Screenshot(const QString& name)
+{
+    FrameLoop::LayoutRequested()();
+    const QImage pixels = Window().grabWindow();
+    const QString folder = qEnvironmentVariable("VELTARO_SCREENSHOTS");
+    if (!name.isEmpty() && !folder.isEmpty()) {
+        EXPECT_TRUE(QDir().mkpath(folder) && pixels.save(folder + "/" + name + ".png"));
+    }
+    return pixels;
+}
+
+}
