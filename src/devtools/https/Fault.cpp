@@ -1,0 +1,46 @@
+#include "devtools/https/Fault.h"
+
+namespace Quorvane::Veltaro::Server {
+
+namespace {
+
+template <class T>
+Fault With(Fault fault, T Fault::*member, const T& value)
+{
+    fault.*member = value;
+    return fault;
+}
+
+}
+
+Fault Fault::Fail(int status, const QByteArray& body, const QString& contentType)
+{
+    return {.reply = Reply{status, body, contentType}};
+}
+
+Fault Fault::Delay(std::chrono::milliseconds delay)
+{
+    return {.delay = delay};
+}
+
+Fault Fault::On(const QString& pattern) const
+{
+    return With(*this, &Fault::route, pattern);
+}
+
+Fault Fault::Times(int count) const
+{
+    return With(*this, &Fault::times, count);
+}
+
+Fault Fault::ByChance(double probability, unsigned randomSeed) const
+{
+    return With(With(*this, &Fault::chance, probability), &Fault::seed, randomSeed);
+}
+
+Fault Fault::AfterHandling() const
+{
+    return With(*this, &Fault::afterHandling, true);
+}
+
+}
