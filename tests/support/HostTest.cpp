@@ -1,8 +1,10 @@
 #include "support/HostTest.h"
 
 #include "host/app/Screen.h"
+#include "host/files/DataFolder.h"
 #include "host/frames/FrameLoop.h"
 #include "host/scene/Scene.h"
+#include "host/values/WallClock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,6 +14,8 @@ namespace Quorvane {
 
 HostTest::HostTest()
 {
+    DataFolder::Set(temporaryFolder.filePath("data"));
+    ConfigFolder::Set(temporaryFolder.filePath("config"));
     Clock::Replace(clock);
     FrameLoop::Restart();
     Screen::SetSize({1080, 1920});
@@ -27,6 +31,7 @@ HostTest::~HostTest()
 {
     Scene::Clear();
     HostLog::Unsubscribe(this);
+    WallClock::Reset();
     Clock::Replace(nullptr);
     EXPECT_THAT(TakeLog(LogType::Exception), testing::IsEmpty());
 }

@@ -5,6 +5,7 @@
 #include "host/values/Format.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -32,7 +33,8 @@ void PrintTo(const T& value, std::ostream* out)
     *out << ToText(value).toStdString();
 }
 
-/// An empty scene under a clock that is stepped by hand, with the log captured.
+/// An empty scene under a clock that is stepped by hand, with the log captured and the data and
+/// configuration folders in a temporary folder. The wall clock is the system's until a test sets it.
 /// An exception that reached the frame loop fails the test, unless the test takes its line.
 class HostTest : public testing::Test, public Tracked {
 protected:
@@ -51,6 +53,7 @@ protected:
     QStringList TakeLog(LogType type);
 
     const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    const QTemporaryDir temporaryFolder;
 
 private:
     std::mutex _logMutex;
