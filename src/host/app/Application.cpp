@@ -4,6 +4,7 @@
 #include "host/app/Templates.h"
 #include "host/core/HostLog.h"
 #include "host/frames/FrameLoop.h"
+#include "host/input/WindowInput.h"
 #include "host/scene/Scene.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ Application::Application(const QString& title, QSize size)
     // Input can change the scene between frames, and Qt may paint before the next one.
     QObject::connect(_window.get(), &QQuickWindow::afterAnimating, [] { Guarded(FrameLoop::LayoutRequested()); });
 
+    WindowInput::Install(*_window);
     Scene::Root().setParentItem(_window->contentItem());
     FrameLoop::Restart();
     _window->show();
