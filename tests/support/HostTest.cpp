@@ -1,6 +1,7 @@
 #include "support/HostTest.h"
 
 #include "host/app/Screen.h"
+#include "host/app/ThreadPool.h"
 #include "host/files/DataFolder.h"
 #include "host/frames/FrameLoop.h"
 #include "host/scene/Scene.h"
@@ -30,6 +31,7 @@ HostTest::HostTest()
 HostTest::~HostTest()
 {
     Scene::Clear();
+    ThreadPool::Drain();
     HostLog::Unsubscribe(this);
     WallClock::Reset();
     Clock::Replace(nullptr);

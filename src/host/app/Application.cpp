@@ -2,6 +2,7 @@
 
 #include "host/app/Screen.h"
 #include "host/app/Templates.h"
+#include "host/app/ThreadPool.h"
 #include "host/core/HostLog.h"
 #include "host/frames/FrameLoop.h"
 #include "host/input/WindowInput.h"
@@ -46,6 +47,7 @@ Application::Application(const QString& title, QSize size)
 Application::~Application()
 {
     Scene::Clear();
+    ThreadPool::Drain();
     _window.reset();
     Templates::Release();
     current = nullptr;

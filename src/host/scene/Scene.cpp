@@ -88,6 +88,13 @@ void Scene::Clear()
     FinishFrame();
     root.reset();
     sceneName.clear();
+    Guarded(Cleared());
+}
+
+Signal<>& Scene::Cleared()
+{
+    static Signal<> signal;
+    return signal;
 }
 
 void Scene::AtEndOfFrame(Action action)

@@ -33,6 +33,8 @@ public:
 
     /// Destroys everything now, survivors too. Not from inside a frame.
     static void Clear();
+    /// Raised by Clear, for what lives as long as the scene does.
+    static Signal<>& Cleared();
 
     /// For the frame loop and the scene's own classes.
     static void AtEndOfFrame(Action action);

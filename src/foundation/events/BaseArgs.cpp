@@ -1,0 +1,12 @@
+#include "foundation/events/BaseArgs.h"
+
+#include "host/core/TypeName.h"
+
+namespace Quorvane::Utilities {
+
+QString EventArgs::ToString() const
+{
+    return FullTypeName(typeid(*this));
+}
+
+}
