@@ -6,11 +6,6 @@
 #include <QTextDocumentFragment>
 
 namespace Quorvane {
-namespace {
-
-constexpr float FadeSeconds = 0.1f;
-
-}
 
 bool Selectable::IsInteractable() const
 {

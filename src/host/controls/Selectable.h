@@ -55,6 +55,8 @@ public:
     void OnDeselect() override;
 
 protected:
+    static constexpr float FadeSeconds = 0.1f;
+
     virtual void DoStateTransition(SelectionState state, bool instant);
     /// For controls that need the keyboard. The others look normal again after a tap.
     void SetSelectOnPress(bool selects) { _selectOnPress = selects; }

@@ -89,6 +89,11 @@ SceneObject* FindReceiver(SceneObject* object, std::initializer_list<EventTrigge
     return object;
 }
 
+SceneObject* FindDragReceiver(SceneObject* object)
+{
+    return FindReceiver(object, {EventTriggerType::BeginDrag, EventTriggerType::Drag, EventTriggerType::EndDrag});
+}
+
 void Send(SceneObject* object, EventTriggerType type, PointerEventData& pointer)
 {
     if (!object || (type == EventTriggerType::PointerClick && !AcceptsClicks(*object)))

@@ -8,6 +8,7 @@ namespace Quorvane::Dispatch {
 bool Handles(const SceneObject* object, EventTriggerType type);
 /// The object itself or its nearest ancestor that handles one of the kinds.
 SceneObject* FindReceiver(SceneObject* object, std::initializer_list<EventTriggerType> types);
+SceneObject* FindDragReceiver(SceneObject* object);
 
 /// To this object alone. An error in one handler is logged, and the others still run.
 /// A disabled control, and anything in a disabled group, gets no click.

@@ -96,7 +96,7 @@ void InputModule::Press()
     _pointer.pressTime = _pointer.time;
     _pointer.pressedOver = over;
     _pointer.pointerPress = Dispatch::FindReceiver(over, {Type::PointerDown, Type::PointerUp});
-    _pointer.pointerDrag = Dispatch::FindReceiver(over, {Type::BeginDrag, Type::Drag, Type::EndDrag});
+    _pointer.pointerDrag = Dispatch::FindDragReceiver(over);
     _pointer.eligibleForClick = true;
     _pointer.useDragThreshold = true;
     _clickReceiver = ClickReceiverOf(over);

@@ -132,7 +132,8 @@ void WindowInput::OnTouch(const QTouchEvent& event)
             _finger.reset();
             kind = Kind::Release;
         }
-        PointerInput input = InputOf(kind, event, point.position());
+        PointerInput input =
+            InputOf(kind, event, static_cast<QWindow*>(parent())->mapFromGlobal(point.globalPosition()));
         input.isTouch = true;
         EventSystem::Deliver(input);
     }
