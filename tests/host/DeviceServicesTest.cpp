@@ -1,0 +1,89 @@
+#include "host/device/DeviceServices.h"
+
+#include "host/core/Exception.h"
+#include "host/files/DataFolder.h"
+#include "host/files/Files.h"
+#include "host/values/WallClock.h"
+#include "support/HostTest.h"
+
+#include <QFileInfo>
+#include <QTcpServer>
+
+namespace Quorvane {
+namespace {
+
+struct Failures : EncryptionFailedCallback {
+    MOCK_METHOD(void, OnEncryptionFail, (int, const QString&), (override));
+    MOCK_METHOD(void, OnDecryptionFail, (int, const QString&), (override));
+};
+
+class DeviceServicesTest : public HostTest {
+protected:
+    DeviceServices desktop;
+    testing::StrictMock<Failures> failures;
+};
+
+TEST_F(DeviceServicesTest, KeyStoreKeepsItsKeyPrivateAndApartFromTheData)
+{
+    const QByteArray encrypted = desktop.keyStore->EncryptBytes("secret", &failures).value();
+    EXPECT_FALSE(encrypted.contains("secret"));
+    EXPECT_NE(desktop.keyStore->EncryptBytes("secret", &failures), encrypted);
+    EXPECT_EQ(DeviceServices().keyStore->DecryptBytes(encrypted, &failures), "secret");
+
+    const QStringList files = Files::List(temporaryFolder.path());
+    ASSERT_THAT(files, testing::ElementsAre(ConfigFolder::Path() + "/keystore.key"));
+    EXPECT_FALSE(QFileInfo(files[0]).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(DeviceServicesTest, KeyStoreRefusesEveryChangedOrShortenedInput)
+{
+    const QByteArray encrypted = desktop.keyStore->EncryptBytes("secret", &failures).value();
+    EXPECT_CALL(failures, OnDecryptionFail).Times(2 * encrypted.size());
+    for (qsizetype at = 0; at < encrypted.size(); ++at) {
+        QByteArray changed = encrypted;
+        changed[at] ^= 1;
+        EXPECT_EQ(desktop.keyStore->DecryptBytes(changed, &failures), std::nullopt);
+        EXPECT_EQ(desktop.keyStore->DecryptBytes(encrypted.first(at), &failures), std::nullopt);
+    }
+}
+
+TEST_F(DeviceServicesTest, KeyStoreReportsThatItCannotKeepAKey)
+{
+    Files::Write(ConfigFolder::Path(), "a file in the folder's place");
+    EXPECT_CALL(failures, OnEncryptionFail(static_cast<int>(EncryptionExceptions::IOException), testing::_));
+    EXPECT_EQ(desktop.keyStore->EncryptBytes("secret", &failures), std::nullopt);
+}
+
+TEST_F(DeviceServicesTest, OnlyAnAcceptedConnectionAnswersAPing)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const auto refused = desktop.pinger->Start(Format("https://127.0.0.2:{0}", server.serverPort()));
+    const auto accepted = desktop.pinger->Start(Format("https://127.0.0.1:{0}/api", server.serverPort()));
+    EXPECT_TRUE(Await([&] { return accepted->IsDone(); }));
+    Frames(5);
+    EXPECT_FALSE(refused->IsDone());
+}
+
+TEST_F(DeviceServicesTest, TheDesktopSaysWhatItLacks)
+{
+    std::optional<DependencyStatus> status;
+    desktop.crashReports->CheckAndFixDependencies(this, [&status](DependencyStatus found) { status = found; });
+    EXPECT_EQ(status, std::nullopt);
+    Frames();
+    EXPECT_EQ(status, DependencyStatus::Unavailable);
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", temporaryFolder.path().toUtf8());
+    EXPECT_THROW(desktop.wifiSettings->Open(), InvalidOperationException);
+    qputenv("PATH", path);
+}
+
+TEST_F(DeviceServicesTest, TheZoneHasItsDatabaseName)
+{
+    WallClock::SetZone(QTimeZone("America/St_Johns"));
+    EXPECT_EQ(DeviceServices::TimeZoneId(), "America/St_Johns");
+}
+
+}
+}

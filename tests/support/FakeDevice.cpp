@@ -1,0 +1,71 @@
+#include "support/FakeDevice.h"
+
+#include "host/core/Exception.h"
+
+namespace Quorvane {
+namespace {
+
+struct FakePing : Ping {
+    bool IsDone() const override { return pinger->answers; }
+
+    std::shared_ptr<const FakePinger> pinger;
+};
+
+}
+
+std::optional<QByteArray> FakeKeyStore::EncryptBytes(const QByteArray& clear, EncryptionFailedCallback* callback)
+{
+    if (!failure)
+        return DesktopKeyStore::EncryptBytes(clear, callback);
+    if (callback)
+        callback->OnEncryptionFail(static_cast<int>(*failure), "staged");
+    return std::nullopt;
+}
+
+std::optional<QByteArray> FakeKeyStore::DecryptBytes(const QByteArray& encrypted, EncryptionFailedCallback* callback)
+{
+    if (!failure)
+        return DesktopKeyStore::DecryptBytes(encrypted, callback);
+    if (callback)
+        callback->OnDecryptionFail(static_cast<int>(*failure), "staged");
+    return std::nullopt;
+}
+
+std::unique_ptr<Ping> FakePinger::Start(const QUrl& address)
+{
+    addresses += address;
+    auto ping = std::make_unique<FakePing>();
+    ping->pinger = shared_from_this();
+    return ping;
+}
+
+void FakeWifiSettings::Open()
+{
+    if (!exists)
+        throw InvalidOperationException("There are no Wi-Fi settings.");
+    ++timesOpened;
+}
+
+FakeDevice::FakeDevice()
+{
+    DeviceServices& services = DeviceServices::Current();
+    services.keyStore = keyStore;
+    services.reachability = reachability;
+    services.pinger = pinger;
+    services.wifiSettings = wifiSettings;
+    services.screenSleep = screenSleep;
+    services.crashReports = crashReports;
+}
+
+FakeDevice::~FakeDevice()
+{
+    DeviceServices::Reset();
+}
+
+void FakeDevice::SetNetwork(NetworkReachability kind)
+{
+    reachability->kind = kind;
+    pinger->answers = kind != NetworkReachability::NotReachable;
+}
+
+}
