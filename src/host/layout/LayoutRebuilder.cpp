@@ -55,13 +55,42 @@ void Arrange(SceneObject& object, int axis)
         Arrange(*object.Children()[index], axis);
 }
 
+using SizeTable = std::vector<std::pair<const SceneObject*, Vector2>>;
+
+/// Of the object and of everything that is laid out with it.
+void CollectSizes(const SceneObject& object, SizeTable& sizes)
+{
+    sizes.emplace_back(&object, object.Size());
+    if (IsGroup(object)) {
+        for (const SceneObject* child : object.Children())
+            CollectSizes(*child, sizes);
+    }
+}
+
 void Rebuild(SceneObject& root)
 {
     bool isControlled = false;
     ForEachEnabled<ILayoutController>(root, [&isControlled](auto&) { isControlled = true; });
-    for (int axis = 0; isControlled && axis < 2; ++axis) {
+    if (!isControlled)
+        return;
+
+    SizeTable before, after;
+    CollectSizes(root, before);
+    const auto earlierMarks = std::ssize(marked);
+    for (int axis = 0; axis < 2; ++axis) {
         Measure(&root, axis);
         Arrange(root, axis);
+    }
+    if (std::ssize(marked) == earlierMarks)
+        return;
+
+    // A group and a fitter that disagree about a child mark each other in every round, though nothing moves.
+    CollectSizes(root, after);
+    if (before == after) {
+        const auto isSettled = [&after](const SceneObject* object) {
+            return std::ranges::find(after, object, &SizeTable::value_type::first) != after.end();
+        };
+        marked.erase(std::remove_if(marked.begin() + earlierMarks, marked.end(), isSettled), marked.end());
     }
 }
 

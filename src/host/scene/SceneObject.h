@@ -40,6 +40,8 @@ public:
     int SiblingIndex() const;
     /// An index out of range means the first or the last place.
     void SetSiblingIndex(int index);
+    /// Tells this object's components that its children have changed, in a way that they cannot see themselves.
+    void NotifyChildrenChanged() { Notify(&Component::OnChildrenChanged); }
     /// The first descendant of that name, depth first.
     SceneObject* Find(const QString& name) const;
 
