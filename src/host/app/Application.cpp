@@ -3,6 +3,7 @@
 #include "host/app/Screen.h"
 #include "host/app/Templates.h"
 #include "host/app/ThreadPool.h"
+#include "host/controls/Accessibility.h"
 #include "host/core/HostLog.h"
 #include "host/frames/FrameLoop.h"
 #include "host/input/WindowInput.h"
@@ -39,6 +40,7 @@ Application::Application(const QString& title, QSize size)
     QObject::connect(_window.get(), &QQuickWindow::afterAnimating, [] { Guarded(FrameLoop::LayoutRequested()); });
 
     WindowInput::Install(*_window);
+    Accessibility::Install();
     Scene::Root().setParentItem(_window->contentItem());
     FrameLoop::Restart();
     _window->show();

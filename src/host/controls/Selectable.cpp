@@ -2,8 +2,7 @@
 
 #include "host/graphics/CanvasGroup.h"
 #include "host/input/EventSystem.h"
-
-#include <QTextDocumentFragment>
+#include "host/text/TextGraphic.h"
 
 namespace Quorvane {
 
@@ -43,11 +42,11 @@ QString Selectable::AccessibleName() const
     if (!_accessibleName.isEmpty() || !Object())
         return _accessibleName;
     QStringList texts;
-    for (const Graphic* graphic : Object()->GetComponentsInChildren<Graphic>()) {
-        if (graphic->IsEnabled())
-            texts += QTextDocumentFragment::fromHtml(graphic->property("text").toString()).toPlainText();
+    for (const TextGraphic* text : Object()->GetComponentsInChildren<TextGraphic>()) {
+        if (text->IsEnabled())
+            texts += text->ShownText();
     }
-    return texts.join(' ').simplified();
+    return texts.join(' ').remove(QChar::ObjectReplacementCharacter).simplified();
 }
 
 void Selectable::OnPointerDown(PointerEventData&)
