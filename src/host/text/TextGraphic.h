@@ -45,6 +45,8 @@ public:
     /// Left, top, right, bottom.
     Vector4 TextMargin() const { return _margin; }
     void SetTextMargin(Vector4 margin) { ChangeMetrics(_margin, margin); }
+    /// The rectangle less the margin, in the item's coordinates.
+    QRectF Box() const;
 
     /// Justified text counts as left-aligned here.
     TextAnchor Alignment() const;
@@ -97,8 +99,6 @@ private:
     }
 
     void OnMetricsChanged();
-    /// The rectangle less the margin, in the item's coordinates.
-    QRectF Box() const;
     Measurement Measure(const StyledText& text, float fontSize, std::optional<float> width) const;
     const Measurement& Unwrapped(float fontSize) const;
     const Measurement& InBox(float fontSize) const;
