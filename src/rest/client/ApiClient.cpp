@@ -1,0 +1,270 @@
+#include "rest/client/ApiClient.h"
+
+#include "foundation/Loom.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/core/HostLog.h"
+#include "host/files/Files.h"
+#include "host/frames/FrameLoop.h"
+#include "rest/client/ApiEvents.h"
+#include "rest/client/Dispatcher.h"
+#include "rest/client/http/ITransport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <future>
+
+namespace Quorvane::Veltaro::Api {
+namespace {
+
+enum class StatusClass { Success, Failure, ManualRetry, AutoRetry };
+
+StatusClass Classify(int status)
+{
+    const auto within = [status](int first, int last) { return status >= first && status <= last; };
+    if (within(100, 101) || within(200, 206) || status == 304)
+        return StatusClass::Success;
+    if (within(408, 409) || status == 413 || within(502, 504))
+        return StatusClass::ManualRetry;
+    if (status == 0 || within(300, 307) || within(400, 417) || status == 426 || status == 501 || status == 505)
+        return StatusClass::Failure;
+    return StatusClass::AutoRetry;
+}
+
+QString Status(const RestResponse& response)
+{
+    return Format("{0} - {1}", response.statusCode, StatusName(response.statusCode));
+}
+
+}
+
+/// All that the network thread needs of a call, so that it never reads the configuration.
+struct ApiClient::Call {
+    ~Call()
+    {
+        // What a callback captures belongs to the main thread, and must be let go of there.
+        if (!FrameLoop::IsMainThread())
+            FrameLoop::Post([kept = std::make_shared<ResponseCallback>(std::exchange(callback, {}))] {});
+    }
+
+    RestRequestPtr request;
+    ResponseCallback callback;
+    std::weak_ptr<Dispatcher> dispatcher;
+    std::shared_ptr<ITransport> transport;
+    std::chrono::milliseconds timeout;
+
+    void OnMainThread(Action action) const
+    {
+        if (const auto alive = dispatcher.lock())
+            alive->Invoke(std::move(action));
+    }
+};
+
+ApiClient::ApiClient(const std::shared_ptr<Api::Configuration>& configuration)
+    : _configuration(configuration.get())
+{
+    SetBaseUrl(Configuration().BasePath());
+}
+
+ApiClient::ApiClient(const QString& basePath)
+{
+    if (basePath.isEmpty())
+        throw ArgumentException("basePath cannot be empty");
+    SetBaseUrl(basePath);
+}
+
+const IReadableConfiguration& ApiClient::Configuration() const
+{
+    return _configuration ? *_configuration.Get() : *Api::Configuration::Default();
+}
+
+void ApiClient::SetBaseUrl(const QString& url)
+{
+    _baseUrl = QUrl(url).toString(QUrl::FullyEncoded);
+    while (_baseUrl.endsWith('/'))
+        _baseUrl.chop(1);
+}
+
+RestRequestPtr ApiClient::PrepareRequest(const CallParameters& parameters) const
+{
+    CallParameters complete = parameters;
+    complete.headerParams.emplace("User-Agent", Configuration().UserAgent());
+    return std::make_shared<RestRequest>(_baseUrl, complete);
+}
+
+void ApiClient::CallApiAsync(const CallParameters& parameters, ResponseCallback callback)
+{
+    RetryAsync(PrepareRequest(parameters), std::move(callback));
+}
+
+void ApiClient::RetryAsync(RestRequestPtr request, ResponseCallback callback)
+{
+    Send(MakeCall(std::move(request), std::move(callback)));
+}
+
+RestResponse ApiClient::CallApi(const CallParameters& parameters)
+{
+    const CallPtr call = MakeCall(PrepareRequest(parameters), {});
+    InterceptRequest(call);
+
+    auto reply = std::make_shared<std::promise<RestResponse>>();
+    auto future = reply->get_future();
+    call->transport->Send(call->request->Http(), call->timeout,
+        [reply = std::move(reply)](const RestResponse& response) { reply->set_value(response); });
+    const RestResponse response = future.get();
+
+    InterceptResponse(call->request, response);
+    return response;
+}
+
+void ApiClient::IgnoreResponse(RestRequestPtr request)
+{
+    const std::scoped_lock lock(_ignoreLock);
+    _ignoredResponses.push_back(std::move(request));
+}
+
+bool ApiClient::UnignoreResponse(const RestRequestPtr& request)
+{
+    const std::scoped_lock lock(_ignoreLock);
+    const auto found = std::ranges::find(_ignoredResponses, request);
+    if (found == _ignoredResponses.end())
+        return false;
+    _ignoredResponses.erase(found);
+    return true;
+}
+
+std::unique_ptr<QIODevice> ApiClient::DeserializeStream(const RestResponse& response) const
+{
+    static const QRegularExpression fileName(R"(filename=['"]?([^'"\s]+)['"]?$)");
+    const auto header = response.headers.find("Content-Disposition");
+    const QString name =
+        header == response.headers.end() ? "" : SanitizeFilename(fileName.match(header->second).captured(1));
+
+    std::unique_ptr<QIODevice> stream;
+    if (name.isEmpty() || name == "." || name == "..") {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(response.body);
+        stream = std::move(buffer);
+    } else {
+        Files::Write(Configuration().TempFolderPath() + name, response.body);
+        stream = std::make_unique<QFile>(Configuration().TempFolderPath() + name);
+    }
+    if (!stream->open(QIODevice::ReadOnly))
+        throw IOException(stream->errorString());
+    return stream;
+}
+
+ApiClient::CallPtr ApiClient::MakeCall(RestRequestPtr request, ResponseCallback callback) const
+{
+    return std::make_shared<Call>(std::move(request), std::move(callback), Dispatcher::Current(), ITransport::Current(),
+        std::chrono::milliseconds(Configuration().Timeout()));
+}
+
+void ApiClient::InterceptRequest(const CallPtr& call)
+{
+    call->OnMainThread([self = shared_from_this(), call] {
+        Broadcast(self.get(), ApiEvents::RequestSent, ApiRequestArgs(call->request, call->callback));
+    });
+}
+
+void ApiClient::InterceptResponse(const RestRequestPtr& request, const RestResponse& response)
+{
+    if (UnignoreResponse(request)) {
+        LogError(this, "Ignoring responses of synchronous requests might lead to unexpected behavior.");
+    } else if (response.IsSuccess()) {
+        Broadcast(this, ApiEvents::SuccessResponseReceived, ApiResponseArgs(request, response));
+    } else if (response.statusCode == 304) {
+        LogInfo(this, "Not Modified.");
+    } else {
+        LogError(this, "API call not successful: " + Status(response));
+        BroadcastFailure(request, response, {});
+    }
+}
+
+void ApiClient::Send(const CallPtr& call)
+{
+    InterceptRequest(call);
+    call->transport->Send(
+        call->request->Http(), call->timeout, [self = shared_from_this(), call](const RestResponse& response) {
+            self->InterceptAsyncResponse(call, response);
+        });
+}
+
+void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& response)
+{
+    if (UnignoreResponse(call->request))
+        return;
+
+    switch (const StatusClass kind = Classify(response.statusCode)) {
+    case StatusClass::Success:
+        return Succeeded(call, response);
+    case StatusClass::AutoRetry:
+        return AutoRetry(call, response);
+    default:
+        Failed(call, response, kind == StatusClass::ManualRetry);
+    }
+    if (response.statusCode == 0) {
+        Loom::ScheduleOnMainThread([self = shared_from_this(), request = call->request, response] {
+            Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
+        });
+    }
+}
+
+void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
+{
+    ReleaseFromAutoRetryList(call->request);
+    call->OnMainThread([this, self = shared_from_this(), call, response] {
+        if (response.statusCode == 304)
+            LogInfo(this, "Not Modified.");
+        else if (!response.IsSuccess())
+            LogInfo(this, "Information response received: " + StatusName(response.statusCode));
+        // The waiting indicator closes on the event, so a faulty callback must not keep it from coming.
+        if (call->callback)
+            Guarded([&] { call->callback(response); });
+        Broadcast(this, ApiEvents::SuccessResponseReceived, ApiResponseArgs(call->request, response));
+    });
+}
+
+void ApiClient::Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry, const QString& note)
+{
+    ReleaseFromAutoRetryList(call->request);
+    call->OnMainThread([this, self = shared_from_this(), call, response, allowManualRetry, note] {
+        LogError(this, "Request failed: " + Status(response) + note);
+        // Nor may a faulty listener leave the caller waiting.
+        Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr); });
+        if (call->callback)
+            call->callback(response);
+    });
+}
+
+void ApiClient::AutoRetry(const CallPtr& call, const RestResponse& response)
+{
+    std::unique_lock lock(_retryLock);
+    const int attempt = ++_autoRetryCounters[call->request];
+    lock.unlock();
+
+    if (attempt > MAX_RETRYS)
+        return Failed(call, response, true, Format(" >> Stopping Auto Retry after {0} attempts.", MAX_RETRYS));
+    call->OnMainThread([self = shared_from_this(), status = Status(response), attempt] {
+        LogError(self.get(), Format("Request Failed: {0} >> Auto Retry (attempt #{1})", status, attempt));
+    });
+    Send(call);
+}
+
+void ApiClient::ReleaseFromAutoRetryList(const RestRequestPtr& request)
+{
+    const std::scoped_lock lock(_retryLock);
+    _autoRetryCounters.erase(request);
+}
+
+void ApiClient::BroadcastFailure(
+    const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry)
+{
+    if (response.statusCode == 401)
+        Broadcast(this, ApiEvents::UnauthorizedRequest);
+    Broadcast(this, ApiEvents::FailResponseReceived, ApiResponseArgs(request, response, retry));
+}
+
+}

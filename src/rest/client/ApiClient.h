@@ -1,0 +1,100 @@
+#pragma once
+
+#include "rest/client/Configuration.h"
+#include "rest/client/calls/Conversions.h"
+#include "rest/client/http/RestRequest.h"
+
+#include <mutex>
+
+namespace Quorvane::Veltaro::Api {
+
+/// Sends requests, classifies and retries their replies, and brings outcomes and ApiEvents to the main thread,
+/// from where it is called. It must be held by a shared pointer, as a Configuration does.
+class ApiClient : public Conversions, public std::enable_shared_from_this<ApiClient> {
+public:
+    static constexpr int MAX_RETRYS = 3;
+    static constexpr const char* PlaceholderBasePath = "https://localhost";
+
+    /// Null means the default configuration, here and in the other constructors.
+    explicit ApiClient(const std::shared_ptr<Api::Configuration>& configuration);
+    explicit ApiClient(const QString& basePath = PlaceholderBasePath);
+
+    const IReadableConfiguration& Configuration() const;
+    void SetConfiguration(const IReadableConfiguration* configuration) { _configuration = configuration; }
+    /// Never ends with a slash.
+    const QString& BaseUrl() const { return _baseUrl; }
+    void SetBaseUrl(const QString& url);
+
+    RestRequestPtr PrepareRequest(const CallParameters& parameters) const;
+
+    /// The callback gets the final reply on the main thread, and again after each manual retry.
+    void CallApiAsync(const CallParameters& parameters, ResponseCallback callback);
+    void RetryAsync(RestRequestPtr request, ResponseCallback callback);
+    /// Waits without running frames, and never retries.
+    RestResponse CallApi(const CallParameters& parameters);
+
+    /// The request's next reply is dropped unseen.
+    void IgnoreResponse(RestRequestPtr request);
+    /// True when the request was still being ignored, so its reply is yet to come.
+    bool UnignoreResponse(const RestRequestPtr& request);
+
+    template <class T>
+    QString ParameterToString(const T& value) const
+    {
+        if constexpr (std::same_as<T, DateTimeOffset>) {
+            return value.ToString(Configuration().DateTimeFormat());
+        } else if constexpr (IsCollection<T>) {
+            QStringList items;
+            for (const auto& item : value)
+                items += ParameterToString(item);
+            return items.join(',');
+        } else {
+            return ToText(value);
+        }
+    }
+
+    /// The format "multi" gives each item of a collection a pair of its own.
+    template <class T>
+    TextPairs ParameterToKeyValuePairs(const QString& collectionFormat, const QString& name, const T& value) const
+    {
+        if constexpr (IsCollection<T>) {
+            if (collectionFormat == "multi") {
+                TextPairs pairs;
+                for (const auto& item : value)
+                    pairs.emplace_back(name, ParameterToString(item));
+                return pairs;
+            }
+        }
+        return {{name, ParameterToString(value)}};
+    }
+
+    /// The body as a stream: a file in the temporary folder when the reply names one, else bytes in memory.
+    std::unique_ptr<QIODevice> DeserializeStream(const RestResponse& response) const;
+
+private:
+    struct Call;
+    using CallPtr = std::shared_ptr<const Call>;
+
+    CallPtr MakeCall(RestRequestPtr request, ResponseCallback callback) const;
+    void InterceptRequest(const CallPtr& call);
+    void InterceptResponse(const RestRequestPtr& request, const RestResponse& response);
+
+    /// These run on the network thread too.
+    void Send(const CallPtr& call);
+    void InterceptAsyncResponse(const CallPtr& call, const RestResponse& response);
+    void Succeeded(const CallPtr& call, const RestResponse& response);
+    void Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry, const QString& note = {});
+    void AutoRetry(const CallPtr& call, const RestResponse& response);
+    void ReleaseFromAutoRetryList(const RestRequestPtr& request);
+
+    void BroadcastFailure(const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry);
+
+    Ref<const IReadableConfiguration> _configuration;
+    QString _baseUrl;
+    std::mutex _retryLock;
+    std::map<RestRequestPtr, int> _autoRetryCounters;
+    std::mutex _ignoreLock;
+    std::vector<RestRequestPtr> _ignoredResponses;
+};
+
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "host/core/Owner.h"
+#include "rest/client/calls/ApiException.h"
+#include "rest/client/http/Http.h"
+
+#include <optional>
+
+namespace Quorvane::Veltaro::Api {
+
+class ApiClient;
+
+using ApiKeys = std::map<QString, QString>;
+
+/// The error that stands for a reply, if any. No operation uses it: failures reach their callers as data.
+using ExceptionFactory = std::function<std::optional<ApiException>(const QString& operation, const RestResponse&)>;
+
+/// What a client reads of its configuration.
+class IReadableConfiguration : public Tracked {
+public:
+    const QString& BasePath() const { return _basePath; }
+    const Headers& DefaultHeader() const { return _defaultHeader; }
+    /// In milliseconds of real time, for a whole exchange.
+    int Timeout() const { return _timeout; }
+    const QString& UserAgent() const { return _userAgent; }
+    const QString& DateTimeFormat() const { return _dateTimeFormat; }
+    const QString& TempFolderPath() const { return _tempFolderPath; }
+    const ApiKeys& ApiKey() const { return _apiKey; }
+    const ApiKeys& ApiKeyPrefix() const { return _apiKeyPrefix; }
+    std::optional<QString> GetApiKeyWithPrefix(const QString& apiKeyIdentifier) const;
+
+    /// These three are only kept; no request carries them.
+    const std::optional<QString>& Username() const { return _username; }
+    const std::optional<QString>& Password() const { return _password; }
+    const std::optional<QString>& AccessToken() const { return _accessToken; }
+
+protected:
+    ~IReadableConfiguration() = default;
+
+    QString _basePath;
+    Headers _defaultHeader;
+    int _timeout = 100000;
+    QString _userAgent;
+    QString _dateTimeFormat;
+    QString _tempFolderPath;
+    ApiKeys _apiKey;
+    ApiKeys _apiKeyPrefix;
+    std::optional<QString> _username;
+    std::optional<QString> _password;
+    std::optional<QString> _accessToken;
+};
+
+/// The settings of one REST client, and that client's owner. Main thread only.
+class Configuration : public IReadableConfiguration {
+public:
+    static constexpr const char* Version = "1.0.0";
+    static constexpr const char* ISO8601_DATETIME_FORMAT = "o";
+    static const ExceptionFactory DefaultExceptionFactory;
+
+    Configuration();
+    Configuration(const Configuration&) = delete;
+    Configuration& operator=(const Configuration&) = delete;
+
+    /// The one that serves the whole app.
+    static std::shared_ptr<Configuration> Default();
+    /// Null starts afresh.
+    static void SetDefault(std::shared_ptr<Configuration> configuration);
+
+    /// Made at first use. Raises while the base path is empty.
+    Api::ApiClient& ApiClient();
+    std::shared_ptr<Api::ApiClient> CreateApiClient();
+
+    void SetBasePath(const QString& basePath);
+    void SetTimeout(int milliseconds) { _timeout = milliseconds; }
+    void SetUserAgent(QString userAgent) { _userAgent = std::move(userAgent); }
+    /// Empty means the round-trip format.
+    void SetDateTimeFormat(const QString& format);
+    /// Empty means the system's; any other folder is created.
+    void SetTempFolderPath(const QString& path);
+
+    void SetDefaultHeader(Headers headers) { _defaultHeader = std::move(headers); }
+    void AddDefaultHeader(const QString& key, const QString& value) { _defaultHeader[key] = value; }
+    void RemoveDefaultHeader(const QString& key) { _defaultHeader.erase(key); }
+
+    void SetApiKey(ApiKeys keys) { _apiKey = std::move(keys); }
+    void SetApiKeyPrefix(ApiKeys prefixes) { _apiKeyPrefix = std::move(prefixes); }
+    void AddApiKey(const QString& key, const QString& value) { _apiKey[key] = value; }
+    void AddApiKeyPrefix(const QString& key, const QString& value) { _apiKeyPrefix[key] = value; }
+
+    void SetUsername(std::optional<QString> name) { _username = std::move(name); }
+    void SetPassword(std::optional<QString> password) { _password = std::move(password); }
+    void SetAccessToken(std::optional<QString> token) { _accessToken = std::move(token); }
+
+private:
+    std::shared_ptr<Api::ApiClient> _apiClient;
+};
+
+/// The type of the default instance.
+class GlobalConfiguration : public Configuration { };
+
+}

@@ -1,0 +1,60 @@
+#include "rest/client/calls/OperationCall.h"
+
+#include "foundation/logging/Log.h"
+#include "host/core/TypeName.h"
+
+namespace Quorvane::Veltaro::Api {
+
+OperationCall::OperationCall(
+    const ApiGroup& group, const char* operation, Method method, const char* route, const char* accept)
+    : _client(group.Configuration()->ApiClient())
+    , _name(ShortTypeName(typeid(group)) + "->" + operation)
+    , _parameters{.path = route, .method = method, .headerParams = group.DefaultHeader()}
+{
+    _parameters.headerParams["Accept"] = accept;
+    if (const auto key = group.Configuration()->GetApiKeyWithPrefix("Authorization"); key && !key->isEmpty())
+        _parameters.headerParams["Authorization"] = *key;
+}
+
+OperationCall& OperationCall::File(const char* name, QIODevice* stream)
+{
+    if (stream)
+        _parameters.fileParams.push_back(ApiClient::ParameterToFile(name, *stream));
+    return *this;
+}
+
+OperationCall& OperationCall::RequiredFile(const char* name, QIODevice* stream)
+{
+    Require(name, stream);
+    return File(name, stream);
+}
+
+void OperationCall::Require(const char* name, bool isPresent) const
+{
+    if (!isPresent)
+        throw ApiException(400, Format("Missing required parameter '{0}' when calling {1}", name, _name));
+}
+
+void OperationCall::Start(std::function<Action(const RestResponse&)> prepareSuccess, Callback<ErrorResponse> onFail)
+{
+    _client.CallApiAsync(_parameters, [name = _name, prepareSuccess, onFail](const RestResponse& response) {
+        Action deliverSuccess;
+        ErrorResponse failure(response.statusCode, response.headers, std::nullopt);
+        try {
+            if (response.IsSuccess())
+                deliverSuccess = prepareSuccess(response);
+            else if (onFail)
+                failure = Decode<ApiErrorResponse>(response);
+        } catch (const ApiException& error) {
+            Log::Error("ApiClient",
+                Format("The reply {0} to {1} cannot be decoded: {2}", response.statusCode, name, error.Message()));
+        }
+
+        if (deliverSuccess)
+            deliverSuccess();
+        else if (onFail)
+            onFail(failure);
+    });
+}
+
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "rest/client/ApiClient.h"
+#include "rest/client/calls/ApiGroup.h"
+#include "rest/client/calls/Callback.h"
+#include "rest/client/calls/WaitForAsyncCall.h"
+
+namespace Quorvane::Veltaro::Api {
+
+using ErrorResponse = ApiResponse<ApiErrorResponse>;
+using FailCallback = Callback<std::optional<ApiErrorResponse>>;
+
+/// One call of an operation: first its arguments, in their order, then one way of sending it.
+class OperationCall {
+public:
+    OperationCall(const ApiGroup& group, const char* operation, Method method, const char* route, const char* accept);
+
+    template <class T>
+    OperationCall& Path(const char* name, const std::optional<T>& value)
+    {
+        Require(name, value.has_value());
+        _parameters.pathParams.emplace_back(name, _client.ParameterToString(*value));
+        return *this;
+    }
+
+    template <class T>
+    OperationCall& Query(const char* name, const std::optional<T>& value)
+    {
+        if (value)
+            _parameters.queryParams.emplace_back(name, _client.ParameterToString(*value));
+        return *this;
+    }
+
+    template <class T>
+    OperationCall& Form(const char* name, const std::optional<T>& value)
+    {
+        if (value)
+            _parameters.formParams.emplace_back(name, _client.ParameterToString(*value));
+        return *this;
+    }
+
+    template <class T>
+    OperationCall& Body(const char*, const std::optional<T>& value)
+    {
+        if (value)
+            _parameters.postBody = ApiClient::Serialize(*value);
+        return *this;
+    }
+
+    OperationCall& File(const char* name, QIODevice* stream);
+    OperationCall& RequiredFile(const char* name, QIODevice* stream);
+
+    /// Whatever the status.
+    template <class T>
+    ApiResponse<T> Block()
+    {
+        return Decode<T>(_client.CallApi(_parameters));
+    }
+
+    template <class T>
+    void SendWithHttpInfo(Callback<ApiResponse<T>> onSuccess, Callback<ErrorResponse> onFail)
+    {
+        const auto prepare = [onSuccess](const RestResponse& response) -> Action {
+            if (!onSuccess)
+                return [] {};
+            return [onSuccess, decoded = Decode<T>(response)] { onSuccess(decoded); };
+        };
+        Start(prepare, std::move(onFail));
+    }
+
+    template <class T>
+    void Send(Callback<std::optional<T>> successCallback, FailCallback failCallback)
+    {
+        SendWithHttpInfo<T>(DataOnly(std::move(successCallback)), DataOnly(std::move(failCallback)));
+    }
+
+    template <class T>
+    std::shared_ptr<WaitForAsyncCall<T>> Yield()
+    {
+        auto wait = std::make_shared<WaitForAsyncCall<T>>();
+        Send<T>([wait](const std::optional<T>& data) { wait->NotifySuccess(data); },
+            [wait](const std::optional<ApiErrorResponse>& error) { wait->NotifyFail(error); });
+        return wait;
+    }
+
+    template <class T>
+    std::shared_ptr<WaitForAsyncCallWithHttpInfo<T>> YieldWithHttpInfo()
+    {
+        auto wait = std::make_shared<WaitForAsyncCallWithHttpInfo<T>>();
+        SendWithHttpInfo<T>([wait](const ApiResponse<T>& response) { wait->NotifySuccess(response); },
+            [wait](const ErrorResponse& response) { wait->NotifyFail(response); });
+        return wait;
+    }
+
+private:
+    template <class T>
+    static ApiResponse<T> Decode(const RestResponse& response)
+    {
+        return {response.statusCode, response.headers, ApiClient::Deserialize<T>(response)};
+    }
+
+    template <class T>
+    static Callback<ApiResponse<T>> DataOnly(Callback<std::optional<T>> callback)
+    {
+        if (!callback)
+            return {};
+        return [callback](const ApiResponse<T>& response) { callback(response.Data()); };
+    }
+
+    void Require(const char* name, bool isPresent) const;
+    /// `prepareSuccess` decodes a reply and returns its delivery, which keeps the two kinds of error apart.
+    void Start(std::function<Action(const RestResponse&)> prepareSuccess, Callback<ErrorResponse> onFail);
+
+    ApiClient& _client;
+    QString _name;
+    CallParameters _parameters;
+};
+
+}

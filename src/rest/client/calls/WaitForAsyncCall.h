@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/frames/Wait.h"
+#include "rest/client/calls/ApiResponse.h"
+#include "rest/records/shared/ApiErrorResponse.h"
+
+namespace Quorvane::Veltaro::Api {
+
+/// Lets a routine wait until a call has finished, in whatever way.
+class WaitForAsyncCallBase : public WaitObject {
+public:
+    bool KeepWaiting() const override { return !_succeeded && !_failed; }
+    bool CallSucceeded() const { return _succeeded; }
+    bool CallFailed() const { return _failed; }
+
+protected:
+    bool _succeeded = false;
+    bool _failed = false;
+};
+
+template <class TSuccess, class TError = ApiErrorResponse>
+class WaitForAsyncCall : public WaitForAsyncCallBase {
+public:
+    /// Either can be absent, whichever way the call ended.
+    const std::optional<TSuccess>& Data() const { return _data; }
+    const std::optional<TError>& Error() const { return _error; }
+
+    void NotifySuccess(std::optional<TSuccess> data)
+    {
+        _data = std::move(data);
+        _succeeded = true;
+    }
+
+    void NotifyFail(std::optional<TError> error)
+    {
+        _error = std::move(error);
+        _failed = true;
+    }
+
+private:
+    std::optional<TSuccess> _data;
+    std::optional<TError> _error;
+};
+
+template <class TSuccess, class TError = ApiErrorResponse>
+class WaitForAsyncCallWithHttpInfo : public WaitForAsyncCall<ApiResponse<TSuccess>, ApiResponse<TError>> {
+public:
+    const std::optional<ApiResponse<TSuccess>>& SuccessInfo() const { return this->Data(); }
+    const std::optional<ApiResponse<TError>>& ErrorInfo() const { return this->Error(); }
+};
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace Quorvane::Veltaro::Api {
+
+enum class Method { Get, Post, Put, Delete, Patch };
+
+struct IgnoringCase {
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+
+/// One value a name; names match whatever their case.
+using Headers = std::map<QString, QString, IgnoringCase>;
+
+struct HttpRequest {
+    Method method = Method::Get;
+    /// Complete and percent-encoded.
+    QByteArray url;
+    Headers headers;
+    QByteArray body;
+};
+
+struct RestResponse {
+    /// 0 when no whole reply came: no connection, a refused certificate, a time-out or a cut body.
+    int statusCode = 0;
+    /// The values of a repeated name are joined by ", ".
+    Headers headers;
+    QByteArray body;
+    QString errorMessage;
+
+    bool IsSuccess() const { return statusCode >= 200 && statusCode <= 299; }
+};
+
+using ResponseCallback = std::function<void(const RestResponse&)>;
+
+QByteArray MethodName(Method method);
+/// "NotFound" for 404. A code without a name gives its number.
+QString StatusName(int statusCode);
+
+}

@@ -1,0 +1,209 @@
+#include "rest/client/http/NetworkTransport.h"
+
+#include "host/core/HostLog.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace Quorvane::Veltaro::Api {
+namespace {
+
+QString DistinguishedName(const QByteArrayList& attributes, auto valuesOf)
+{
+    QStringList parts;
+    for (const QByteArray& attribute : attributes) {
+        for (const QString& value : valuesOf(attribute))
+            parts += QString::fromLatin1(attribute) + "=" + value;
+    }
+    return parts.join(", ");
+}
+
+ServerCertificate::ChainStatus ChainStatusOf(QSslError::SslError error)
+{
+    switch (error) {
+    case QSslError::CertificateExpired:
+    case QSslError::CertificateNotYetValid:
+        return ServerCertificate::ChainStatus::NotTimeValid;
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+        return ServerCertificate::ChainStatus::UntrustedRoot;
+    default:
+        return ServerCertificate::ChainStatus::Other;
+    }
+}
+
+ServerCertificate Examine(const QSslCertificate& peer, const QList<QSslError>& errors)
+{
+    ServerCertificate found{
+        DistinguishedName(peer.subjectInfoAttributes(), [&](const QByteArray& name) { return peer.subjectInfo(name); }),
+        DistinguishedName(peer.issuerInfoAttributes(), [&](const QByteArray& name) { return peer.issuerInfo(name); }),
+    };
+    for (const QSslError& error : errors) {
+        if (error.error() == QSslError::NoPeerCertificate) {
+            found.policyErrors |= ServerCertificate::RemoteCertificateNotAvailable;
+        } else if (error.error() == QSslError::HostNameMismatch) {
+            found.policyErrors |= ServerCertificate::RemoteCertificateNameMismatch;
+        } else {
+            found.policyErrors |= ServerCertificate::RemoteCertificateChainErrors;
+            found.chainStatus.push_back(ChainStatusOf(error.error()));
+        }
+    }
+    return found;
+}
+
+bool Accepts(const CertificateCallback& check, const QNetworkReply& reply, const QList<QSslError>& errors)
+{
+    bool accepted = !check && errors.isEmpty();
+    if (check)
+        Guarded([&] { accepted = check(Examine(reply.sslConfiguration().peerCertificate(), errors)); });
+    return accepted;
+}
+
+RestResponse ReadResponse(QNetworkReply& reply)
+{
+    // Qt also reports an HTTP error status as an error, and keeps the status of a reply that broke off.
+    const QNetworkReply::NetworkError error = reply.error();
+    const bool brokeOff = (error != QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError)
+        || error == QNetworkReply::ProtocolFailure;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (brokeOff || status == 0)
+        return {.errorMessage = reply.errorString()};
+
+    RestResponse response{.statusCode = status, .body = reply.readAll()};
+    // Qt has joined repeated headers already, but cookies by a line break.
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        response.headers[QString::fromLatin1(name)] = QString::fromUtf8(value).replace("\n", ", ");
+    return response;
+}
+
+}
+
+const std::shared_ptr<NetworkTransport>& NetworkTransport::Instance()
+{
+    static const auto instance = [] {
+        qAddPostRoutine([] { Instance()->Reset(); });
+        return std::make_shared<NetworkTransport>();
+    }();
+    return instance;
+}
+
+NetworkTransport::~NetworkTransport()
+{
+    Reset();
+}
+
+void NetworkTransport::Send(HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done)
+{
+    const std::scoped_lock lock(_mutex);
+    if (_isStopping)
+        return;
+    if (!_worker) {
+        _worker = new QObject;
+        _worker->moveToThread(&_thread);
+        QObject::connect(&_thread, &QThread::finished, _worker, &QObject::deleteLater);
+        _thread.start();
+    }
+    QMetaObject::invokeMethod(
+        _worker,
+        [this, request = std::move(request), tls = _tls, timeout, done = std::move(done)] {
+            Guarded([&] { Exchange(request, tls, timeout, done); });
+        },
+        Qt::QueuedConnection);
+}
+
+void NetworkTransport::SetCertificateCallback(CertificateCallback callback)
+{
+    const std::scoped_lock lock(_mutex);
+    _tls.check = std::move(callback);
+}
+
+void NetworkTransport::TrustAuthority(const QByteArray& pem)
+{
+    const std::scoped_lock lock(_mutex);
+    _tls.authorities += pem;
+}
+
+SecurityProtocolType NetworkTransport::SecurityProtocol()
+{
+    const std::scoped_lock lock(_mutex);
+    return _tls.protocol;
+}
+
+void NetworkTransport::SetSecurityProtocol(SecurityProtocolType protocol)
+{
+    const std::scoped_lock lock(_mutex);
+    _tls.protocol = protocol;
+}
+
+void NetworkTransport::Reset()
+{
+    std::unique_lock lock(_mutex);
+    _isStopping = true;
+    lock.unlock();
+    _thread.quit();
+    _thread.wait();
+
+    lock.lock();
+    _tls = {};
+    _worker = nullptr;
+    _manager = nullptr;
+    _isStopping = false;
+}
+
+QNetworkRequest NetworkTransport::Prepare(const HttpRequest& request, const Tls& tls)
+{
+    QNetworkRequest prepared(QUrl::fromEncoded(request.url));
+    prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    prepared.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    prepared.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    prepared.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (const auto& [name, value] : request.headers)
+        prepared.setRawHeader(name.toLatin1(), value.toUtf8());
+    if (request.body.isEmpty() && request.method != Method::Get)
+        prepared.setRawHeader("Content-Length", "0");
+
+    if (!tls.authorities.isEmpty() || tls.protocol != SecurityProtocolType::SystemDefault) {
+        QSslConfiguration configuration = prepared.sslConfiguration();
+        for (const QByteArray& pem : tls.authorities)
+            configuration.addCaCertificates(QSslCertificate::fromData(pem));
+        if (tls.protocol != SecurityProtocolType::SystemDefault)
+            configuration.setProtocol(
+                tls.protocol == SecurityProtocolType::Tls13 ? QSsl::TlsV1_3OrLater : QSsl::TlsV1_2OrLater);
+        prepared.setSslConfiguration(configuration);
+    }
+    return prepared;
+}
+
+void NetworkTransport::Exchange(
+    const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done)
+{
+    if (!_manager)
+        _manager = new QNetworkAccessManager(_worker);
+
+    // With a body, even an empty one, Qt adds a form content type where there is none.
+    const QByteArray verb = MethodName(request.method);
+    QNetworkReply* reply = request.body.isEmpty()
+        ? _manager->sendCustomRequest(Prepare(request, tls), verb)
+        : _manager->sendCustomRequest(Prepare(request, tls), verb, request.body);
+
+    // Qt's own time-out measures silence, so a trickling reply would never end.
+    QTimer::singleShot(timeout, reply, &QNetworkReply::abort);
+
+    QObject::connect(reply, &QNetworkReply::sslErrors, [reply, check = tls.check](const QList<QSslError>& errors) {
+        if (Accepts(check, *reply, errors))
+            reply->ignoreSslErrors();
+    });
+    QObject::connect(reply, &QNetworkReply::encrypted, [reply, check = tls.check] {
+        if (!Accepts(check, *reply, {}))
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        Guarded([&] { done(ReadResponse(*reply)); });
+    });
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rest/client/http/Http.h"
+
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace Quorvane::Veltaro::Api {
+
+using TextPairs = std::vector<std::pair<QString, QString>>;
+
+struct FileParameter {
+    QString name;
+    QByteArray bytes;
+    QString fileName;
+};
+
+/// What an operation hands to the client.
+struct CallParameters {
+    /// Below the base path, with "{name}" for each path parameter.
+    QString path;
+    Method method = Method::Get;
+    TextPairs queryParams;
+    /// A text goes out as JSON, bytes under `contentType`.
+    std::variant<std::monostate, QString, QByteArray> postBody;
+    Headers headerParams;
+    TextPairs formParams;
+    std::vector<FileParameter> fileParams;
+    TextPairs pathParams;
+    std::optional<QString> contentType;
+};
+
+/// One call, fixed when it is made. Every re-send uses the same object, whose identity tells calls apart.
+class RestRequest {
+public:
+    /// Raises ApiException 400 for a path value that would change the route.
+    RestRequest(const QString& baseUrl, const CallParameters& parameters);
+
+    /// The path with its placeholders, so it holds no value of the call.
+    const QString& Resource() const { return _resource; }
+    const HttpRequest& Http() const { return _http; }
+
+private:
+    QString _resource;
+    HttpRequest _http;
+};
+
+using RestRequestPtr = std::shared_ptr<const RestRequest>;
+
+}

@@ -1,0 +1,209 @@
+#include "foundation/events/BaseObserver.h"
+#include "host/files/DataFolder.h"
+#include "host/files/Files.h"
+#include "rest/client/ApiEvents.h"
+#include "rest/client/RemoteCertificateValidator.h"
+#include "rest/client/SampleApi.h"
+#include "support/rest/ApiTest.h"
+
+namespace Quorvane::Veltaro::Api {
+namespace {
+
+using Server::Certificate;
+using Server::Fault;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Listener : public BaseObserver<Listener, ApiEvents> {
+public:
+    void Initialize() override
+    {
+        ListenToAllEvents<ApiEvents>([this](const BaseArgs<ApiEvents>& args) {
+            events += EnumName(args.EventId());
+            if (const auto* request = dynamic_cast<const ApiRequestArgs*>(&args); request && onRequest)
+                onRequest(*request);
+            if (const auto* response = dynamic_cast<const ApiResponseArgs*>(&args))
+                last = *response;
+        });
+    }
+
+    QStringList events;
+    std::function<void(const ApiRequestArgs&)> onRequest;
+    ApiResponseArgs last;
+};
+
+class ApiClientTest : public ApiTest {
+protected:
+    /// The events of one call, with its callback among them.
+    QString Call()
+    {
+        client.CallApiAsync({.path = "/thing"},
+            [this](const RestResponse& response) { listener.events += Format("callback{0}", response.statusCode); });
+        return Outcome();
+    }
+
+    QString Outcome()
+    {
+        EXPECT_TRUE(Await([this] { return listener.events.join("").contains("callback"); }));
+        return std::exchange(listener.events, {}).join(' ');
+    }
+
+    Listener& listener = Listener::Instance();
+    ApiClient& client = Configuration::Default()->ApiClient();
+};
+
+TEST_F(ApiClientTest, EachStatusTakesTheRoadOfItsClass)
+{
+    const QString success = "RequestSent callback{0} SuccessResponseReceived";
+    const QString failure = "RequestSent FailResponseReceived callback{0}";
+    const struct {
+        List<int> statuses;
+        QString events;
+        size_t sends;
+        bool offersRetry;
+    } classes[] = {
+        {{200, 201, 204, 206, 304}, success, 1, false},
+        {{300, 302, 307, 400, 404, 407, 410, 417, 426, 501, 505}, failure, 1, false},
+        {{401}, "RequestSent UnauthorizedRequest FailResponseReceived callback{0}", 1, false},
+        {{408, 409, 413, 502, 503, 504}, failure, 1, true},
+        {{207, 299, 308, 418, 429, 500, 506}, "RequestSent RequestSent RequestSent " + failure, 4, true},
+    };
+    for (const auto& [statuses, events, sends, offersRetry] : classes) {
+        for (const int status : statuses) {
+            server.ClearRequests();
+            SetReply({.status = status, .headers = {{"Location", "/elsewhere"}}});
+            EXPECT_EQ(Call(), Format(events, status));
+            EXPECT_EQ(server.Requests().size(), sends) << status;
+            EXPECT_EQ(bool(listener.last.Callback()), offersRetry) << status;
+        }
+    }
+}
+
+TEST_F(ApiClientTest, AManualRetrySendsTheSameRequestAndCountsAfresh)
+{
+    Configuration::Default()->AddDefaultHeader("Authorization", "old");
+    server.Inject(Fault::Fail(500).Times(7));
+    Call();
+    EXPECT_TRUE(TakeLog(LogType::Error)
+                    .back()
+                    .endsWith("Request failed: 500 - InternalServerError >> Stopping Auto Retry after 3 attempts."));
+
+    Configuration::Default()->AddDefaultHeader("Authorization", "new");
+    client.RetryAsync(listener.last.Request(), listener.last.Callback());
+    EXPECT_TRUE(Outcome().endsWith("callback200 SuccessResponseReceived"));
+    EXPECT_EQ(server.Requests().size(), 8);
+    EXPECT_EQ(LastRequest().Header("Authorization"), "old");
+}
+
+TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)
+{
+    const auto expectRefusal = [this] {
+        const QString events = Call();
+        EXPECT_THAT(events.toStdString(), HasSubstr("FailResponseReceived callback0"));
+        EXPECT_TRUE(events.contains("ConnectionRefused")
+            || Await([this] { return listener.events.removeOne("ConnectionRefused"); }));
+    };
+    SetReply({.body = "{}", .headers = {{"Transfer-Encoding", "chunked"}, {"Connection", "close"}}});
+    Configuration::Default()->SetTimeout(1000);
+    expectRefusal();
+
+    server.Inject(Fault::Hold());
+    Configuration::Default()->SetTimeout(100);
+    expectRefusal();
+
+    server.GoAway();
+    expectRefusal();
+}
+
+TEST_F(ApiClientTest, AnIgnoredReplyIsDroppedUnlessTheRequestIsTakenOffTheList)
+{
+    std::optional<ApiRequestArgs> sent;
+    listener.onRequest = [&](const ApiRequestArgs& args) {
+        client.IgnoreResponse(args.Request());
+        sent = args;
+    };
+    client.CallApiAsync({.path = "/dropped"}, [](const RestResponse&) { ADD_FAILURE(); });
+    // Only this test holds on to the request once its reply has been dealt with.
+    ASSERT_TRUE(Await([&] { return sent->Request().use_count() == 1; }));
+    EXPECT_FALSE(client.UnignoreResponse(sent->Request()));
+    EXPECT_THAT(std::exchange(listener.events, {}), testing::ElementsAre("RequestSent"));
+
+    server.Inject(Fault::Hold());
+    const auto call = SampleApi().ThingGetYield();
+    ASSERT_TRUE(Await([&] { return server.Requests().size() == 2; }));
+    EXPECT_TRUE(client.UnignoreResponse(sent->Request()));
+    server.ClearFaults();
+    EXPECT_TRUE(Finish(call)->CallSucceeded());
+}
+
+TEST_F(ApiClientTest, ARefusedServerGetsNoRequest)
+{
+    const std::pair<Certificate, QString> cases[] = {
+        {Certificate::SelfSigned(), "self signed certificate!"},
+        {authority.Issue({.expired = true}), "expired certificate!"},
+        {authority.Issue({.commonName = "other.example", .hosts = "DNS:other.example"}), "untrusted domain name!"},
+        {Certificate::Authority("Unknown").Issue(), "invalid certificate!"},
+    };
+    int popups = 0;
+    RemoteCertificateValidator::Refused().Connect(this, [&](const QString&) { ++popups; });
+    for (const auto& [certificate, reason] : cases) {
+        Server::HttpsServer refused(certificate, [](const Server::Request&) { return Server::Reply(); });
+        EXPECT_EQ(SampleApi(refused.Url()).ThingGetWithHttpInfo().StatusCode(), 0);
+        EXPECT_TRUE(refused.Requests().empty());
+        EXPECT_TRUE(TakeLog(LogType::Error).join("").contains("Connection refused due to " + reason))
+            << reason.toStdString();
+    }
+    Frames();
+    EXPECT_EQ(popups, 4);
+}
+
+TEST_F(ApiClientTest, TheTrustRulesNarrowOrWidenWhatIsAccepted)
+{
+    const QByteArray sources =
+        R"({"trustedSourcesOnly":true,"trustedSources":[{"subject":"O=Clinic"},{"subject":"CN=localhost"}]})";
+    const struct {
+        QByteArray rules;
+        bool isDevelopmentBuild;
+        Certificate certificate;
+        bool accepted;
+    } cases[] = {
+        {sources, false, authority.Issue({.organization = "Clinic"}), true},
+        {sources, false, authority.Issue(), false},
+        {R"({"trustMode":"AlwaysTrust"})", true, Certificate::SelfSigned(), true},
+        {R"({"trustMode":"AlwaysTrust"})", false, Certificate::SelfSigned(), false},
+    };
+    for (const auto& [rules, isDevelopmentBuild, certificate, accepted] : cases) {
+        RemoteCertificateValidator::Instance().Load(rules);
+        RemoteCertificateValidator::Instance().Initialize(isDevelopmentBuild);
+        Server::HttpsServer other(certificate, [](const Server::Request&) { return Server::Reply(); });
+        for (int attempt = 0; attempt < 10; ++attempt)
+            EXPECT_EQ(SampleApi(other.Url()).ThingGetWithHttpInfo().StatusCode(), accepted ? 200 : 0);
+        other.GoAway();
+        EXPECT_EQ(other.Requests().size(), accepted ? 10 : 0) << rules.toStdString();
+    }
+}
+
+TEST_F(ApiClientTest, AStreamResultStaysInTheTemporaryFolder)
+{
+    Configuration::Default()->SetTempFolderPath(DataFolder::Path() + "/downloads");
+    const auto stream = client.DeserializeStream(
+        {.headers = {{"content-disposition", "attachment; filename=\"../a.txt\""}}, .body = "bytes"});
+    EXPECT_EQ(stream->readAll(), "bytes");
+    EXPECT_THAT(Files::List(DataFolder::Path()), testing::ElementsAre(DataFolder::Path() + "/downloads/a.txt"));
+}
+
+TEST_F(ApiClientTest, TheFacadeIsInitialisedOnce)
+{
+    Swagger::Shutdown();
+    EXPECT_THROW(Swagger::Initialize(static_cast<ApiEnvironment>(4), 1), ArgumentException);
+    EXPECT_THAT([] { Swagger::VersionApi(); },
+        testing::ThrowsMessage<Exception>(testing::StrEq("Call Swagger.Initialize() before accessing VersionApi!")));
+
+    Swagger::Initialize(ApiEnvironment::Production, 10000);
+    Swagger::Initialize(ApiEnvironment::Testing, 1);
+    EXPECT_EQ(Configuration::Default()->BasePath(), Swagger::ProductionBasePath);
+    EXPECT_EQ(Configuration::Default()->Timeout(), 10000);
+}
+
+}
+}

@@ -1,0 +1,138 @@
+#include "rest/client/SampleApi.h"
+#include "support/rest/ApiTest.h"
+
+#include <QBuffer>
+
+namespace Quorvane::Veltaro::Api {
+namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+class OperationTest : public ApiTest {
+protected:
+    SampleApi api;
+};
+
+template <class T>
+concept CanYieldTable = requires(T api)
+{
+    api.TableGetYield();
+};
+static_assert(!CanYieldTable<SampleApi>);
+
+TEST_F(OperationTest, AllSixVariantsDeliverTheResult)
+{
+    SetReply({.body = R"({"id":5})", .headers = {{"Set-Cookie", "a=1"}, {"set-cookie", "b=2"}}});
+    const Thing thing(5);
+    EXPECT_EQ(api.ThingGet(), thing);
+    EXPECT_EQ(api.ThingGetWithHttpInfo().Headers().at("SET-COOKIE"), "a=1, b=2");
+    EXPECT_EQ(Finish(api.ThingGetYield())->Data(), thing);
+    EXPECT_EQ(Finish(api.ThingGetYieldWithHttpInfo([] { ADD_FAILURE(); }))->SuccessInfo()->Data(), thing);
+
+    int delivered = 0;
+    api.ThingGetAsync(Bind(this, [&](const std::optional<Thing>& data) { delivered += data == thing; }));
+    api.ThingGetAsyncWithHttpInfo(
+        [&](const ApiResponse<Thing>& response) { delivered += response.StatusCode() == 200; });
+    EXPECT_TRUE(Await([&] { return delivered == 2; }));
+    EXPECT_EQ(LastRequest().Header("Cookie"), "");
+}
+
+TEST_F(OperationTest, EveryReplyEndsTheWaitOnTheRightSide)
+{
+    const struct {
+        Server::Reply reply;
+        bool succeeds, hasError;
+    } cases[] = {
+        {{204}, true, false},
+        {{304}, false, false},
+        {{409, R"({"errors":[{"errorCode":"EntryAlreadyExists"}]})"}, false, true},
+        {{401, R"({"errors":[]})", "application/json", {{"WWW-Authenticate", "Bearer"}}}, false, true},
+        {{200, "<html>secret</html>"}, false, false},
+        {{502, "<html>secret</html>"}, false, false},
+    };
+    for (const auto& [reply, succeeds, hasError] : cases) {
+        SetReply(reply);
+        const auto call = Finish(api.ThingGetYieldWithHttpInfo());
+        ASSERT_EQ(call->CallSucceeded(), succeeds) << reply.status;
+        EXPECT_EQ(succeeds ? call->SuccessInfo()->StatusCode() : call->ErrorInfo()->StatusCode(), reply.status);
+        EXPECT_EQ(succeeds ? call->SuccessInfo()->Data().has_value() : call->ErrorInfo()->Data().has_value(), hasError);
+    }
+    EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("secret"));
+}
+
+TEST_F(OperationTest, ABlockingCallDecodesWhateverTheStatusAndNeverRetries)
+{
+    SetReply({500, R"({"errors":[]})"});
+    EXPECT_EQ(api.ThingGet(), Thing());
+    EXPECT_EQ(server.Requests().size(), 1);
+    EXPECT_THAT([&] { api.ThingsPatch(1, "a"); },
+        testing::Throws<ApiException>(testing::Property(&ApiException::ErrorCode, 500)));
+}
+
+TEST_F(OperationTest, ArgumentsArriveAsGiven)
+{
+    api.AddDefaultHeader("accept", "*/*");
+    api.AddDefaultHeader("Authorization", "Bearer one");
+    api.ThingsPatch(-4, "a/b {id}ä", Thing(2), "a b+c&d", true);
+    EXPECT_EQ(LastRequest().method, "PATCH");
+    EXPECT_EQ(LastRequest().target, "/things/a%2Fb%20%7Bid%7D%C3%A4/-4?filter=a%20b%2Bc%26d&all=True");
+    EXPECT_EQ(LastRequest().body, R"({"id":2})");
+    EXPECT_EQ(LastRequest().Header("Content-Type"), "application/json");
+    EXPECT_EQ(LastRequest().Header("Accept"), "application/json");
+    EXPECT_EQ(LastRequest().Header("Authorization"), "Bearer one");
+
+    api.ThingPost("a\"b");
+    EXPECT_EQ(LastRequest().body, R"("a\"b")");
+    api.ThingPost();
+    EXPECT_EQ(LastRequest().Header("Content-Type"), "");
+    EXPECT_EQ(LastRequest().Header("Content-Length"), "0");
+
+    api.Configuration()->AddApiKey("Authorization", "two");
+    api.Configuration()->AddApiKeyPrefix("Authorization", "Key");
+    SetReply({200, "a,ä"});
+    EXPECT_EQ(api.TableGet(), "a,ä");
+    EXPECT_EQ(LastRequest().Header("Accept"), "text/csv");
+    EXPECT_EQ(LastRequest().Header("Authorization"), "Key two");
+}
+
+TEST_F(OperationTest, AnUploadArrivesByteForByte)
+{
+    QByteArray bytes = "\r\n--\r\n";
+    for (int byte = 0; byte < 70000; ++byte)
+        bytes += static_cast<char>(byte);
+    QBuffer image(&bytes);
+    image.open(QIODevice::ReadOnly);
+
+    Finish(api.UploadPutYield(&image, "größer"));
+    const auto form = LastRequest().form;
+    EXPECT_THAT(form.keys(), testing::ElementsAre("image", "note"));
+    EXPECT_TRUE(form["image"].content == bytes);
+    EXPECT_EQ(form["image"].fileName, "no_file_name_provided");
+    EXPECT_EQ(form["note"].content, "größer");
+}
+
+TEST_F(OperationTest, ABadArgumentSendsNothing)
+{
+    EXPECT_THAT([&] { api.ThingsPatchAsync(); },
+        ThrowsMessage<ApiException>(StrEq("Missing required parameter 'id' when calling SampleApi->ThingsPatch")));
+    EXPECT_THAT([&] { api.UploadPutYield(); },
+        ThrowsMessage<ApiException>(StrEq("Missing required parameter 'image' when calling SampleApi->UploadPut")));
+    EXPECT_THROW(api.ThingsPatch(1, "."), ApiException);
+    EXPECT_THROW(api.ThingsPatch(1, ".."), ApiException);
+    QBuffer closed;
+    EXPECT_THROW(api.UploadPut(&closed), IOException);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(OperationTest, AGroupWithItsOwnBasePathMayGoBeforeItsReplyComes)
+{
+    api.AddDefaultHeader("Authorization", "Bearer one");
+    const auto call = SampleApi(server.Url() + "/other/").ThingGetYield();
+    EXPECT_TRUE(Finish(call)->CallSucceeded());
+    EXPECT_EQ(LastRequest().path, "/other/thing");
+    EXPECT_EQ(LastRequest().Header("Authorization"), "");
+}
+
+}
+}
