@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QThread>
 
 namespace Quorvane {
@@ -17,6 +18,7 @@ HostTest::HostTest()
 {
     DataFolder::Set(temporaryFolder.filePath("data"));
     ConfigFolder::Set(temporaryFolder.filePath("config"));
+    QLocale::setDefault(QLocale::c());
     Clock::Replace(clock);
     FrameLoop::Restart();
     Screen::SetSize({1080, 1920});
