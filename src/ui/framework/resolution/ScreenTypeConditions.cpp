@@ -1,30 +1,15 @@
 #include "ui/framework/resolution/ScreenTypeConditions.h"
 
-#include "host/core/Exception.h"
-#include "host/values/Format.h"
 #include "ui/framework/resolution/ResolutionMonitor.h"
 #include "ui/framework/resolution/TemplateMap.h"
 
 namespace Quorvane::SveldUi {
 namespace {
 
-template <NamedEnum T>
-bool ReadName(TemplateMap& map, const QString& key, T& field)
-{
-    QString name;
-    if (!map.Read(key, name))
-        return false;
-    const auto value = ParseEnum<T>(name);
-    if (!value)
-        throw FormatException(Format("'{0}' is no {1}.", name, DescribeEnum(field).Name()));
-    field = *value;
-    return true;
-}
-
 void ReadSizeCheck(TemplateMap& map, IsScreenOfCertainSize& check)
 {
-    ReadName(map, "measure", check.MeasureType);
-    ReadName(map, "units", check.Units);
+    map.Read("measure", check.MeasureType);
+    map.Read("units", check.Units);
     if (Vector2 range; map.Read("size", range)) {
         check.IsActive = true;
         check.SetMinSize(range.x);
@@ -60,10 +45,10 @@ ScreenTypeConditions ScreenTypeConditions::FromTemplate(const QVariant& entry)
     map.Read("resolution", config.OptimizedScreenInfo->Resolution);
     map.Read("dpi", config.OptimizedScreenInfo->Dpi);
     map.Read("fallbacks", config.Fallbacks);
-    config.CheckOrientation.IsActive = ReadName(map, "orientation", config.CheckOrientation.ExpectedOrientation);
+    config.CheckOrientation.IsActive = map.Read("orientation", config.CheckOrientation.ExpectedOrientation);
     ReadSizeCheck(map, config.CheckScreenSize);
     ReadAspectCheck(map, config.CheckAspectRatio);
-    config.CheckDeviceType.IsActive = ReadName(map, "device", config.CheckDeviceType.ExpectedDeviceInfo);
+    config.CheckDeviceType.IsActive = map.Read("device", config.CheckDeviceType.ExpectedDeviceInfo);
     map.Finish();
     return config;
 }

@@ -45,6 +45,14 @@ std::vector<float> ReadNumbers(const QVariant& value, int count)
     return numbers;
 }
 
+int TemplateMap::ReadName(const EnumInfo& type, const QString& name)
+{
+    const auto value = type.ValueOf(name);
+    if (!value)
+        throw FormatException(Format("A template gives '{0}', which is no {1}.", name, type.Name()));
+    return *value;
+}
+
 void TemplateMap::Finish() const
 {
     if (!_values.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Enum.h"
 #include "host/values/Vector.h"
 #include "ui/framework/Namespace.h"
 
@@ -32,7 +33,9 @@ public:
         const QVariant value = Take(key);
         if (!value.isValid())
             return false;
-        if constexpr (std::is_enum_v<T>) {
+        if constexpr (NamedEnum<T>) {
+            field = static_cast<T>(ReadName(DescribeEnum(field), value.toString()));
+        } else if constexpr (std::is_enum_v<T>) {
             field = static_cast<T>(ReadNumbers(value, 1)[0]);
         } else if constexpr (std::is_same_v<T, Vector2>) {
             const auto numbers = ReadNumbers(value, 2);
@@ -47,6 +50,8 @@ public:
     void Finish() const;
 
 private:
+    static int ReadName(const EnumInfo& type, const QString& name);
+
     QVariantMap _values;
 };
 
