@@ -28,6 +28,19 @@ void RectTransformData::PushToTransform(RectTransform& rect) const
     rect.SetAngle(_saveRotationAsEuler ? EulerAngles.z : _rotation.EulerAngles().z);
 }
 
+void RectTransformData::Read(TemplateMap& map)
+{
+    map.Read("anchorMin", AnchorMin);
+    map.Read("anchorMax", AnchorMax);
+    map.Read("pivot", Pivot);
+    map.Read("anchoredPosition", AnchoredPosition);
+    map.Read("sizeDelta", SizeDelta);
+    if (Vector2 scale; map.Read("scale", scale))
+        Scale = {scale.x, scale.y, 1};
+    if (map.Read("angle", EulerAngles.z))
+        _rotation = Quaternion::Euler(EulerAngles);
+}
+
 void RectTransformData::SetRotation(Quaternion rotation)
 {
     _rotation = rotation;

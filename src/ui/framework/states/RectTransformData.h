@@ -1,7 +1,8 @@
 #pragma once
 
 #include "host/values/Quaternion.h"
-#include "ui/framework/Namespace.h"
+#include "ui/framework/resolution/SizeConfigCollection.h"
+#include "ui/framework/resolution/TemplateMap.h"
 
 namespace Quorvane {
 class RectTransform;
@@ -10,13 +11,15 @@ class RectTransform;
 namespace Quorvane::SveldUi {
 
 /// A snapshot of a rectangle's layout values, to blend and to apply. A new one is all zero.
-class RectTransformData {
+class RectTransformData : public IScreenConfigConnection {
 public:
     RectTransformData() = default;
     explicit RectTransformData(const RectTransform& rect) { PullFromTransform(rect); }
 
     void PullFromTransform(const RectTransform& rect);
     void PushToTransform(RectTransform& rect) const;
+    /// Takes a template's anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale and angle.
+    void Read(TemplateMap& map);
 
     Quaternion Rotation() const { return _saveRotationAsEuler ? Quaternion::Euler(EulerAngles) : _rotation; }
     void SetRotation(Quaternion rotation);
@@ -28,9 +31,6 @@ public:
     void SetOffsetMin(Vector2 offset);
     Vector2 OffsetMax() const { return AnchoredPosition + SizeDelta * (Vector2(1, 1) - Pivot); }
     void SetOffsetMax(Vector2 offset);
-
-    const QString& ScreenConfigName() const { return _screenConfigName; }
-    void SetScreenConfigName(const QString& name) { _screenConfigName = name; }
 
     /// Unless told, the result goes by its Euler angles when either side does.
     static RectTransformData Lerp(
@@ -52,7 +52,6 @@ public:
 private:
     Quaternion _rotation;
     bool _saveRotationAsEuler = false;
-    QString _screenConfigName;
 };
 
 }

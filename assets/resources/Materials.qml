@@ -1,0 +1,4 @@
+import Veltaro.Sveld
+
+// An empty set fills itself with the predefined materials.
+Materials {}
