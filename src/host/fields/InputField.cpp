@@ -71,12 +71,6 @@ float InputField::PreferredSize(int axis) const
     return std::round(inset + margin.y + margin.w) + static_cast<float>(std::ceil(_contentHeight));
 }
 
-void InputField::ShowPlaceholders(bool shown)
-{
-    if (_placeholder)
-        _placeholder->SetEnabled(shown);
-}
-
 void InputField::OnEnable()
 {
     Selectable::OnEnable();
@@ -95,6 +89,14 @@ void InputField::OnDisable()
     OnDeselect();
     _editor->SetParent(nullptr);
     Selectable::OnDisable();
+}
+
+void InputField::DisplayPlaceholders(bool shown)
+{
+    if (_placeholder)
+        _placeholder->SetEnabled(shown);
+    for (Graphic* graphic : _additionalPlaceholders)
+        graphic->SetEnabled(shown);
 }
 
 void InputField::UpdateLook()
@@ -147,7 +149,7 @@ void InputField::OnContentChanged()
 {
     if (!IsActiveAndEnabled() || !_editor)
         return;
-    ShowPlaceholders(_text.isEmpty() && !_editor->IsComposing());
+    DisplayPlaceholders(_text.isEmpty() && !_editor->IsComposing());
     UpdateLook();
 }
 

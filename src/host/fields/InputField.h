@@ -6,6 +6,8 @@
 #include "host/fields/TextEditor.h"
 #include "host/text/TextGraphic.h"
 
+#include <QQmlListProperty>
+
 namespace Quorvane {
 
 /// A control for typing text, in which nothing is ever a tag. A tap starts the editing; a drag is left to the page.
@@ -18,6 +20,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ILayou
     Q_PROPERTY(QString text READ Text WRITE SetText)
     Q_PROPERTY(Quorvane::TextGraphic* textComponent READ TextComponent WRITE SetTextComponent)
     Q_PROPERTY(Quorvane::Graphic* placeholder READ Placeholder WRITE SetPlaceholder)
+    Q_PROPERTY(QQmlListProperty<Quorvane::Graphic> additionalPlaceholders READ AdditionalPlaceholdersProperty)
     Q_PROPERTY(Quorvane::ContentTypes::ContentType contentType READ GetContentType WRITE SetContentType)
     Q_PROPERTY(bool multiLine READ IsMultiLine WRITE SetMultiLine)
     Q_PROPERTY(int characterLimit READ CharacterLimit WRITE SetCharacterLimit)
@@ -37,6 +40,8 @@ public:
     /// Enabled while the field is empty.
     Graphic* Placeholder() const { return _placeholder; }
     void SetPlaceholder(Graphic* placeholder) { _placeholder = placeholder; }
+    /// They come and go with the placeholder. The field's template owns them.
+    QList<Graphic*>& AdditionalPlaceholders() { return _additionalPlaceholders; }
 
     ContentType GetContentType() const { return _contentType; }
     void SetContentType(ContentType type);
@@ -72,14 +77,14 @@ public:
     float PreferredSize(int axis) const override;
 
 protected:
-    virtual void ShowPlaceholders(bool shown);
-
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override { UpdateLook(); }
     void OnRectChanged() override { UpdateLook(); }
 
 private:
+    QQmlListProperty<Graphic> AdditionalPlaceholdersProperty() { return {this, &_additionalPlaceholders}; }
+    void DisplayPlaceholders(bool shown);
     void UpdateLook();
     void OnEdited();
     void OnContentChanged();
@@ -97,6 +102,7 @@ private:
     QString _text;
     Ref<TextGraphic> _textComponent;
     Ref<Graphic> _placeholder;
+    QList<Graphic*> _additionalPlaceholders;
     std::unique_ptr<TextEditor> _editor;
     std::vector<std::pair<Owner, Validator>> _validators;
     QColor _caretColor{Qt::darkGray};

@@ -39,6 +39,7 @@ public:
             this->setWrapMode(QQuickTextEdit::Wrap);
         } else {
             this->setMaxLength(std::numeric_limits<int>::max());
+            this->setPasswordCharacter(QStringLiteral("•"));
         }
 
         QObject::connect(this, &Item::textChanged, &_caret, [this] { Raise(_callbacks.edited); });

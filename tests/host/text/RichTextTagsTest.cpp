@@ -32,7 +32,7 @@ TEST(RichTextTags, UnknownAndBrokenTagsStayText)
 {
     for (const QString source : {"<img src=\"file:///etc/passwd\">", "<a href=\"https://example.org\">a</a>", "<b",
              "<>", "</>", "<b=1>", "<color=#12>", "<color>", "<size=big>", "<size=nan>", "<size=1e30>", "<align=up>",
-             "<font=\"/tmp/a.ttf\">", "<sprite name=\"../icons/inline/info.svg\">", "<sprite name=\"Star\" color=#zz>"})
+             "<font=\"/tmp/a.ttf\">", "<sprite name=\"../icons/info.svg\">", "<sprite name=\"Star\" color=#zz>"})
         EXPECT_EQ(Parse(source), StyledText::Plain(source)) << source.toStdString();
 }
 
