@@ -7,7 +7,7 @@
 #include "rest/client/Dispatcher.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "rest/client/http/NetworkTransport.h"
-#include "rest/endpoints/accounts/VersionApi.h"
+#include "rest/endpoints/AllGroups.h"
 
 namespace Quorvane::Veltaro::Api {
 namespace {

@@ -37,7 +37,7 @@ protected:
     /// The events of one call, with its callback among them.
     QString Call()
     {
-        client.CallApiAsync({.path = "/thing"},
+        client.CallApiAsync({.path = "/thing", .headerParams = Configuration::Default()->DefaultHeader()},
             [this](const RestResponse& response) { listener.events += Format("callback{0}", response.statusCode); });
         return Outcome();
     }

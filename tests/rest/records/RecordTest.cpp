@@ -6,12 +6,13 @@
 namespace Quorvane::Veltaro::Api {
 namespace {
 
+VELTARO_ENUM(SampleKind, First, Second)
+
 struct Sample {
-    VELTARO_NESTED_ENUM(KindEnum, First, Second)
-    VELTARO_MEMBERS(Sample, (Id, int), (Ratio, float), (Kind, KindEnum), (Flag, bool, Plain), (Version, Guid, ReadOnly),
-        (Date, DateTimeOffset), (Ids, List<std::optional<int>>), (Children, List<Sample>), (Any, JsonValue),
-        (Lower, QString, Key("name_a"), Label("Name")), (Upper, QString, Key("name_A"), NoText, NoEquality),
-        (Chosen, bool, Local))
+    VELTARO_MEMBERS(Sample, (Id, int), (Ratio, float), (Kind, SampleKind), (Flag, bool, Plain),
+        (Version, Guid, ReadOnly), (Date, DateTimeOffset), (Ids, List<std::optional<int>>), (Children, List<Sample>),
+        (Any, JsonValue), (Lower, QString, Key("name_a"), Label("Name")),
+        (Upper, QString, Key("name_A"), NoText, NoEquality), (Chosen, bool, Local))
 };
 
 struct Answer : StepAnswer<Answer> {

@@ -11,9 +11,10 @@
 //         (Password, QString, Secret))
 //
 // That gives a value type with a constructor of optional arguments, `Nickname()` and `SetNickname()`, ToJson,
-// ToString, Equals and GetHashCode. A record with enumerations or operations of its own is a struct that ends
-// with VELTARO_MEMBERS. Enumeration members are written to JSON first; `FirstInJson` and `FirstInHash`, static
-// texts of member names between blanks, put members ahead of the usual order.
+// ToString, Equals and GetHashCode. The enumeration of a member `Phase` can be named `PhaseEnum` in its record.
+// A record with operations of its own is a struct that ends with VELTARO_MEMBERS. Enumeration members are written
+// to JSON first; `FirstInJson` and `FirstInHash`, static texts of member names between blanks, put members ahead
+// of the usual order.
 
 namespace Quorvane::Veltaro::Api {
 
@@ -59,6 +60,9 @@ constexpr MemberOptions Combine(std::initializer_list<MemberOptions> options)
 
 template <class T, unsigned flags>
 using Stored = std::conditional_t<(flags & MemberOptions::IsPlain) != 0, T, std::optional<T>>;
+
+template <class T>
+using EnumOnly = std::conditional_t<std::is_enum_v<T>, T, void>;
 
 template <class T>
 RecordType DescribeRecord(const char* name, List<Member> members)
@@ -138,6 +142,7 @@ private: \
     using Name##Storage = Stored<Type, Name##Options.flags>; \
     Name##Storage _value##Name{}; \
 public: \
+    using Name##Enum = EnumOnly<Type>; \
     const Name##Storage& Name() const { return _value##Name; } \
     template <bool settable = !Name##Options.Has(MemberOptions::NotSettable)> \
         requires settable \

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rest/records/core/Record.h"
+#include "support/HostTest.h"
+
+namespace Quorvane::Veltaro::Api {
+
+void ExpectWireForm(
+    const ValueType& type, void* record, const Action& construct, const QByteArray& json, const char* firstRequired);
+
+/// `json` holds every member of the record, in the order of the wire. It must be written back as it was read.
+/// Made without arguments, the record must refuse `firstRequired`, or nothing when there is none.
+template <class T>
+void ExpectWireForm(const QByteArray& json, const char* firstRequired = nullptr)
+{
+    T record = Blank<T>();
+    ExpectWireForm(
+        TypeOf<T>, &record, [] { T(); }, json, firstRequired);
+}
+
+}
