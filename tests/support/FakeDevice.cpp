@@ -1,14 +1,16 @@
 #include "support/FakeDevice.h"
 
 #include "host/core/Exception.h"
+#include "host/frames/FrameLoop.h"
 
 namespace Quorvane {
 namespace {
 
 struct FakePing : Ping {
-    bool IsDone() const override { return pinger->answers; }
+    bool IsDone() const override { return pinger->answers && FrameLoop::FrameCount() > startFrame; }
 
     std::shared_ptr<const FakePinger> pinger;
+    long startFrame = FrameLoop::FrameCount();
 };
 
 }

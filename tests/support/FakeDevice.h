@@ -16,7 +16,7 @@ struct FakeKeyStore : DesktopKeyStore {
 struct FakePinger : Pinger, std::enable_shared_from_this<FakePinger> {
     std::unique_ptr<Ping> Start(const QUrl& address) override;
 
-    /// While true, every ping is done, also one that began earlier.
+    /// While true, every ping is done from the frame after its start.
     bool answers = true;
     QList<QUrl> addresses;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/settings/SettingProperty.h"
+#include "app/settings/SettingsCryptBase.h"
+#include "host/values/DateTimeOffset.h"
+
+namespace Quorvane::Veltaro {
+
+/// "exercise.txt": all that is needed to resume the running or last exercise, with the answers not yet delivered.
+class ExerciseSettings : public SettingsCryptBase {
+    using enum FallbackCipher;
+    using enum ValueCompression;
+
+public:
+    ExerciseSettings();
+
+    VELTARO_SETTING(ExerciseWasStartedPreviously, bool, "waiting-for-resume", false)
+    VELTARO_SETTING(UpcomingSessionId, int, "session-id", -1)
+    VELTARO_SETTING(PreviousSessionId, int, "previous-session-id", -1)
+    VELTARO_SETTING(AssignmentId, int, "assignment-id", -1)
+    VELTARO_SETTING(CurrentStepIndex, int, "current-step", 0, Rsa)
+    VELTARO_SETTING(CurrentExerciseJson, QString, "current-exercise", "", Rsa, BZip2)
+    VELTARO_SETTING(CurrentResultsJson, QString, PerUser("current-results-"), "", Rsa, BZip2)
+    VELTARO_SETTING(PausesJson, QString, PerUser("pauses-"), "", Rsa, BZip2)
+    VELTARO_SETTING(
+        NextAssignmentTime, DateTimeOffset, "next-assignment-time", DateTimeOffset::Now() + TimeSpan(0, 1, 0))
+    VELTARO_SETTING(LastExerciseCompletionTime, DateTimeOffset, "last-exercise-completion-time",
+        DateTimeOffset::Now() - TimeSpan(0, 2, 0))
+    VELTARO_SETTING(ProcessedAnswerSteps, int, PerUser("processed-answer-steps-"), 0)
+
+    /// After an exercise has ended.
+    void CleanupCurrentExercise();
+    /// The user's pending answers stay, for the next login.
+    void LogoutCleanUpCurrentExercise();
+
+private:
+    static QString PerUser(const char* prefix);
+};
+
+}
