@@ -16,6 +16,7 @@ public:
     virtual void Process(const PointerInput& input);
 
     const PointerEventData& Pointer() const { return _pointer; }
+    InputSource* InputOverride() const { return _source; }
     void SetInputOverride(InputSource* source) { _source = source; }
 
 protected:
