@@ -55,6 +55,8 @@ QQmlEngine& Engine()
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(":/modules");
         engine->addImportPath(Assets::Path({}));
+        // Until something has imported Qt Quick, the engine silently drops every colour that is written as text.
+        QQmlComponent(engine.get()).setData("import QtQuick; QtObject {}", {});
     }
     return *engine;
 }
