@@ -43,7 +43,7 @@ public:
     void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
 
     /// What a screen reader says; by default the texts that the control shows.
-    QString AccessibleName() const;
+    virtual QString AccessibleName() const;
     void SetAccessibleName(const QString& name) { _accessibleName = name; }
 
     void OnPointerEnter(PointerEventData&) override { Change(_pointerInside, true); }

@@ -32,6 +32,13 @@ void InputField::RemoveValidators(const Owner& owner)
     std::erase_if(_validators, [&owner](const auto& entry) { return entry.first == owner; });
 }
 
+QString InputField::AccessibleName() const
+{
+    const QString name = Selectable::AccessibleName();
+    const auto* placeholder = qobject_cast<const TextGraphic*>(Placeholder());
+    return name.isEmpty() && placeholder ? placeholder->ShownText() : name;
+}
+
 void InputField::OnPointerClick(PointerEventData& pointer)
 {
     if (!IsInteractable() || !_editor)

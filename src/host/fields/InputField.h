@@ -60,6 +60,8 @@ public:
     void RemoveValidators(const Owner& owner);
 
     bool IsFocused() const { return _focused; }
+    /// By default the placeholder, also while that is hidden.
+    QString AccessibleName() const override;
 
     /// Each carries the text.
     Signal<QString>& ValueChanged() { return _valueChanged; }

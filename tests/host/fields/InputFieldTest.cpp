@@ -74,6 +74,7 @@ TEST_F(InputFieldTest, IsEditedFromATapUntilReturn)
     Type("\nx");
     EXPECT_THAT(events, ElementsAre("selected ", "changed a", "changed aö", "changed a", "submitted a", "ended a"));
     EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(field->AccessibleName(), "Your name");
 
     field->SetText("");
     EXPECT_TRUE(field->Placeholder()->IsEnabled());
