@@ -2,6 +2,7 @@
 
 #include "rest/records/core/Record.h"
 
+// clang-format off
 namespace Quorvane::Veltaro::Api {
 
 VELTARO_RECORD(BookmarkResponse, (Topic, QString))

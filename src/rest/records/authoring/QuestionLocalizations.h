@@ -16,19 +16,20 @@
     (LanguageCode, QString), \
     (Text, QString), \
     (QuestionDescription, Api::QuestionDescription)
-// clang-format on
 
 namespace Quorvane::Veltaro::Api {
 
 VELTARO_RECORD(AnswerSettingsLocalization, (PlaceholderText, QString))
 
-VELTARO_RECORD(
-    QuestionLocalizationInfoAnswerSettingsLocalization, VELTARO_SENT_TRANSLATION_MEMBERS(AnswerSettingsLocalization))
+VELTARO_RECORD(QuestionLocalizationInfoAnswerSettingsLocalization,
+    VELTARO_SENT_TRANSLATION_MEMBERS(AnswerSettingsLocalization))
 
 VELTARO_RECORD(QuestionLocalizationResponseAnswerSettingsLocalization,
     VELTARO_STORED_TRANSLATION_MEMBERS(AnswerSettingsLocalization))
 
-VELTARO_RECORD(DateTimeAnswerSettingsLocalization, (TimePlaceholderText, QString), (PlaceholderText, QString))
+VELTARO_RECORD(DateTimeAnswerSettingsLocalization,
+    (TimePlaceholderText, QString),
+    (PlaceholderText, QString))
 
 VELTARO_RECORD(QuestionLocalizationInfoDateTimeAnswerSettingsLocalization,
     VELTARO_SENT_TRANSLATION_MEMBERS(DateTimeAnswerSettingsLocalization))
@@ -36,11 +37,16 @@ VELTARO_RECORD(QuestionLocalizationInfoDateTimeAnswerSettingsLocalization,
 VELTARO_RECORD(QuestionLocalizationResponseDateTimeAnswerSettingsLocalization,
     VELTARO_STORED_TRANSLATION_MEMBERS(DateTimeAnswerSettingsLocalization))
 
-VELTARO_RECORD(AnswerOptionLocalization, (Text, QString, Required), (Id, QString, Required))
+VELTARO_RECORD(AnswerOptionLocalization,
+    (Text, QString, Required),
+    (Id, QString, Required))
 
-VELTARO_RECORD(AnswersGroupLocalization, (Title, QString, Required), (Id, QString, Required))
+VELTARO_RECORD(AnswersGroupLocalization,
+    (Title, QString, Required),
+    (Id, QString, Required))
 
-VELTARO_RECORD(MultipleChoiceAnswersLocalization, (Choices, List<AnswerOptionLocalization>),
+VELTARO_RECORD(MultipleChoiceAnswersLocalization,
+    (Choices, List<AnswerOptionLocalization>),
     (Groups, List<AnswersGroupLocalization>))
 
 VELTARO_RECORD(QuestionLocalizationInfoMultipleChoiceAnswersLocalization,

@@ -4,9 +4,13 @@
 #include "rest/records/shared/Enums.h"
 #include "rest/records/shared/Polygon.h"
 
+// clang-format off
 namespace Quorvane::Veltaro::Api {
 
-VELTARO_RECORD(UpsertRepeatedLearningStimulusRequest, (Name, QString), (StimulusType, Enums::StimulusType),
-    (Areas, List<Polygon>), (TrainingStimulus, bool, Plain))
+VELTARO_RECORD(UpsertRepeatedLearningStimulusRequest,
+    (Name, QString),
+    (StimulusType, Enums::StimulusType),
+    (Areas, List<Polygon>),
+    (TrainingStimulus, bool, Plain))
 
 }

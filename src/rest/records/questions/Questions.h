@@ -13,13 +13,14 @@
     (AnswerSettings, Settings), \
     (Id, int, ReadOnly), \
     (Version, Guid, ReadOnly)
-// clang-format on
 
 namespace Quorvane::Veltaro::Api {
 
 using OptionalText = const std::optional<QString>&;
 
-VELTARO_RECORD(QuestionDescription, (ShortDescription, QString), (LongDescription, QString))
+VELTARO_RECORD(QuestionDescription,
+    (ShortDescription, QString),
+    (LongDescription, QString))
 
 /// In this and the other questions, Create makes one that the app asks on its own.
 struct TextQuestion {
@@ -28,7 +29,9 @@ struct TextQuestion {
     static TextQuestion Create(const QString& header, OptionalText shortDescription, Enums::TextFormat format,
         OptionalText placeholder, bool isMultiline = false, bool isNameInput = false);
 
-    VELTARO_MEMBERS(TextQuestion, VELTARO_QUESTION_MEMBERS(TextQuestionSettings), (IsMultiline, bool, Local),
+    VELTARO_MEMBERS(TextQuestion,
+        VELTARO_QUESTION_MEMBERS(TextQuestionSettings),
+        (IsMultiline, bool, Local),
         (IsNameInput, bool, ReadOnly, Local))
 };
 
@@ -41,17 +44,21 @@ struct TimeQuestion {
         const QString& header, OptionalText shortDescription, OptionalText longDescription, OptionalText placeholder);
     static TimeQuestion Create(const QString& header, OptionalText shortDescription, OptionalText placeholder);
 
-    VELTARO_MEMBERS(TimeQuestion, VELTARO_QUESTION_MEMBERS(TimeAnswerSettings))
+    VELTARO_MEMBERS(TimeQuestion,
+        VELTARO_QUESTION_MEMBERS(TimeAnswerSettings))
 };
 
 struct MultipleChoiceQuestion {
     static MultipleChoiceQuestion Create(
         const QString& questionText, OptionalText shortDescription, AnswerOptions answerOptions);
 
-    VELTARO_MEMBERS(MultipleChoiceQuestion, VELTARO_QUESTION_MEMBERS(AnswerOptions))
+    VELTARO_MEMBERS(MultipleChoiceQuestion,
+        VELTARO_QUESTION_MEMBERS(AnswerOptions))
 };
 
 /// A step is asked only if an earlier step was answered with this choice.
-VELTARO_RECORD(MultipleChoiceDependencyViewModel, (DependsOnStepId, int), (ChoiceId, QString))
+VELTARO_RECORD(MultipleChoiceDependencyViewModel,
+    (DependsOnStepId, int),
+    (ChoiceId, QString))
 
 }

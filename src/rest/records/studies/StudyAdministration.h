@@ -13,23 +13,38 @@
     (Institute, QString), \
     (PhoneNumber, QString), \
     (Email, QString)
-// clang-format on
 
 namespace Quorvane::Veltaro::Api {
 
-VELTARO_RECORD(StudyLocalizationDTO, (Description, QString), (LanguageCode, QString))
+VELTARO_RECORD(StudyLocalizationDTO,
+    (Description, QString),
+    (LanguageCode, QString))
 
-VELTARO_RECORD(
-    ModifyStudyRequest, (SubjectsLimit, int), (StudyLocalizations, List<StudyLocalizationDTO>), VELTARO_STUDY_MEMBERS)
+VELTARO_RECORD(ModifyStudyRequest,
+    (SubjectsLimit, int),
+    (StudyLocalizations, List<StudyLocalizationDTO>),
+    VELTARO_STUDY_MEMBERS)
 
-VELTARO_RECORD(StudyListItemResponse, (Id, int), (Title, QString), (Code, QString), (IsCitizenScience, bool),
-    (CreatedOn, DateTimeOffset), (SubjectsLimit, Api::SubjectsLimit), (StudyEndedAt, DateTimeOffset),
-    (StudyDeletionAt, DateTimeOffset), (Companion, bool), (StaticStimuliList, bool))
+VELTARO_RECORD(StudyListItemResponse,
+    (Id, int),
+    (Title, QString),
+    (Code, QString),
+    (IsCitizenScience, bool),
+    (CreatedOn, DateTimeOffset),
+    (SubjectsLimit, Api::SubjectsLimit),
+    (StudyEndedAt, DateTimeOffset),
+    (StudyDeletionAt, DateTimeOffset),
+    (Companion, bool),
+    (StaticStimuliList, bool))
 
 VELTARO_RECORD(StudiesListResponse, (Studies, List<StudyListItemResponse>))
 
-VELTARO_RECORD(StudiesDeletedItemResponse, (DeletedAt, DateTimeOffset), (StudyId, int), (Title, QString),
-    (Code, QString), (IsCitizenScience, bool))
+VELTARO_RECORD(StudiesDeletedItemResponse,
+    (DeletedAt, DateTimeOffset),
+    (StudyId, int),
+    (Title, QString),
+    (Code, QString),
+    (IsCitizenScience, bool))
 
 VELTARO_RECORD(StudiesDeletedListResponse, (DeletedStudies, List<StudiesDeletedItemResponse>))
 
@@ -37,20 +52,33 @@ VELTARO_RECORD(StudyExportReadyResponse, (FileReadyForDownload, bool))
 
 VELTARO_RECORD(ModifyStudyContactRequest, VELTARO_CONTACT_MEMBERS)
 
-VELTARO_RECORD(StudySettingEntryResponse, (Code, Enums::SettingCode), (Value, QString))
+VELTARO_RECORD(StudySettingEntryResponse,
+    (Code, Enums::SettingCode),
+    (Value, QString))
 
-VELTARO_RECORD(ScheduleListItemResponse, (Id, int), (Title, QString))
+VELTARO_RECORD(ScheduleListItemResponse,
+    (Id, int),
+    (Title, QString))
 
-VELTARO_RECORD(CreateStudyRequest, (StaticStimuliList, bool), (SubjectsLimit, int),
-    (StudyLocalizations, List<StudyLocalizationDTO>), VELTARO_STUDY_MEMBERS)
+VELTARO_RECORD(CreateStudyRequest,
+    (StaticStimuliList, bool),
+    (SubjectsLimit, int),
+    (StudyLocalizations, List<StudyLocalizationDTO>),
+    VELTARO_STUDY_MEMBERS)
 
-VELTARO_RECORD(CreateStudyContactRequest, (StudyId, int), VELTARO_CONTACT_MEMBERS)
+VELTARO_RECORD(CreateStudyContactRequest,
+    (StudyId, int),
+    VELTARO_CONTACT_MEMBERS)
 
-VELTARO_RECORD(EndStudyRequest, (StudyId, int), (IsEnded, bool))
+VELTARO_RECORD(EndStudyRequest,
+    (StudyId, int),
+    (IsEnded, bool))
 
 VELTARO_RECORD(ResumeStudyRequest, (StudyId, int))
 
-VELTARO_RECORD(CreateSettingEntryRequest, (Code, Enums::SettingCode), (Value, QString))
+VELTARO_RECORD(CreateSettingEntryRequest,
+    (Code, Enums::SettingCode),
+    (Value, QString))
 
 VELTARO_RECORD(UpdateSettingEntryRequest, (Value, QString))
 
