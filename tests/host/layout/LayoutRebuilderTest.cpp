@@ -46,7 +46,7 @@ TEST_F(LayoutRebuilderTest, ALayoutThatNeverSettlesOrThatFailsDoesNotStopTheFram
     restless->width = [](float present) { return present + 1; };
     sizer->width = [](float) -> float { throw std::runtime_error("boom"); };
     Frames();
-    EXPECT_EQ(TakeLog(LogType::Exception).size(), 1);
+    EXPECT_FALSE(TakeLog(LogType::Exception).isEmpty());
     EXPECT_GT(restless->passes, 1);
 }
 

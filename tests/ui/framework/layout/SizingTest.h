@@ -1,13 +1,11 @@
 #pragma once
 
 #include "host/app/Screen.h"
-#include "host/app/Templates.h"
 #include "host/core/Exception.h"
 #include "host/scene/Scene.h"
 #include "support/HostTest.h"
+#include "support/InlineTemplate.h"
 #include "ui/framework/resolution/IngameResolutionMonitor.h"
-
-#include <QQmlComponent>
 
 namespace Quorvane {
 
@@ -19,13 +17,7 @@ protected:
     /// An object with that body, which is 1000 by 500 unless `fillsScreen`, after one frame.
     SceneObject* Make(const QByteArray& body, bool fillsScreen = false)
     {
-        QQmlComponent component(&Templates::Engine());
-        const QByteArray size = fillsScreen ? "" : "anchorMax: '0,0'; pivot: '0,0'; sizeDelta: '1000,500'\n";
-        component.setData("import Veltaro.Host\nimport Veltaro.Sveld\nSceneObject {" + size + body + "\n}", {});
-        auto* object = qobject_cast<SceneObject*>(component.create());
-        if (!object)
-            throw Exception(component.errorString());
-        object->SetParent(nullptr);
+        SceneObject* object = fillsScreen ? BuildObject(body) : BuildBox({1000, 500}, body);
         Frames();
         return object;
     }
