@@ -26,4 +26,11 @@ QStringList FindTerms(
 /// False, with nothing changed, when the text is no table.
 bool ImportLocalizationTable(const QString& csv, ImportMode mode = ImportMode::Replace);
 
+using UpdateCallback = std::function<void(qint64 newVersion, const QString& csv)>;
+
+/// Asks the backend for a table newer than `localizationVersion`, without error popups. One of the callbacks follows:
+/// `updateCallback` only once a table has been imported. Either may be empty.
+void UpdateLocalizationTable(
+    UpdateCallback updateCallback, Action noUpdateCallback, qint64 localizationVersion, bool async = true);
+
 }

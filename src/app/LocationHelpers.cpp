@@ -1,0 +1,68 @@
+#include "app/LocationHelpers.h"
+
+#include "foundation/logging/Log.h"
+#include "host/app/Screen.h"
+
+namespace Quorvane::Veltaro::LocationHelpers {
+namespace {
+
+float InUnits(float pixels, Vector2 canvasSize, UnitSpace units)
+{
+    switch (units) {
+    case UnitSpace::Relative:
+        return pixels / canvasSize.Magnitude();
+    case UnitSpace::ScreenPixels:
+        return pixels;
+    case UnitSpace::Inch:
+        return pixels / Screen::Dpi();
+    case UnitSpace::Centimeters:
+        return pixels / Screen::Dpi() * 2.54f;
+    case UnitSpace::Millimeters:
+        return pixels / Screen::Dpi() * 25.4f;
+    }
+    throw ArgumentException(QString());
+}
+
+}
+
+Vector2 Relax(Vector2 point, float aspectRatio)
+{
+    return {point.x * aspectRatio, point.y};
+}
+
+Vector2 Condense(Vector2 point, float aspectRatio)
+{
+    return {point.x / aspectRatio, point.y};
+}
+
+std::optional<Vector2> GetClosestPointOnEdgeIfOutside(
+    const std::vector<Api::Polygon>& polygons, Vector2 position, float aspectRatio)
+{
+    std::vector<Vector2> candidates;
+    for (const Api::Polygon& polygon : polygons) {
+        if (polygon.Contains(position.x, position.y))
+            return std::nullopt;
+        // One without points has no outline to measure to.
+        if (polygon.Points() && !polygon.Points()->empty())
+            candidates.push_back(Relax(polygon.GetClosestPointOnEdge(position.x, position.y), aspectRatio));
+    }
+    if (candidates.empty()) {
+        Log::Warn("LocationHelpers", "There are no polygons defined.");
+        return std::nullopt;
+    }
+    const auto distance = [tap = Relax(position, aspectRatio)](Vector2 point) { return (point - tap).SqrMagnitude(); };
+    return Condense(std::ranges::min(candidates, {}, distance), aspectRatio);
+}
+
+std::optional<float> GetShortestDistanceIfOutside(
+    const std::vector<Api::Polygon>& polygons, Vector2 position, Vector2 canvasSize, UnitSpace units)
+{
+    const float aspectRatio = canvasSize.x / canvasSize.y;
+    const auto closest = GetClosestPointOnEdgeIfOutside(polygons, position, aspectRatio);
+    if (!closest)
+        return std::nullopt;
+    const float pixels = Vector2::Distance(Relax(*closest, aspectRatio), Relax(position, aspectRatio)) * canvasSize.y;
+    return InUnits(pixels, canvasSize, units);
+}
+
+}

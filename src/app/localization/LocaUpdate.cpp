@@ -1,0 +1,81 @@
+#include "app/NetworkErrorPopups.h"
+#include "app/localization/Loca.h"
+#include "foundation/logging/Log.h"
+#include "rest/client/Configuration.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/studies/LocalizationApi.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace Quorvane::Veltaro::Loca {
+namespace {
+
+using TableResponse = Api::ApiResponse<QString>;
+
+qint64 VersionOf(const TableResponse& response)
+{
+    static const QRegularExpression digits(R"(\d+)");
+    const auto tag = response.Headers().find("ETag");
+    return tag == response.Headers().end() ? 0 : ParseInt64(digits.match(tag->second).captured()).value_or(0);
+}
+
+/// What happens when the reply to one update is in.
+struct Outcome {
+    UpdateCallback updated;
+    Action notUpdated;
+
+    void Succeed(const TableResponse& response) const
+    {
+        const QString csv = response.Data().value_or(QString());
+        if (!ImportLocalizationTable(csv, ImportMode::Replace))
+            return Fail(response.StatusCode());
+        NetworkErrorPopups::SetSuppressed(false);
+        if (updated)
+            updated(VersionOf(response), csv);
+    }
+
+    void Fail(int status) const
+    {
+        if (status == 304)
+            Log::Info("Loca", "No update required. Localization table was not modified.");
+        else
+            Log::ErrorFormat(
+                "Loca", "Could not update localization table. status: {0} ({1})", status, Api::StatusName(status));
+        NetworkErrorPopups::SetSuppressed(false);
+        if (notUpdated)
+            notUpdated();
+    }
+};
+
+/// Sends a request with the version as its condition, which no other request may carry.
+auto SendConditionally(qint64 version, const auto& send)
+{
+    const auto configuration = Api::Configuration::Default();
+    configuration->AddDefaultHeader("If-None-Match", Format(R"("{0}")", version));
+    const QScopeGuard removeHeader([&configuration] { configuration->RemoveDefaultHeader("If-None-Match"); });
+    return send();
+}
+
+}
+
+void UpdateLocalizationTable(
+    UpdateCallback updateCallback, Action noUpdateCallback, qint64 localizationVersion, bool async)
+{
+    const Outcome outcome{std::move(updateCallback), std::move(noUpdateCallback)};
+    const Api::LocalizationApi& api = Api::Swagger::LocalizationApi();
+    NetworkErrorPopups::SetSuppressed(true);
+
+    if (async) {
+        return SendConditionally(localizationVersion, [&] {
+            api.ApiV1LocalizationUiGetAsyncWithHttpInfo(
+                [outcome](const TableResponse& response) { outcome.Succeed(response); },
+                [outcome](const Api::ErrorResponse& response) { outcome.Fail(response.StatusCode()); });
+        });
+    }
+    const TableResponse response =
+        SendConditionally(localizationVersion, [&api] { return api.ApiV1LocalizationUiGetWithHttpInfo(); });
+    response.StatusCode() == 200 ? outcome.Succeed(response) : outcome.Fail(response.StatusCode());
+}
+
+}
