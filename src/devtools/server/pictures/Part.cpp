@@ -1,6 +1,7 @@
 #include "devtools/server/pictures/Part.h"
 
 #include "devtools/server/core/Catalog.h"
+#include "devtools/server/pictures/Symbols.h"
 #include "host/core/Exception.h"
 
 #include <QRegularExpression>
@@ -31,16 +32,23 @@ Part::Part(const Json& layer)
     : _isFlipped(layer.value("flip", false))
 {
     const QString name = layer.at("part");
-    _svg = FillVariables(Catalog::File("parts/" + name + ".svg"), layer.value("with", Json::object()));
+    Json values = layer.value("with", Json::object());
+    if (layer.contains("symbol"))
+        values["strokes"] = Symbols::SvgPath(layer["symbol"]);
+    _svg = FillVariables(Catalog::File("parts/" + name + ".svg"), values);
     _box = QSvgRenderer(_svg).viewBoxF();
     if (_box.isEmpty())
         throw FormatException("The part " + name + " is no SVG with a view box.");
 
-    if (layer.contains("at")) {
-        const double width = layer.value("width", _box.width());
-        const double height = layer.value("height", width * _box.height() / _box.width());
-        _box = {layer["at"][0].get<double>() - width / 2, layer["at"][1].get<double>() - height, width, height};
-    }
+    if (layer.contains("at"))
+        _box = Place(layer, _box.size());
+}
+
+QRectF Part::Place(const Json& layer, QSizeF size)
+{
+    size *= layer.value("width", size.width()) / size.width();
+    const QPointF foot(layer.at("at")[0], layer["at"][1]);
+    return {foot - QPointF(size.width() / 2, size.height()), size};
 }
 
 void Part::Draw(QPainter& painter) const

@@ -6,12 +6,13 @@
 
 namespace Quorvane::Veltaro::Server {
 
-/// An SVG file of data/parts as one layer of a picture places it. The layer names the "part", and may give "at"
-/// (the middle of its lower edge, y pointing down), "width", "height", "flip", and in "with" the values of the
-/// file's variables, which are written var(--name, default).
+/// An SVG file of data/parts, as one layer of a picture places and colours it.
 class Part {
 public:
     explicit Part(const Json& layer);
+
+    /// Where a layer puts something of this size.
+    static QRectF Place(const Json& layer, QSizeF size);
 
     /// Its view box in the picture. Without "at", the part lies where it was drawn.
     const QRectF& Box() const { return _box; }

@@ -23,11 +23,6 @@ Json Changed(const Json& layer)
     return Merged(layer, layer.value("changed", Json::object()));
 }
 
-bool IsShown(const Json& layer)
-{
-    return !layer.value("hidden", false);
-}
-
 QImage Canvas(QSizeF size, double scale)
 {
     QImage image((size * scale).toSize(), QImage::Format_RGB32);
@@ -63,13 +58,25 @@ QImage Picture::Render(const QString& version, double scale) const
 
     QImage image = Canvas(Size(), scale);
     QPainter painter(&image);
-    painter.scale(scale, scale);
+    Draw(painter, version, image.rect());
+    return image;
+}
+
+void Picture::Draw(QPainter& painter, const QString& version, const QRectF& box) const
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / Size().width(), box.height() / Size().height());
     for (const Json& original : Layers()) {
         const Json layer = version == "ImageB" ? Changed(original) : original;
-        if (IsShown(layer) && !(version == "Empty" && layer.contains("role")))
+        if (layer.contains("picture")) {
+            const Picture inset(layer["picture"]);
+            inset.Draw(painter, layer.value("version", QString()), Part::Place(layer, inset.Size()));
+        } else if (!layer.value("hidden", false) && !(version == "Empty" && layer.contains("role"))) {
             Part(layer).Draw(painter);
+        }
     }
-    return image;
+    painter.restore();
 }
 
 std::vector<QRectF> Picture::ChangedAreas() const

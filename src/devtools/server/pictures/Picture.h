@@ -3,7 +3,7 @@
 #include "devtools/server/core/Json.h"
 
 #include <QImage>
-#include <QMap>
+#include <QPainter>
 
 namespace Quorvane::Veltaro::Server {
 
@@ -25,6 +25,7 @@ public:
     QPointF Position(const QString& role) const;
 
 private:
+    void Draw(QPainter& painter, const QString& version, const QRectF& box) const;
     Json Layers() const;
     Json LayerInRole(const QString& role) const;
     QSizeF Size() const;

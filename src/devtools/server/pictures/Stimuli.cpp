@@ -1,9 +1,7 @@
 #include "devtools/server/pictures/Stimuli.h"
 
 #include "devtools/server/core/Catalog.h"
-#include "host/app/Assets.h"
-
-#include <QFileInfo>
+#include "devtools/server/pictures/Symbols.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +43,7 @@ Json Record(const QString& paradigm, int id)
 Json Records(const QString& paradigm, const Json& ids)
 {
     if (paradigm == "digit-symbol")
-        return Symbols();
+        return Symbols::Records();
     Json records = Json::array();
     for (const Json& id : ids)
         records += Record(paradigm, id);
@@ -55,16 +53,6 @@ Json Records(const QString& paradigm, const Json& ids)
 Picture PictureOf(const QString& paradigm, int id)
 {
     return Picture(Entry(paradigm, id).at("picture"));
-}
-
-Json Symbols()
-{
-    Json symbols = Json::array();
-    for (const QString& name : Assets::List("gestures")) {
-        symbols += {{"id", symbols.size() + 1}, {"name", QFileInfo(name).baseName()},
-            {"gesture", ParseJson(Assets::Read(name).value())}};
-    }
-    return symbols;
 }
 
 }

@@ -9,7 +9,4 @@ namespace Quorvane::Veltaro::Server::Stimuli {
 Json Records(const QString& paradigm, const Json& ids);
 Picture PictureOf(const QString& paradigm, int id);
 
-/// The app's nine practice gestures, which the demo also uses as its digit-symbol stimuli.
-Json Symbols();
-
 }
