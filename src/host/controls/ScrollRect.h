@@ -24,6 +24,7 @@ class ScrollRect : public Component,
     Q_PROPERTY(Quorvane::Scrollbar* horizontalScrollbar READ HorizontalScrollbar WRITE SetHorizontalScrollbar)
     Q_PROPERTY(Quorvane::Scrollbar* verticalScrollbar READ VerticalScrollbar WRITE SetVerticalScrollbar)
     Q_PROPERTY(bool autoHideScrollbars MEMBER _autoHideScrollbars)
+    Q_PROPERTY(float verticalNormalizedPosition READ VerticalNormalizedPosition WRITE SetVerticalNormalizedPosition)
 
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -51,6 +52,8 @@ public:
     /// Stops the movement along that axis. A drag that is under way goes on from the new place.
     void SetNormalizedPosition(int axis, float position);
     void SetNormalizedPosition(Vector2 position);
+    float VerticalNormalizedPosition() const { return NormalizedPosition(1); }
+    void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
     /// Raised with the normalized position, at most once a frame.
     Signal<Vector2>& OnValueChanged() { return _valueChanged; }
 

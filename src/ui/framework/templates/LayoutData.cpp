@@ -70,12 +70,12 @@ ContainerDataPtr LayoutData::GetContainer(const QString& key) const
 
 ContentDataPtr LayoutData::AddContent(const QString& containerId, const QString& contentId)
 {
-    return FindContainer(containerId).AddContent(contentId);
+    return FindContainer(containerId)->AddContent(contentId);
 }
 
 ContentDataPtr LayoutData::AddContent(const QString& containerId, ContentDataPtr data)
 {
-    return FindContainer(containerId).AddContent(std::move(data));
+    return FindContainer(containerId)->AddContent(std::move(data));
 }
 
 void LayoutData::Close()
@@ -102,12 +102,12 @@ LayoutDataPtr LayoutData::Retain()
     return holder ? LayoutDataPtr(holder, this) : shared_from_this();
 }
 
-IContainerData& LayoutData::FindContainer(const QString& containerId) const
+IContainerDataPtr LayoutData::FindContainer(const QString& containerId) const
 {
     if (_containers.ContainsKey(containerId))
-        return *_containers[containerId];
+        return _containers[containerId];
     if (_contents.ContainsKey(containerId))
-        return *_contents[containerId];
+        return _contents[containerId];
     throw KeyNotFoundException(Format("Container {0} could not be found.", containerId));
 }
 

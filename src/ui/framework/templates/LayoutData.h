@@ -26,7 +26,8 @@ public:
     ContentDataPtr GetContent(const QString& key) const;
     ContainerDataPtr GetContainer(const QString& key) const;
 
-    /// Into the container of that name, or else into the content of that name.
+    /// The container of that name, or else the content of that name. Raises KeyNotFoundException without either.
+    IContainerDataPtr FindContainer(const QString& containerId) const;
     ContentDataPtr AddContent(const QString& containerId, const QString& contentId);
     ContentDataPtr AddContent(const QString& containerId, ContentDataPtr data);
 
@@ -48,8 +49,6 @@ public:
     LayoutDataPtr Retain();
 
 private:
-    IContainerData& FindContainer(const QString& containerId) const;
-
     ContentMapping _contents;
     ContainerMapping _containers;
     std::weak_ptr<const void> _holder;

@@ -1,0 +1,1 @@
+IconButton { key: "BackButton"; icon: "back"; term: "spoken_back" }

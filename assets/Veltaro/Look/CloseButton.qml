@@ -1,0 +1,1 @@
+IconButton { key: "CloseButton"; icon: "close"; term: "spoken_close" }

@@ -1,0 +1,1 @@
+IconButton { key: "OptionsButton"; icon: "options"; term: "spoken_options" }

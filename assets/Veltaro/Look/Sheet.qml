@@ -1,0 +1,8 @@
+import Veltaro.Host
+import Veltaro.Sveld
+
+// A white stack that floats above the page.
+VStack {
+    SveldImage { color: Theme.shadow; radius: Theme.largeRadius; softness: 48; raycastTarget: false }
+    SveldImage { color: Theme.page; radius: Theme.largeRadius }
+}

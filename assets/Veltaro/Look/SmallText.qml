@@ -1,0 +1,4 @@
+TextContent {
+    color: Theme.mutedText
+    fontSize: Theme.smallSize
+}

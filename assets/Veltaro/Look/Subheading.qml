@@ -1,0 +1,3 @@
+Heading {
+    fontSize: Theme.subheaderSize
+}

@@ -1,0 +1,23 @@
+import Veltaro.Host
+import Veltaro.Sveld
+
+// The roots of the display layers, from back to front. resources/LayoutManager.qml says how each one queues.
+SceneObject {
+    name: "DefaultCanvas"
+
+    component Layer: SceneObject {
+        SceneObject { tag: "FadeOut" }
+        SceneObject { tag: "Display" }
+        SceneObject { tag: "FadeIn" }
+        SceneObject { tag: "BlockInput"; active: false; InteractionArea {} }
+    }
+
+    Layer { tag: "BackgroundLayout" }
+    Layer { tag: "ForegroundLayout" }
+    Layer { tag: "Overlay" }
+    Layer { tag: "SlideOverlay" }
+    Layer { tag: "Popup" }
+    Layer { tag: "Loading" }
+    Layer { tag: "SystemPopup" }
+    Layer { tag: "Notifications" }
+}

@@ -1,0 +1,3 @@
+import Veltaro.Look
+
+TappableText { color: Theme.heading; fontSize: Theme.headerSize; fontWeight: Theme.bold }

@@ -1,0 +1,8 @@
+import Veltaro.Host
+import Veltaro.Sveld
+import Veltaro.Kit
+
+SceneObject {
+    Content {}
+    KeyboardHeight {}
+}

@@ -1,0 +1,3 @@
+import Veltaro.Look
+
+OutlinedButton { textColor: Theme.danger; pressedColor: Theme.dangerWash }

@@ -1,0 +1,6 @@
+import Veltaro.Sveld
+import Veltaro.Look
+
+Rule {
+    Content {}
+}

@@ -1,0 +1,14 @@
+import Veltaro.Sveld
+import Veltaro.Look
+
+VStack {
+    Layout {}
+
+    TopBar {
+        BackButton {}
+        Filler {}
+        OptionsButton {}
+        CloseButton {}
+    }
+    PageBody {}
+}

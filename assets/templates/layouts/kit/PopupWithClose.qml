@@ -1,0 +1,6 @@
+import Veltaro.Look
+
+ClosablePopup {
+    contentsKey: "MainContainer"
+    buttonsKey: "OptionsArea"
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/layout/ILayoutElement.h"
+#include "host/layout/LayoutBehaviour.h"
+
+namespace Quorvane::Veltaro {
+
+/// Keeps a container without contents, or a label without text, from taking up padding and spacing in its group.
+class IgnoredWhenEmpty : public LayoutBehaviour, public ILayoutElement {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    bool IgnoresLayout() const override;
+};
+
+}

@@ -1,0 +1,143 @@
+#include "app/events/ExerciseEvents.h"
+#include "app/localization/Loca.h"
+#include "foundation/events/EventManager.h"
+#include "support/kit/KitTest.h"
+#include "ui/kit/base/Helper.h"
+#include "ui/kit/pages/ContentPageLayout.h"
+#include "ui/kit/popups/PopupWithCloseLayout.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Popup = SystemPopupLayout;
+
+class PopupsTest : public KitTest {
+protected:
+    ~PopupsTest() override { Helper::SetRunningExercise(nullptr); }
+
+    Action Note(const QString& event)
+    {
+        return [this, event] { events += event; };
+    }
+
+    QStringList events;
+};
+
+TEST_F(PopupsTest, EachButtonRunsItsCallbackAndClosesThePopup)
+{
+    Loca::SetCurrentLanguageCode("de-DE");
+    const LocalizedString header = "Keine Verbindung";
+    const LocalizedString text = "Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es dann noch einmal.";
+    const Action first = Note("first");
+    const Action second = Note("second");
+    const struct {
+        QString name;
+        std::function<SystemPopupPtr()> show;
+        QStringList buttons;
+    } kinds[] = {
+        {"ok", [&] { return Popup::CreateWithOkButton(header, text, Emoji::Error, first); }, {"OK"}},
+        {"yes-no", [&] { return Popup::CreateYesNoQuestion(header, text, first, second); }, {"Ja", "Nein"}},
+        {"ok-cancel", [&] { return Popup::CreateOkCancelQuestion(header, text, first, second); }, {"OK", "Abbrechen"}},
+        {"skip", [&] { return Popup::CreateSkipExerciseDialog(first, second); }, {"Aufgabe beenden", "Weitermachen"}},
+    };
+    for (const auto& kind : kinds) {
+        for (const QString& button : kind.buttons) {
+            const std::weak_ptr life = kind.show();
+            const bool isFirst = button == kind.buttons.front();
+            EXPECT_EQ(ShownTexts().mid(2), kind.buttons);
+            if (isFirst)
+                AtEachSize("popup-" + kind.name);
+            Click(button);
+            EXPECT_THAT(std::exchange(events, {}), ElementsAre(isFirst ? "first" : "second"));
+            EXPECT_TRUE(life.expired());
+        }
+    }
+    ExpectCleanLog();
+}
+
+TEST_F(PopupsTest, APopupOpenedByAButtonFollowsTheOneThatCloses)
+{
+    ShowScreen<ContentPageLayout>()->AddButton("Behind", Note("behind"));
+    Popup::CreateYesNoQuestion(
+        "Sure?", {}, [] { Popup::CreateInfo("untranslated_key", "All done.", false)->HideBackground(); });
+    Click("Yes");
+    EXPECT_THAT(ShownTexts(), ElementsAre("Behind", "All done."));
+    Click("Behind");
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(PopupsTest, EndlessTextLeavesTheButtonsInReach)
+{
+    const QString text = QString("x").repeated(80) + QString(" The server sent a very long message.").repeated(60);
+    const QString wordy = "Send a report about this problem to the study team";
+    const auto popup = Popup::CreateError("Something went wrong", text);
+    const ContentDataPtr report = popup->AddButtonVertical(wordy, Note("report"), false, ButtonStyle::Secondary);
+    AtEachSize("popup-long", [&] {
+        EXPECT_TRUE(IsInFullView(report->Object()) && IsInFullView(FindText("OK")));
+        EXPECT_GT(report->Object()->Size().y, FindText("OK")->Parent()->Size().y);
+    });
+    Click(wordy);
+    EXPECT_THAT(events, ElementsAre("report"));
+    EXPECT_TRUE(popup->Layout()->IsInScene());
+}
+
+TEST_F(PopupsTest, ASystemMessageLiesAboveAClosablePopup)
+{
+    const auto popup = ShowScreen<PopupWithCloseLayout>();
+    popup->SetHeader("header_skip_question");
+    popup->AddText(popup->MainContainer(), "text_skip_question");
+    popup->AddButton(popup->OptionsArea(), "btn_yes", {});
+    AtEachSize("popup-with-close");
+
+    Popup::CreateWarning("Offline", {});
+    Tap(popup->CloseButton()->Object());
+    EXPECT_TRUE(popup->Layout()->IsInScene());
+    Click("OK");
+    Click(popup->CloseButton());
+    EXPECT_THAT(ShownTexts(), IsEmpty());
+}
+
+struct FakeExercise : IRunningExercise {
+    bool IsRunning() const override { return isRunning; }
+    void BroadcastStepSkipped(const Sender&) const override { onStepSkipped(); }
+
+    bool isRunning = true;
+    Action onStepSkipped;
+};
+
+TEST_F(PopupsTest, TheCloseButtonAsksBeforeItSkips)
+{
+    const auto exercise = std::make_shared<FakeExercise>();
+    exercise->onStepSkipped = Note("skipped");
+    Helper::SetRunningExercise(exercise);
+    GetEventManager<ExerciseEvents>().AddListener(ExerciseEvents::ExerciseCancelled, this, Note("cancelled"));
+
+    using enum Popup::SkipType;
+    const struct {
+        Popup::SkipType type;
+        bool isPossible;
+        QString button;
+        QStringList events;
+    } cases[] = {
+        {Question, true, "Skip question", {"open", "closed", "skipped"}},
+        {Question, true, "Back to the question", {"open", "closed"}},
+        {Question, false, "Skip question", {"open"}},
+        {Exercise, true, "End task", {"open", "closed", "cancelled"}},
+        {Exercise, false, "End task", {"open"}},
+    };
+    for (const auto& each : cases) {
+        exercise->isRunning = each.isPossible;
+        const auto page = ShowScreen<ContentPageLayout>();
+        Helper::CloseButtonFunctionality(page->CloseButton(), each.type, each.isPossible,
+            [this](bool isOpen) { events += isOpen ? "open" : "closed"; });
+        Click(page->CloseButton());
+        Click(each.button);
+        EXPECT_EQ(std::exchange(events, {}), each.events);
+        EXPECT_THAT(ShownTexts(), IsEmpty());
+    }
+}
+
+}
+}
