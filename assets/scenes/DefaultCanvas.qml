@@ -1,5 +1,6 @@
 import Veltaro.Host
 import Veltaro.Sveld
+import Veltaro.Kit
 
 // The roots of the display layers, from back to front. resources/LayoutManager.qml says how each one queues.
 SceneObject {
@@ -11,6 +12,9 @@ SceneObject {
         SceneObject { tag: "FadeIn" }
         SceneObject { tag: "BlockInput"; active: false; InteractionArea {} }
     }
+
+    SveldInput { id: input }
+    SveldInputModule { customInput: input }
 
     Layer { tag: "BackgroundLayout" }
     Layer { tag: "ForegroundLayout" }

@@ -1,1 +1,9 @@
-IconButton { key: "BackButton"; icon: "back"; term: "spoken_back" }
+import Veltaro.Kit
+
+IconButton {
+    key: "BackButton"
+    icon: "back"
+    term: "spoken_back"
+
+    KeyboardButtonTrigger { KeyboardPress {} }
+}

@@ -1,1 +1,9 @@
-IconButton { key: "CloseButton"; icon: "close"; term: "spoken_close" }
+import Veltaro.Kit
+
+IconButton {
+    key: "CloseButton"
+    icon: "close"
+    term: "spoken_close"
+
+    KeyboardButtonTrigger { KeyboardPress {} }
+}

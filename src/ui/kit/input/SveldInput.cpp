@@ -1,0 +1,12 @@
+#include "ui/kit/input/SveldInput.h"
+
+namespace Quorvane::Veltaro {
+
+Ref<SveldInput> SveldInput::_latestInstance;
+
+void SveldInput::OnCreate()
+{
+    _latestInstance = this;
+}
+
+}

@@ -1,0 +1,223 @@
+#include "host/controls/Button.h"
+#include "host/controls/Slider.h"
+#include "host/input/EventSystem.h"
+#include "host/input/EventTrigger.h"
+#include "support/InlineTemplate.h"
+#include "support/kit/KitTest.h"
+#include "ui/framework/layers/LayoutManager.h"
+#include "ui/kit/input/ISlidePanel.h"
+#include "ui/kit/input/InputTracker.h"
+#include "ui/kit/input/MultiLineInputFieldScrollableController.h"
+#include "ui/kit/input/PasswordInputFieldHelper.h"
+#include "ui/kit/input/SveldInput.h"
+#include "ui/kit/pages/ContentPageLayout.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+class KitInputTest : public KitTest {
+protected:
+    SceneObject* Build(const QString& body)
+    {
+        SceneObject* object = BuildBox({400, 400}, body, "Veltaro.Kit");
+        Frames(2);
+        return object;
+    }
+
+    /// A list of 400 by 400 with a tile that wants its drags, above a slider.
+    ScrollRect* BuildList()
+    {
+        SceneObject* list = Build(R"(
+            ScrollRect { content: rows; horizontal: false }
+            SceneObject {
+                id: rows; anchorMin: "0,1"; pivot: "0.5,1"; sizeDelta: "0,2000"
+                SceneObject { name: "Tile"; anchorMin: "0,0.9"; SceneImage {} EventTrigger {} }
+                SceneObject { name: "Slider"; anchorMin: "0,0.8"; anchorMax: "1,0.9"; SceneImage {} Slider {} }
+            })");
+        for (const EventTriggerType type : {EventTriggerType::Drag, EventTriggerType::PointerClick})
+            list->Find("Tile")->GetComponent<EventTrigger>()->On(type).Connect(this, [this](auto&) { ++tileEvents; });
+        return list->GetComponent<ScrollRect>();
+    }
+
+    int tileEvents = 0;
+};
+
+struct SlidePanel : Component, ISlidePanel {
+    void OnBeginDrag(PointerEventData&) override { }
+    void OnDrag(PointerEventData&) override { }
+    void OnEndDrag(PointerEventData&) override { ++slides; }
+
+    int slides = 0;
+};
+
+TEST_F(KitInputTest, TheViewAroundADragGetsItAndASlidePanelBeforeThat)
+{
+    ScrollRect* list = BuildList();
+    Drag({100, 100}, {300, 140});
+    EXPECT_EQ(list->Object()->GetComponentInChildren<Slider>()->Value(), 0.75f);
+    EXPECT_EQ(list->NormalizedPosition(1), 1);
+
+    Drag({200, 230}, {200, 330});
+    const float scrolled = list->NormalizedPosition(1);
+    EXPECT_LT(scrolled, 0.97f);
+
+    SceneObject* around = SceneObject::Create("Panel");
+    const auto* panel = around->AddComponent<SlidePanel>();
+    list->Object()->SetParent(around);
+    Drag({200, 350}, {200, 450});
+    EXPECT_EQ(panel->slides, 1);
+    EXPECT_EQ(list->NormalizedPosition(1), scrolled);
+    EXPECT_EQ(tileEvents, 0);
+}
+
+TEST_F(KitInputTest, TheTrackerFollowsAPointerThatIsShifted)
+{
+    const SceneObject* list = BuildList()->Object();
+    const InputTracker& tracker = InputTracker::Instance();
+    SveldInput::LatestInstance()->SetInputOffset({0, 48});
+    input.Press({200, 160});
+    EXPECT_EQ(EventSystem::Module().Pointer().position, Vector2(200, 208));
+    EXPECT_EQ(tracker.ObjectUnderPointer(), list->Find("Tile"));
+    EXPECT_TRUE(tracker.IsLeftButtonDown());
+
+    input.Release({200, 160});
+    EXPECT_EQ(tracker.PreviousObjectUnderPointer(), list->Find("Tile"));
+    EXPECT_FALSE(tracker.IsAnyButtonDown());
+}
+
+TEST_F(KitInputTest, KeysClickAButtonThatCanBeUsed)
+{
+    auto* button = Build(R"(Button {} KeyboardButtonTrigger {
+        KeyboardPress { key: Qt.Key_A; action: KeyboardPress.Both }
+        KeyboardPress { key: Qt.Key_B; action: KeyboardPress.Up }
+    })")
+                       ->GetComponent<Button>();
+    int clicks = 0;
+    button->Clicked().Connect(this, [&] { ++clicks; });
+    const auto clicksInThreeFrames = [&] { return Frames(3), std::exchange(clicks, 0); };
+
+    input.KeyDown(Qt::Key_B);
+    EXPECT_EQ(clicksInThreeFrames(), 0);
+    input.KeyUp(Qt::Key_B);
+    EXPECT_EQ(clicksInThreeFrames(), 1);
+    input.KeyDown(Qt::Key_A);
+    EXPECT_EQ(clicksInThreeFrames(), 3);
+    button->SetInteractable(false);
+    EXPECT_EQ(clicksInThreeFrames(), 0);
+
+    button->SetInteractable(true);
+    ShowScreen<ContentPageLayout>();
+    ASSERT_TRUE(LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)->IsInputBlocked());
+    EXPECT_EQ(clicksInThreeFrames(), 0);
+    input.KeyUp(Qt::Key_A);
+}
+
+TEST_F(KitInputTest, TheBackKeyWorksOneButtonOfTheFrontmostScreen)
+{
+    const auto first = ShowScreen<ContentPageLayout>();
+    Settle();
+    const auto second = ShowScreen<ContentPageLayout>(PageButtons{.hasCloseButton = true});
+    second->CloseButton()->AddCustomEvent(this, Action([] { FAIL() << "The back button comes first."; }));
+    const auto popup = SystemPopupLayout::CreateWaitingBlockerData();
+    const LayoutLayer* layer = LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout);
+    const auto pressBack = [&] {
+        Settle();
+        PressBack();
+        Settle();
+        return layer->CurrentlyDisplayedLayout();
+    };
+
+    EXPECT_EQ(pressBack(), second->Layout());
+    popup->Close();
+    EXPECT_EQ(pressBack(), first->Layout());
+}
+
+TEST_F(KitInputTest, AFieldDropsBlockedCharactersAndShowsItsPasswordOnRequest)
+{
+    SceneObject* object = Build(R"(
+        PlainText { id: label }
+        InputField { id: field; textComponent: label; contentType: ContentType.Password }
+        InputFieldCharBlocker { blockedCharacters: "-," }
+        SceneObject { name: "Eye"; anchorMin: "0.8,0"; SceneImage {} Toggle {} InputFieldVisibilityToggle { inputField: field } }
+        SceneObject { anchorMax: "0.8,1"; SceneImage {} })");
+    const auto* field = object->GetComponent<InputField>();
+    Tap(object);
+    Type("-5,");
+    object->Components()[2]->SetEnabled(false);
+    Type("-");
+    EXPECT_EQ(field->Text(), "5-");
+
+    for (const ContentType type : {ContentType::Standard, ContentType::Password}) {
+        Tap(object->Find("Eye"));
+        EXPECT_EQ(field->GetContentType(), type);
+    }
+}
+
+TEST_F(KitInputTest, PasswordFeedbackNeedsBothATextAndItsApproval)
+{
+    const struct {
+        QString text;
+        std::function<bool()> validation;
+        bool valid;
+        QString color;
+        QString feedback;
+    } cases[] = {
+        {"x", [] { return true; }, true, "#7CD23D", "good"},
+        {"", [] { return true; }, false, "#FFFFFF00", "good"},
+        {"x", [] { return false; }, false, "#FF354D", "bad"},
+        {"x", {}, false, "#FF354D", "bad"},
+    };
+    ContentPageLayout page;
+    InputField field;
+    const auto content = std::make_shared<ContentData>();
+    for (const auto& entry : cases) {
+        field.SetText(entry.text);
+        EXPECT_EQ(PasswordInputFieldHelper::ValidateAndUpdate(&field, content, page, "good", "bad", entry.validation),
+            entry.valid);
+        EXPECT_EQ(content->GetReferenceTypeOverride<QString>("OutlineColor"), entry.color);
+        EXPECT_EQ(content->GetReferenceTypeOverride<QString>("FeedbackColor"), entry.color);
+        EXPECT_EQ(content->GetReferenceTypeOverride<QString>("FeedbackText"), entry.feedback);
+    }
+}
+
+TEST_F(KitInputTest, AMultiLineFieldGrowsToItsLimitAndThenFollowsTheTyping)
+{
+    SceneObject* view = BuildBox({400, 10}, R"(
+        ScrollRect { content: field; horizontal: false }
+        MultiLineInputFieldScrollableController {}
+        SceneObject {
+            id: field; anchorMin: "0,1"; pivot: "0.5,1"
+            SceneImage {}
+            SveldContentSizeFitter { verticalFit: SveldContentSizeFitter.PreferredSize }
+            InputField { textComponent: label; multiLine: true }
+            SceneObject { PlainText { id: label; pixelSize: 40 } }
+        })",
+        "Veltaro.Kit\nimport Veltaro.Sveld");
+    auto* controller = view->GetComponent<MultiLineInputFieldScrollableController>();
+    const auto* scroll = view->GetComponent<ScrollRect>();
+    QStringList events;
+    controller->OnTextfieldSelectedEvent().Connect(this, [&] { events += "selected"; });
+    controller->OnTextfieldDeselectedEvent().Connect(this, [&] { events += "deselected"; });
+    Frames(2);
+    const float line = view->Size().y;
+    EXPECT_GT(line, 40);
+
+    Tap(view);
+    Type("a\nb");
+    EXPECT_NEAR(view->Size().y, 2 * line, 4);
+    Type(QString("\nc").repeated(20));
+    EXPECT_NEAR(view->Size().y, 400, 0.01);
+    EXPECT_NEAR(scroll->NormalizedPosition(1), 0, 1e-4);
+
+    Advance(0.2);
+    Drag(view, {0, -150});
+    EXPECT_GT(scroll->NormalizedPosition(1), 0.1);
+    Tap(view);
+    Tap({600, 600});
+    Advance(0.2);
+    EXPECT_THAT(events, testing::ElementsAre("selected", "selected", "deselected"));
+}
+
+}
+}
