@@ -3,6 +3,7 @@
 #include "host/controls/Scrollbar.h"
 #include "host/controls/Slider.h"
 #include "host/controls/Toggle.h"
+#include "host/fields/InputField.h"
 #include "host/input/EventSystem.h"
 #include "host/scene/Scene.h"
 
@@ -43,7 +44,7 @@ public:
             return As<Toggle>()->Group() ? QAccessible::RadioButton : QAccessible::CheckBox;
         if (As<TrackControl>())
             return As<Slider>() ? QAccessible::Slider : QAccessible::ScrollBar;
-        return Control().inherits("Quorvane::InputField") ? QAccessible::EditableText : QAccessible::Button;
+        return As<InputField>() ? QAccessible::EditableText : QAccessible::Button;
     }
 
     QAccessible::State state() const override

@@ -69,6 +69,11 @@ Handler FindHandler(Component* component, EventTriggerType type)
 
 bool AcceptsClicks(const SceneObject& object)
 {
+    // Both taps of a double tap can arrive before the frame that removes the screen which the first one closed.
+    for (const SceneObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
+        if (ancestor->IsDoomed())
+            return false;
+    }
     const auto* control = object.GetComponent<Selectable>();
     return control ? control->IsInteractable() : CanvasGroup::AllowsInteraction(&object);
 }

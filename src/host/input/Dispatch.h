@@ -11,7 +11,7 @@ SceneObject* FindReceiver(SceneObject* object, std::initializer_list<EventTrigge
 SceneObject* FindDragReceiver(SceneObject* object);
 
 /// To this object alone. An error in one handler is logged, and the others still run.
-/// A disabled control, and anything in a disabled group, gets no click.
+/// No click reaches a disabled control, a disabled group or what is about to be destroyed.
 void Send(SceneObject* object, EventTriggerType type, PointerEventData& pointer);
 /// For events that no pointer caused.
 void Send(SceneObject* object, EventTriggerType type);

@@ -100,6 +100,14 @@ TEST_P(PointerTest, AHandlerMayFailOrDestroyItsScreen)
     EXPECT_EQ(EventSystem::Raycast({200, 350}), nullptr);
 }
 
+TEST_P(PointerTest, ADoubleTapWithinOneFrameClicksAClosingScreenOnce)
+{
+    Get<Button>("Button")->Clicked().Connect(this, [this] { root->Destroy(); });
+    input.Tap({200, 1150});
+    Tap({200, 1150});
+    EXPECT_THAT(clicks, ElementsAre("Button"));
+}
+
 TEST_P(PointerTest, APressElsewhereEndsTheSelection)
 {
     Get<Button>("Button")->Select();

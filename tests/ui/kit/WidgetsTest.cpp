@@ -95,8 +95,8 @@ TEST_F(WidgetsTest, TheOvalsDriftAndFollowTheScreenButRestWhileCovered)
     Random::Seed(5);
     Helper::ShowBackgroundCircles();
     const auto page = ShowScreen<ContentPageLayout>();
-    page->AddHeader(page->MainContainer(), "btn_continue");
-    page->AddText(page->MainContainer(), "btn_yes");
+    page->AddHeader(page->MainContainer(), "Welcome back");
+    page->AddText(page->MainContainer(), "Your next exercise is ready.");
     Settle();
     const auto* oval =
         Scene::FindComponent<BackgroundOvalsController>()->Object()->GetComponentInChildren<SveldImage>();
