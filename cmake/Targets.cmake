@@ -64,6 +64,11 @@ function(veltaro_add_library name)
         string(REPLACE "." "/" module_path ${arg_QML_MODULE})
         qt_add_qml_module(${name} URI ${arg_QML_MODULE} VERSION 1.0 NO_PLUGIN NO_LINT RESOURCE_PREFIX /modules
             OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path} DEPENDENCIES QtQuick ${arg_QML_DEPENDS})
+        add_custom_command(TARGET ${name} POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND} -DURI=${arg_QML_MODULE}
+            -DREGISTRAR=$<TARGET_FILE:Qt6::qmltyperegistrar> -DFOREIGN_LIST=qmltypes/${name}_foreign_types.txt
+            -DMETATYPES=$<TARGET_PROPERTY:${name},INTERFACE_QT_META_TYPES_BUILD_FILE>
+            -DOUTPUT=${PROJECT_BINARY_DIR}/qml/${module_path}/${name}.qmltypes
+            -P ${PROJECT_SOURCE_DIR}/cmake/DescribeQmlTypes.cmake)
         # Qt's generated registration includes headers by their bare names.
         list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
         list(REMOVE_DUPLICATES folders)

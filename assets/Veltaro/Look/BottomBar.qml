@@ -1,5 +1,4 @@
 import Veltaro.Host
-import Veltaro.Sveld
 import Veltaro.Kit
 
 // The buttons at the foot of a page. It keeps its height whatever lies above it, and takes no room while it is empty.

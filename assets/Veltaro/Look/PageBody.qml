@@ -1,4 +1,3 @@
-import Veltaro.Host
 import Veltaro.Sveld
 
 // The three contents that every built page has: a scrolling main container above a bottom container.

@@ -1,4 +1,3 @@
-import Veltaro.Host
 import Veltaro.Sveld
 
 // A thin horizontal line in a layout group.

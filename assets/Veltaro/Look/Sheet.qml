@@ -1,4 +1,3 @@
-import Veltaro.Host
 import Veltaro.Sveld
 
 // A white stack that floats above the page.

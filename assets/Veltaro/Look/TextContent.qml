@@ -1,4 +1,3 @@
-import Veltaro.Host
 import Veltaro.Sveld
 
 // A label that is a content, with all the value names that headers and texts have.
