@@ -8,5 +8,7 @@
 namespace Quorvane::SpriteCache {
 
 SpritePtr GetOrCreate(const QString& key, const std::function<SpritePtr()>& create);
+/// Sprites that are in use live on.
+void Clear();
 
 }

@@ -1,0 +1,238 @@
+#include "main/Bootstrap.h"
+
+#include "app/device/ConnectionChecker.h"
+#include "app/device/ZubPrefs.h"
+#include "app/events/AppCycleEvents.h"
+#include "app/settings/Settings.h"
+#include "foundation/Loom.h"
+#include "foundation/extensions/ComponentExtensions.h"
+#include "foundation/logging/LogExtensions.h"
+#include "foundation/logging/LogManager.h"
+#include "host/app/Application.h"
+#include "host/app/Templates.h"
+#include "host/device/DeviceServices.h"
+#include "host/graphics/SpriteCache.h"
+#include "main/LocalizationCache.h"
+#include "main/Observers.h"
+#include "rest/client/Configuration.h"
+#include "rest/endpoints/accounts/VersionApi.h"
+#include "screens/flow/network/NetworkCommunicationObserver.h"
+#include "ui/framework/layers/LayoutManager.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/base/Transition.h"
+#include "ui/kit/popups/CommonPopups.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using Api::ApiEnvironment;
+using Api::Swagger;
+
+constexpr int RequestTimeoutMilliseconds = 10000;
+constexpr float ProbeTimeoutSeconds = 2;
+
+void SetLogLevel(ApiEnvironment endPoint)
+{
+    HostLog::SetEnabled(endPoint == ApiEnvironment::Development
+        || (endPoint == ApiEnvironment::AutoDetect && Application::IsDebugBuild()));
+}
+
+void InstallEncryptionErrorProxy()
+{
+    const auto proxy = ZubPrefs::androidEncryptionErrorProxy = std::make_shared<AndroidEncryptionErrorProxy>();
+    proxy->OnDecryptionFail(static_cast<int>(EncryptionExceptions::Test), {});
+    proxy->OnEncryptionFail(static_cast<int>(EncryptionExceptions::Test), {});
+}
+
+}
+
+void Bootstrap::ShowInvalidSslPopup(const QString& messageKey)
+{
+    StopAllRoutines();
+    CommonPopups::ShowFatalError("unsecure_connection_header", messageKey);
+}
+
+void Bootstrap::ShowCloseAppPopup()
+{
+    CommonPopups::ShowFatalError("popup_header_unexpected_error", "text_load_assignment_failed");
+}
+
+void Bootstrap::Initialize()
+{
+    SetLogLevel(_settings.endPoint);
+    NetworkCommunicationObserver::Instance().ShowWaitingIndicator();
+    InitializeDevice();
+    InitializeSettings();
+    InstallEncryptionErrorProxy();
+    Settings::NonPersistent().SetAppState(AppState::AppInitialization);
+    Loom::Initialize();
+    if (IsTestScene())
+        NetworkCommunicationObserver::SetSuppressNetworkErrors(true);
+
+    LogInfo(this, "APP STARTED");
+    LogInfo(this, Settings::AppInfo().Table().ToString());
+    InitializeRestClient();
+    LogManager::Init();
+    SubscribeToPushMessages();
+
+    Observers::Create();
+    Observers::Wire(*this);
+    LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)
+        ->SetNavigateBackTransition(Transition::BackTransition());
+
+    LogInfoFormat(this, "App Version: {0} ({1})", Settings::AppInfo().AppVersion(), Settings::AppInfo().BuildNumber());
+    LogInfoFormat(this, "Api Version: {0}", Settings::AppInfo().ApiVersion());
+    CheckInternetThenStart();
+}
+
+void Bootstrap::InitializeDevice()
+{
+    DeviceServices& device = DeviceServices::Current();
+    device.usageAnalytics = {.enabled = false,
+        .deviceStatsEnabled = false,
+        .initializeOnStartup = false,
+        .limitUserTracking = false,
+        .performanceReportingEnabled = false};
+    device.lowMemory.Connect(this, [this] { OnLowMemory(); });
+
+    Api::NetworkTransport& transport = *Api::NetworkTransport::Instance();
+    transport.SetSecurityProtocol(_settings.securityProtocolType);
+    LogInfoFormat(this, "Security protocol set to: {0}", transport.SecurityProtocol());
+}
+
+void Bootstrap::InitializeSettings()
+{
+    const auto warnAtEndOfFrame = [this](const QString& text) {
+        WaitAndDo(this, WaitForEndOfFrame(), [this, text] { LogWarn(this, text); });
+    };
+    HostLog::Info("Initializing Settings...");
+    Settings::Initialize();
+    HostLog::Info(ToText(Settings::Initialized()));
+    if (!Settings::Initialized()) {
+        LogWarn(this, "Settings Initialization failed! - Force Resetting!");
+        Settings::DeleteAll();
+        warnAtEndOfFrame("Settings deleted! - Retrying...");
+        Settings::Initialize(true);
+        warnAtEndOfFrame("Checking if Initialization was successfull!");
+    }
+    HostLog::Info("Settings Initialized - Starting App...");
+}
+
+void Bootstrap::InitializeRestClient()
+{
+    const ApiEnvironment environment = Settings::AppInfo().EndPoint();
+    Swagger::Initialize(environment, RequestTimeoutMilliseconds);
+    if (environment == ApiEnvironment::Testing || environment == ApiEnvironment::Development)
+        SystemPopupLayout::CreateInfo("For Testing!", "Hello Tester.\nThis version of the app should not be released.");
+}
+
+void Bootstrap::SubscribeToPushMessages()
+{
+    PushMessages& push = DeviceServices::Current().pushMessages;
+    push.tokenReceived.Connect(this, [this](const QString& token) {
+        LogWarn(this, "Received a push token.");
+        Settings::Device().SetFirebaseToken(token);
+    });
+    push.messageReceived.Connect(
+        this, [this](const QString& data) { LogWarn(this, "Received a push message: " + data); });
+}
+
+void Bootstrap::OnLowMemory()
+{
+    LogWarn(this, "Received Memory Warning! - Calling GC!");
+    SpriteCache::Clear();
+    Templates::Engine().collectGarbage();
+    if (Application* application = Application::Current())
+        application->Window().releaseResources();
+}
+
+void Bootstrap::CheckInternetThenStart()
+{
+    const auto checked = [this](bool isConnected) {
+        if (isConnected)
+            return CheckConnectionType();
+        CommonPopups::AddTryAgainButton(
+            *CommonPopups::ShowNoInternet(false), Bind(this, [this] { CheckInternetThenStart(); }));
+    };
+    StartRoutine(ConnectionChecker::CheckRoutine(checked, ProbeTimeoutSeconds));
+}
+
+void Bootstrap::CheckConnectionType()
+{
+    const Action begin = Bind(this, [this] { BeginStartup(); });
+    ConnectionChecker::CheckConnectionType(begin, [&begin] { CommonPopups::ShowMobileDataWarning(begin); }, {});
+}
+
+void Bootstrap::BeginStartup()
+{
+    StartRoutine(StartupRoutine());
+}
+
+Routine Bootstrap::StartupRoutine()
+{
+    const auto call = Swagger::VersionApi().ApiV1VersionGetYield();
+    co_await call;
+    if (call->CallSucceeded()) {
+        co_await CheckVersion(call->Data());
+    } else {
+        FailVersionCheck(call->Error() ? ToText(*call->Error()) : QString());
+        // The failure has stopped this routine, but its popup may send the request again.
+        StartRoutine(ResumeAfterRetry(call));
+    }
+}
+
+Routine Bootstrap::ResumeAfterRetry(std::shared_ptr<const Api::WaitForAsyncCall<Api::VersionOptions>> call)
+{
+    while (!call->CallSucceeded())
+        co_await NextFrame();
+    NetworkCommunicationObserver::SetHideWaitingIndicator(false);
+    co_await CheckVersion(call->Data());
+}
+
+Routine Bootstrap::CheckVersion(std::optional<Api::VersionOptions> backend)
+{
+    const Api::VersionOptions versions = backend.value_or(Api::VersionOptions());
+    const auto minimum = AppInfoSettings::TryParseVersion(versions.MinSupportedVersion().value_or(""));
+    const auto current = AppInfoSettings::TryParseVersion(versions.CurrentVersion().value_or(""));
+    const auto own = AppInfoSettings::TryParseVersion(Settings::AppInfo().ApiVersion());
+
+    if (!minimum || !current || !own) {
+        FailVersionCheck("could not parse the versions");
+        // The request itself went well, so nobody else tells the participant.
+        const SystemPopupPtr popup =
+            SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error", false);
+        CommonPopups::AddTryAgainButton(*popup, Bind(this, [this] {
+            NetworkCommunicationObserver::SetHideWaitingIndicator(false);
+            BeginStartup();
+        }));
+    } else if (*minimum > *own) {
+        CommonPopups::ShowFatalError("please_update_header", "please_update_text");
+    } else if (*current < *own) {
+        ShowTooNewPopup();
+    } else {
+        co_await LocalizationCache::UpdateLocalizationRoutine();
+        Settings::NonPersistent().SetAppState(AppState::BeforeLogIn);
+        if (!IsTestScene())
+            Broadcast(this, AppCycleEvents::AppStarted);
+    }
+}
+
+void Bootstrap::FailVersionCheck(const QString& error)
+{
+    LogError(this, "Connection failed - error: " + error);
+    Broadcast(this, ApiEvents::ConnectionRefused, ApiResponseArgs());
+}
+
+void Bootstrap::ShowTooNewPopup()
+{
+    const Action useTestingBackend = Bind(this, [this] {
+        Api::Configuration::Default()->SetBasePath(Swagger::TestingBasePath);
+        BeginStartup();
+    });
+    const SystemPopupPtr popup =
+        SystemPopupLayout::CreateError("App is too new", "The version of the App seems to be not released yet.", false);
+    popup->AddButtonVertical("I am a Tester", useTestingBackend, true, ButtonStyle::Secondary);
+    CommonPopups::AddCloseAppButton(*popup);
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "foundation/data/SingletonBehaviour.h"
+#include "rest/client/calls/WaitForAsyncCall.h"
+#include "rest/client/http/NetworkTransport.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/records/accounts/VersionOptions.h"
+
+namespace Quorvane::Veltaro {
+
+/// What the start scene says about the start-up.
+struct BootstrapSettings {
+    /// Decides only whether the host log is on. The backend is chosen by the AppInfo table.
+    Api::ApiEnvironment endPoint = Api::ApiEnvironment::AutoDetect;
+    /// A developer scene: no network errors are shown, AppStarted is not broadcast and no answer is uploaded.
+    bool isTestScene = false;
+    Api::SecurityProtocolType securityProtocolType = Api::SecurityProtocolType::SystemDefault;
+};
+
+/// Brings the app up: services and observers in a fixed order, then the connection probe, the version check and the
+/// localization update, and at last AppStarted.
+class Bootstrap : public SingletonBehaviour<Bootstrap> {
+public:
+    explicit Bootstrap(BootstrapSettings settings = {})
+        : _settings(settings)
+    {
+    }
+
+    bool IsTestScene() const { return _settings.isTestScene; }
+    void StopInitialization() { StopAllRoutines(); }
+
+    void ShowInvalidSslPopup(const QString& messageKey);
+    /// For an assignment that cannot be loaded.
+    static void ShowCloseAppPopup();
+
+private:
+    void Initialize() override;
+    void InitializeDevice();
+    void InitializeSettings();
+    void InitializeRestClient();
+    void SubscribeToPushMessages();
+    void OnLowMemory();
+
+    void CheckInternetThenStart();
+    void CheckConnectionType();
+    void BeginStartup();
+    Routine StartupRoutine();
+    Routine ResumeAfterRetry(std::shared_ptr<const Api::WaitForAsyncCall<Api::VersionOptions>> call);
+    Routine CheckVersion(std::optional<Api::VersionOptions> backend);
+    void FailVersionCheck(const QString& error);
+    void ShowTooNewPopup();
+
+    const BootstrapSettings _settings;
+};
+
+}

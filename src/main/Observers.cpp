@@ -1,0 +1,25 @@
+#include "main/Observers.h"
+
+#include "app/device/ConnectionChecker.h"
+#include "main/Bootstrap.h"
+#include "rest/client/RemoteCertificateValidator.h"
+#include "screens/flow/network/NetworkCommunicationObserver.h"
+#include "screens/flow/network/UiObserver.h"
+
+namespace Quorvane::Veltaro::Observers {
+
+void Create()
+{
+    UiObserver::EnsureInstance();
+    ConnectionChecker::EnsureInstance();
+}
+
+void Wire(Bootstrap& bootstrap)
+{
+    Api::RemoteCertificateValidator::Refused().Connect(
+        &bootstrap, std::bind_front(&Bootstrap::ShowInvalidSslPopup, &bootstrap));
+    NetworkCommunicationObserver::Instance().StartUpRefused().Connect(
+        &bootstrap, std::bind_front(&Bootstrap::StopInitialization, &bootstrap));
+}
+
+}
