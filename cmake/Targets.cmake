@@ -61,6 +61,11 @@ function(veltaro_add_library name)
     target_precompile_headers(${name} REUSE_FROM veltaro_pch)
     if(arg_QML_MODULE)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        # CMake's moc step watches only the headers that it knows, and would overlook a new one.
+        if(NOT sources STREQUAL "${${name}_MOC_SOURCES}")
+            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+            set(${name}_MOC_SOURCES "${sources}" CACHE INTERNAL "")
+        endif()
         string(REPLACE "." "/" module_path ${arg_QML_MODULE})
         qt_add_qml_module(${name} URI ${arg_QML_MODULE} VERSION 1.0 NO_PLUGIN NO_LINT RESOURCE_PREFIX /modules
             OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path} DEPENDENCIES QtQuick ${arg_QML_DEPENDS})

@@ -4,6 +4,7 @@
 #include "host/frames/FrameLoop.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 namespace Quorvane {
 namespace {
@@ -32,6 +33,8 @@ WindowTest::~WindowTest()
 void WindowTest::Resize(QSize size)
 {
     Window().resize(size);
+    // Otherwise the display's answer to an earlier resize could arrive after this one.
+    QGuiApplication::sync();
     EXPECT_TRUE(Await([size] { return Screen::Size() == Vector2(size.width(), size.height()); }));
     Frames(2);
 }

@@ -23,7 +23,7 @@ HStack {
     spacing: Theme.gap
 
     SveldImage { id: face; radius: Theme.radius }
-    SveldLayoutElement { minHeight: Theme.buttonHeight; preferredWidth: 0; flexibleWidth: 1 }
+    SveldLayoutElement { minWidth: 260; minHeight: Theme.buttonHeight; flexibleWidth: 1 }
     SveldButton {
         id: button
         tints: false

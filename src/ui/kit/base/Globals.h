@@ -26,7 +26,7 @@ inline constexpr struct {
     GLOBALS_NAMES(BackgroundLayout, ForegroundLayout, Overlay, Popup, Loading, SystemPopup, Notifications, SlideOverlay)
 } LayoutParent;
 inline constexpr struct { GLOBALS_NAMES(FadeOut, FadeIn, Display, BlockInput) } Custom;
-inline constexpr struct { GLOBALS_NAMES(Untagged, Background, Layout) } HostDefault;
+inline constexpr struct { GLOBALS_NAMES(Background, Layout) } HostDefault;
 }
 
 #define PART(key, ...) struct : Identifier { struct { GLOBALS_NAMES(__VA_ARGS__) } Value{}; } key{{#key}};

@@ -1,0 +1,10 @@
+import Veltaro.Host
+import Veltaro.Sveld
+
+SceneObject {
+    id: root
+
+    Container { contentParent: root }
+
+    SceneObject {}
+}
