@@ -4,6 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver is unloaded before the leak check, which then takes its caches for leaks of unknown origin.
+extern "C" __attribute__((visibility("default"))) int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
