@@ -3,6 +3,8 @@
 #include "app/device/ConnectionChecker.h"
 #include "main/Bootstrap.h"
 #include "rest/client/RemoteCertificateValidator.h"
+#include "screens/flow/AppFlowObserver.h"
+#include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
 #include "screens/flow/network/UiObserver.h"
 
@@ -10,6 +12,8 @@ namespace Quorvane::Veltaro::Observers {
 
 void Create()
 {
+    AuthenticationObserver::EnsureInstance();
+    AppFlowObserver::EnsureInstance();
     UiObserver::EnsureInstance();
     ConnectionChecker::EnsureInstance();
 }

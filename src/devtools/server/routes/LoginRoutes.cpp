@@ -36,10 +36,10 @@ Reply Renew(const Call& call)
     return Grant(call, caller);
 }
 
+// The access tokens run out by themselves: the app clears its push token with one, in a request that may come later.
 Reply LogOut(const Call& call)
 {
-    std::vector<Login>& logins = call.User().logins;
-    logins.erase(logins.begin() + (call.caller.login - logins.data()));
+    call.caller.login->refreshTokens.clear();
     return Call::Done();
 }
 

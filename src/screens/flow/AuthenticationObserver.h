@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/events/AppCycleEvents.h"
+#include "foundation/events/BaseObserver.h"
+#include "host/core/Signal.h"
+#include "rest/client/ApiEvents.h"
+
+namespace Quorvane::Veltaro {
+
+namespace Api {
+struct JWTResponse;
+}
+
+/// Owns the participant's login: automatic and by hand, the bearer header, its renewal after a 401, and the logout.
+class AuthenticationObserver : public BaseObserver<AuthenticationObserver, AppCycleEvents, ApiEvents> {
+public:
+    static constexpr auto HEADER_KEY_AUTH = "Authorization";
+
+    bool IsLoggedIn() const { return _loggedIn; }
+
+    void OnSubmitLoginData(const QString& name, const QString& password);
+    /// With `updateUserData`, UserLoggedIn follows once the data is there.
+    void LoginSucceeded(
+        const QString& token, const QString& refreshToken, std::optional<int> userId, bool updateUserData);
+    /// The same from a backend's reply. False, with nothing changed, when that holds no token.
+    bool AcceptLogin(const std::optional<Api::JWTResponse>& reply, bool updateUserData);
+    /// The part of a logout that needs no backend. It ends with UserLoggedOut, upon which the first page shows.
+    void EndLocalLogin();
+
+    /// UserDataUpdated and then the callback follow. A participant whose data cannot be loaded is logged out.
+    void UpdateUserData(bool updateProfile, Action callback = {});
+    /// Tells the backend which language the app is shown in.
+    static void SendLanguage();
+    /// Reports that the present versions of both documents were accepted.
+    static void InitialTermsAccepted();
+
+    /// Has a code sent and asks for it. `successAction` follows a valid one, `closeAction` the popup's close button.
+    void StartTwoFactorAuth(Action successAction, Action closeAction = {});
+    /// Raised before a code is sent. The account menu runs the action if the participant's address is confirmed.
+    Signal<Action>& EmailVerificationCheckRequested() { return _emailVerificationCheckRequested; }
+
+private:
+    void Initialize() override;
+
+    void TryToAutoLogin();
+    void TryLoginRenewal();
+    Routine TryAutoLoginRoutine(bool updateUserData);
+    void ShowPreLoginScreen();
+    void UseTokens(const QString& token, const QString& refreshToken, std::optional<int> userId);
+    void UpdateFirebaseToken();
+
+    void UpdateAuthenticationToken();
+    void RenewalAnswered(const std::optional<Api::JWTResponse>& reply);
+    void UserDataFailed(int tokenNumber);
+
+    void Logout();
+    void DropReplies();
+
+    Signal<Action> _emailVerificationCheckRequested;
+    /// Owns the replies that belong to the present login. Null before it, and from the start of its logout.
+    std::shared_ptr<Tracked> _session;
+    /// The token that the last renewal set out to replace.
+    int _refusedTokenNumber = 0;
+    bool _logoutUnlessRenewed = false;
+    bool _loggedIn = false;
+};
+
+}

@@ -1,0 +1,162 @@
+#include "screens/flow/UserDataHelper.h"
+
+#include "app/events/AppCycleEvents.h"
+#include "app/settings/Settings.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/logging/LogExtensions.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/SubjectsApi.h"
+#include "rest/endpoints/accounts/UsersApi.h"
+#include "rest/endpoints/studies/StudiesApi.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
+
+namespace Quorvane::Veltaro::UserDataHelper {
+namespace {
+
+using namespace Api;
+
+constexpr auto Facility = "UserDataHelper";
+
+/// What one refresh carries from request to request.
+struct Refresh {
+    int userId;
+    Action finished;
+    Action failed;
+
+    /// A callback for both outcomes of a request: `step` gets the record, if there is one.
+    template <class Record>
+    auto Then(void (*step)(Refresh, const std::optional<Record>&)) const
+    {
+        return [*this, step](const std::optional<Record>& record = {}) {
+            if (Settings::User().UserId() == userId)
+                step(*this, record);
+            else if (failed)
+                failed();
+        };
+    }
+};
+
+void StoreStudy(const SubjectScheduleResponse& schedule)
+{
+    const auto study = schedule.StudyInfo().value_or(SubjectsStudyInfoResponse());
+    UserSettings& user = Settings::User();
+    user.SetStudyId(study.Id().value_or(0));
+    user.SetStudyName(study.Title().value_or(""));
+    user.SetIsCitizenScienceAccount(study.IsCitizenScience().value_or(false));
+    user.SetHasCompanion(study.HasCompanion().value_or(false));
+    user.SetHasTerms(study.HasTerms().value_or(false));
+    user.SetAcceptedLegalTerms(schedule.LegalTermsAccepted().value_or(false));
+    user.SetAcceptedLegalTermsVersion(schedule.LegalTermsAccepted().value_or(false));
+    user.SetRemotelyAcceptedLegalTermsVersion(schedule.LegalTermsAcceptedVersion().value_or(""));
+    user.SetAcceptedSecurityTerms(schedule.SecurityTermsAccepted().value_or(false));
+    user.SetRemotelyAcceptedSecurityTermsVersion(schedule.SecurityTermsAcceptedVersion().value_or(""));
+    user.SetIsStudyFinished(schedule.IsStudyCompleted().value_or(false));
+    Settings::NonPersistent().SetLoginName(schedule.UserName().value_or(""));
+}
+
+void StoreNextAssignment(const NextSessionResponse& next)
+{
+    ExerciseSettings& exercise = Settings::Exercise();
+    exercise.SetUpcomingSessionId(next.SessionId().value_or(0));
+    exercise.SetAssignmentId(next.AssignmentId().value_or(0));
+    exercise.SetProcessedAnswerSteps(next.StepsProcessed().value_or(0));
+    exercise.SetExerciseWasStartedPreviously(next.SessionState() == Enums::SessionState::Active);
+    exercise.SetNextAssignmentTime(ParseTime(next.StartsIn().value_or(""), next.ScheduledDate()));
+}
+
+void StudyReceived(Refresh refresh, const std::optional<StudyInfoResponse>& study)
+{
+    if (study && study->SupportedLanguages()) {
+        const auto& languages = *study->SupportedLanguages();
+        Settings::NonPersistent().SetSupportedLanguages({languages.begin(), languages.end()});
+    }
+    if (refresh.finished)
+        refresh.finished();
+}
+
+void UserReceived(Refresh refresh, const std::optional<UserInfoResponse>& user)
+{
+    if (user)
+        Settings::User().SetIsEmailVerified(user->IsEmailVerified().value_or(false));
+    Settings::NonPersistent().SetSupportedLanguages({});
+    const auto next = refresh.Then(StudyReceived);
+    Swagger::StudiesApi().ApiV1StudiesByIdGetAsync(Settings::User().StudyId(), false, next, next);
+}
+
+void ProfileReceived(Refresh refresh, const std::optional<SubjectProfile>& profile)
+{
+    if (profile)
+        Settings::NonPersistent().UpdateProfileData(profile->Name().value_or(""), profile->Email().value_or(""));
+    else
+        LogError(Facility, "Updating profile failed.");
+    const auto next = refresh.Then(UserReceived);
+    Swagger::UsersApi().ApiV1UsersCurrentGetAsync(next, next);
+}
+
+void JoiningFailed(const ErrorResponse& response)
+{
+    QStringList codes;
+    for (const ApiError& error : response.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>()))
+        codes += '"' + error.ErrorCode().value_or("") + '"';
+    if (response.StatusCode() != 400 || !codes.contains("\"CitizenScienceStudyNotFound\"")) {
+        LogErrorFormat(Facility, "An unexpected error occured when trying to join next study: {0} - [ {1} ]",
+            response.StatusCode(), codes.join(", "));
+    }
+    SystemPopupLayout::CreateInfo("join_next_study_failed_header", "join_next_study_failed_text");
+}
+
+}
+
+void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action studyFinishedCallback, Action failCallback)
+{
+    Refresh refresh{Settings::User().UserId(), std::move(dataUpdatedCallback), failCallback};
+    const auto received = [=](const std::optional<SubjectScheduleResponse>& schedule) mutable {
+        if (!schedule || Settings::User().UserId() != refresh.userId) {
+            if (refresh.failed)
+                refresh.failed();
+            return;
+        }
+
+        StoreStudy(*schedule);
+        if (schedule->NextAssignment()) {
+            StoreNextAssignment(*schedule->NextAssignment());
+        } else if (Settings::User().IsStudyFinished()) {
+            Settings::Exercise().CleanupCurrentExercise();
+            refresh.finished = studyFinishedCallback;
+        }
+
+        if (updateProfile) {
+            const auto next = refresh.Then(ProfileReceived);
+            Swagger::SubjectsApi().ApiV1SubjectsCurrentProfileGetAsync(next, next);
+        } else if (refresh.finished) {
+            refresh.finished();
+        }
+    };
+    Swagger::SubjectsApi().ApiV1SubjectsCurrentGetAsync(received, std::move(failCallback));
+}
+
+void TryJoinNextStudy(Action successCallback)
+{
+    if (!Settings::User().IsStudyFinished())
+        return;
+    const auto joined = [successCallback](const ApiResponse<SubjectsStudyInfoResponse>& response) {
+        Settings::User().SetIsSubscribedForNextStudy(true);
+        if (successCallback)
+            successCallback();
+        Broadcast(&response, AppCycleEvents::UpdateUserDataRequested);
+    };
+    Swagger::SubjectsApi().ApiV1SubjectsCitizenSciencePutAsyncWithHttpInfo(joined, JoiningFailed);
+}
+
+DateTimeOffset ParseTime(const QString& timeSpanInput, const std::optional<DateTimeOffset>& fallback)
+{
+    if (const auto span = TimeSpan::TryParse(timeSpanInput))
+        return DateTimeOffset::Now() + *span;
+    LogError(Facility, "could not parse to time span: " + timeSpanInput);
+    if (fallback)
+        return *fallback;
+    LogError(Facility, "No fallback value specified for time. Using DateTimeOffset.Now.");
+    return DateTimeOffset::Now();
+}
+
+}

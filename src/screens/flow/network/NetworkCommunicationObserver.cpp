@@ -1,0 +1,149 @@
+#include "screens/flow/network/NetworkCommunicationObserver.h"
+
+#include "app/device/ConnectionChecker.h"
+#include "app/settings/Settings.h"
+#include "foundation/extensions/ComponentExtensions.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/device/DeviceServices.h"
+#include "screens/flow/network/RequestPopups.h"
+#include "ui/kit/overlays/LoadingScreenLayout.h"
+#include "ui/kit/overlays/WaitingIndicatorLayout.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+/// Long enough for the indicator to stay up between two requests that follow each other.
+constexpr double IndicatorLingerSeconds = 0.1;
+
+/// The start-up does without new translations.
+bool IsLocalizationUpdate(const Api::RestRequestPtr& request)
+{
+    return request && request->Resource() == "/api/v1/Localization/ui";
+}
+
+}
+
+void NetworkCommunicationObserver::Initialize()
+{
+    using Self = NetworkCommunicationObserver;
+    _loadingScreen = std::make_shared<LoadingScreenLayout>();
+    _waitingIndicator = std::make_shared<WaitingIndicatorLayout>();
+
+    ListenTo(ApiEvents::RequestSent, &Self::RequestSent);
+    ListenTo(ApiEvents::SuccessResponseReceived, &Self::ResponseReceived);
+    ListenTo(ApiEvents::FailResponseReceived, &Self::FailResponseReceived);
+    ListenTo(ApiEvents::StartLoadingProgress, &Self::StartLoadingProgress);
+    ListenTo(ApiEvents::EndLoadingProgress, &Self::EndLoadingProgress);
+    ListenTo(ApiEvents::ContentDownloaded, &Self::ContentDownloaded);
+    ListenTo(ApiEvents::ConnectionRefused, &Self::ConnectionRefused);
+    ListenTo(ExerciseEvents::ExerciseStarted, [this] { SetExerciseRunning(true); });
+    ListenTo(ExerciseEvents::ExerciseOver, [this] { SetExerciseRunning(false); });
+    WaitingIndicator::ShowWhileWaiting().Connect(this, std::bind_front(&Self::ShowWaitingIndicatorWhileWaiting, this));
+}
+
+void NetworkCommunicationObserver::ShowWaitingIndicator()
+{
+    if (HideWaitingIndicator() || _isShowingLoadingScreen || _hideLoadingIndicators)
+        return;
+    _pendingClose.Stop();
+    if (!_waitingIndicator->Layout()->IsInScene())
+        _waitingIndicator->Create(true);
+}
+
+void NetworkCommunicationObserver::ShowWaitingIndicatorWhileWaiting(Action callback, float seconds)
+{
+    ShowWaitingIndicator();
+    if (callback)
+        WaitAndDo(this, WaitForSeconds(seconds), std::move(callback));
+}
+
+SystemPopupPtr NetworkCommunicationObserver::ShowErrorPopupWithBugReportButton(bool addOkButton)
+{
+    auto popup = SystemPopupLayout::CreateError("popup_header_unexpected_error", "popup_unexpected_error", false);
+    popup->AddButtonVertical("btn_send_bug_report",
+        Bind(this, [this] { _issueReportRequested(Settings::User().IsCitizenScienceAccount()); }));
+    if (addOkButton)
+        popup->AddButtonVertical("btn_ok", {}, true, ButtonStyle::Secondary);
+    return popup;
+}
+
+void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
+{
+    if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable)
+        return ShowWaitingIndicator();
+    RequestPopups::Client().IgnoreResponse(args.Request());
+    if (!HideWaitingIndicator())
+        RequestPopups::ShowSentOffline(args);
+}
+
+void NetworkCommunicationObserver::ResponseReceived()
+{
+    if (!_pendingClose.IsRunning())
+        _pendingClose = StartRoutine(CloseWaitingIndicatorSoon());
+}
+
+void NetworkCommunicationObserver::FailResponseReceived(const ApiResponseArgs& args)
+{
+    LogInfoFormat(this, "SuppresNetwork errors: {0}", SuppressNetworkErrors());
+    ResponseReceived();
+    if (SuppressNetworkErrors())
+        return;
+    const auto checked = [this, args](bool isConnected) { ConnectionChecked(args, isConnected); };
+    ConnectionChecker::Instance().Check(Bind(this, checked), ConnectionChecker::TIMEOUT_DURATION);
+}
+
+void NetworkCommunicationObserver::ConnectionChecked(const ApiResponseArgs& args, bool isConnected)
+{
+    try {
+        isConnected ? RequestPopups::HandleNetworkErrors(args) : RequestPopups::ShowConnectionLost(args);
+    } catch (const std::exception& error) {
+        LogErrorFormat(this, "A failed request could not be reported: {0}", QString::fromUtf8(error.what()));
+        ShowErrorPopupWithBugReportButton(true);
+    }
+}
+
+void NetworkCommunicationObserver::ConnectionRefused(const ApiResponseArgs& args)
+{
+    LogInfo(this, "Connection refused....");
+    SetHideWaitingIndicator(true);
+    if (Settings::NonPersistent().AppState() == AppState::AppInitialization && !IsLocalizationUpdate(args.Request()))
+        _startUpRefused();
+    if (args.Response())
+        LogInfo(this, "response args status code: " + Api::StatusName(args.Response()->statusCode));
+    LogError(this, "Connection refused!");
+}
+
+Routine NetworkCommunicationObserver::CloseWaitingIndicatorSoon()
+{
+    co_await WaitForSeconds(IndicatorLingerSeconds);
+    _waitingIndicator->Close();
+}
+
+void NetworkCommunicationObserver::StartLoadingProgress(const StartLoadingArgs& args)
+{
+    if (_hideLoadingIndicators)
+        return;
+    _loadingScreen->Initialize(args.ItemCount(), args.LoadingText());
+    _loadingScreen->Create(true);
+    _isShowingLoadingScreen = true;
+}
+
+void NetworkCommunicationObserver::ContentDownloaded()
+{
+    _loadingScreen->TrackProgress();
+}
+
+void NetworkCommunicationObserver::EndLoadingProgress()
+{
+    _loadingScreen->Close();
+    _isShowingLoadingScreen = false;
+}
+
+void NetworkCommunicationObserver::SetExerciseRunning(bool isRunning)
+{
+    _hideLoadingIndicators = isRunning;
+    SetSuppressNetworkErrors(isRunning);
+}
+
+}

@@ -1,0 +1,122 @@
+#include "screens/flow/network/RequestPopups.h"
+
+#include "app/localization/Loca.h"
+#include "app/settings/Settings.h"
+#include "app/text/TextPlaceholders.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/core/HostLog.h"
+#include "host/text/RichTextTags.h"
+#include "rest/client/Configuration.h"
+#include "rest/client/calls/ApiException.h"
+#include "rest/records/shared/ApiErrorResponse.h"
+#include "ui/framework/layers/LayoutManager.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/popups/CommonPopups.h"
+
+namespace Quorvane::Veltaro::RequestPopups {
+namespace {
+
+constexpr int Forbidden = 403;
+
+LayoutLayer& PopupLayer()
+{
+    return *LayoutManager::GetLayer(Globals::Tags::LayoutParent.SystemPopup);
+}
+
+void OfferRetry(SystemPopupLayout& popup, const ApiResponseArgs& failure)
+{
+    if (failure.Callback())
+        CommonPopups::AddTryAgainButton(
+            popup, [failure] { Client().RetryAsync(failure.Request(), failure.Callback()); });
+}
+
+QString GetErrorMessage(const Api::ApiError& error)
+{
+    const QString code = error.ErrorCode().value_or("");
+    HostLog::Info("Errorcode: " + code);
+    const auto wording = Localization::Translate("error_code_" + code);
+    if (!wording)
+        return RichTextTags::Escape(error.ErrorDescription().value_or(""));
+
+    TextPlaceholders::Pairs pairs;
+    for (const Api::ApiErrorParameter& parameter :
+        error.ErrorParameters().value_or(Api::List<Api::ApiErrorParameter>())) {
+        const QString value = parameter.Value() ? parameter.Value()->ToString() : QString();
+        pairs.emplace_back('%' + parameter.Name().value_or("") + '%', RichTextTags::Escape(value));
+    }
+    return TextPlaceholders::Solve(wording, pairs);
+}
+
+/// Absent for a body that holds no list of errors, such as a proxy's HTML page.
+std::optional<Api::List<Api::ApiError>> ErrorsOf(const Api::RestResponse& response)
+{
+    try {
+        const auto body = Api::ApiClient::Deserialize<Api::ApiErrorResponse>(response);
+        return body ? body->Errors() : std::nullopt;
+    } catch (const Api::ApiException&) {
+        return std::nullopt;
+    }
+}
+
+LocalizedString MessageOf(const Api::List<Api::ApiError>& errors)
+{
+    QStringList messages;
+    for (const Api::ApiError& error : errors)
+        messages += GetErrorMessage(error);
+    messages.removeAll(QString());
+    return messages.isEmpty() ? "popup_message_unknown_error" : messages.join("\n\n");
+}
+
+void ShowErrorPopup(const ApiResponseArgs& failure, const LocalizedString& message)
+{
+    const bool mustRetry = failure.Callback() && Settings::NonPersistent().AppState() == AppState::AppInitialization;
+    const SystemPopupPtr popup = SystemPopupLayout::CreateError("popup_header_default_error", message, !mustRetry);
+    PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
+    OfferRetry(*popup, failure);
+}
+
+void ShowCriticalErrorPopup(const ApiResponseArgs& failure)
+{
+    OfferRetry(
+        *CommonPopups::ShowFatalError("popup_header_critical_network_error", "popup_text_critical_network_error"),
+        failure);
+}
+
+}
+
+Api::ApiClient& Client()
+{
+    return Api::Configuration::Default()->ApiClient();
+}
+
+void ShowSentOffline(const ApiRequestArgs& sent)
+{
+    CommonPopups::AddTryAgainButton(*CommonPopups::ShowNoInternet(false), [sent] {
+        const bool isReplyToCome = Client().UnignoreResponse(sent.Request());
+        if (!isReplyToCome)
+            Client().RetryAsync(sent.Request(), sent.Callback());
+    });
+}
+
+void ShowConnectionLost(const ApiResponseArgs& failure)
+{
+    PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
+    OfferRetry(*CommonPopups::ShowNoInternet(true), failure);
+}
+
+void HandleNetworkErrors(const ApiResponseArgs& failure)
+{
+    if (const LayoutDataPtr open = PopupLayer().CurrentlyDisplayedLayout(); open && open->IsInScene()) {
+        return LogInfoFormat("NetworkCommunicationObserver",
+            "Don't display generic fail response as there already is an open popup: {0}", open->Id());
+    }
+    const Api::RestResponse& response = failure.Response().value();
+    const auto errors = ErrorsOf(response);
+    const bool isCritical = !errors && response.statusCode >= 400 && response.statusCode <= 599;
+    if (!isCritical)
+        ShowErrorPopup(failure, MessageOf(errors.value_or(Api::List<Api::ApiError>())));
+    else if (response.statusCode != Forbidden)
+        ShowCriticalErrorPopup(failure);
+}
+
+}

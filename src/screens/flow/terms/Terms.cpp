@@ -1,0 +1,79 @@
+#include "screens/flow/terms/Terms.h"
+
+#include "app/LoginState.h"
+#include "app/localization/Loca.h"
+#include "app/settings/Settings.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/SubjectsApi.h"
+#include "screens/flow/terms/LegalTermsLayout.h"
+
+namespace Quorvane::Veltaro::Terms {
+namespace {
+
+bool IsLegal(Type type)
+{
+    return type == Type::TermsAndConditions;
+}
+
+void SaveAcceptedTermsVersion(const QString& version, Type type)
+{
+    UserSettings& user = Settings::User();
+    if (IsLegal(type)) {
+        user.SetRemotelyAcceptedLegalTermsVersion(version);
+        user.SetLocallyAcceptedLegalTermsVersion(version);
+    } else {
+        user.SetRemotelyAcceptedSecurityTermsVersion(version);
+        user.SetLocallyAcceptedSecurityTermsVersion(version);
+    }
+}
+
+}
+
+QString VersionToAccept(Type type)
+{
+    const QString key = IsLegal(type) ? "legal_terms_version" : "security_terms_version";
+    return Loca::Get(LegalTermsLayout::KeyFor(key, !Settings::User().IsCitizenScienceAccount())).ToString();
+}
+
+QString RemotelyAccepted(Type type)
+{
+    UserSettings& user = Settings::User();
+    return IsLegal(type) ? user.RemotelyAcceptedLegalTermsVersion() : user.RemotelyAcceptedSecurityTermsVersion();
+}
+
+QString LocallyAccepted(Type type)
+{
+    UserSettings& user = Settings::User();
+    return IsLegal(type) ? user.LocallyAcceptedLegalTermsVersion() : user.LocallyAcceptedSecurityTermsVersion();
+}
+
+bool IsVersion(const QString& text)
+{
+    return AppInfoSettings::TryParseLegalVersion(text).has_value();
+}
+
+bool IsOlder(const QString& accepted, const QString& required)
+{
+    if (!IsVersion(accepted))
+        return true;
+    return IsVersion(required) && AppInfoSettings::CompareTermsVersions(accepted, required) < 0;
+}
+
+void SendAcceptance(const QString& version, Type type, Action onSuccess)
+{
+    Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentAcceptTermsPostAsync(
+        Api::AcceptTermsRequest(version, true, type), std::move(onSuccess));
+}
+
+void OnTermsAccepted(const QString& version, Type type, Action next)
+{
+    SendAcceptance(version, type, [=, userId = LoginState::UserId()] {
+        if (LoginState::UserId() != userId)
+            return;
+        SaveAcceptedTermsVersion(version, type);
+        if (next)
+            next();
+    });
+}
+
+}
