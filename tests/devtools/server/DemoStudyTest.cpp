@@ -170,10 +170,8 @@ TEST_F(DemoStudyTest, ObjectsStandWhereTheirPositionsSay)
 
 TEST_F(DemoStudyTest, EveryOtherPictureIsDrawnInThreeSizes)
 {
-    for (const auto& [path, entry] : Catalog::Document("training-images").items()) {
-        if (!path.starts_with("ds/"))
-            Image('/' + QString::fromStdString(path));
-    }
+    for (const auto& [path, entry] : Catalog::Document("training-images").items())
+        Image('/' + QString::fromStdString(path));
     for (const auto& [paradigm, version] :
         {std::pair{"fade", "image"}, {"face-name", "image"}, {"vision-test", "images/ImageB"}}) {
         for (const Json& stimulus : Catalog::Document("stimuli")[paradigm])
