@@ -3,6 +3,7 @@
 #include "host/app/Screen.h"
 #include "host/frames/FrameLoop.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 
@@ -42,7 +43,14 @@ void WindowTest::Resize(QSize size)
 QImage WindowTest::Screenshot(const QString& name)
 {
     FrameLoop::LayoutRequested()();
-    const QImage pixels = Window().grabWindow();
+    QImage pixels = Window().grabWindow();
+    // After a resize, the surface keeps its old size until Qt has painted a frame of its own.
+    for (const QDeadlineTimer deadline(30'000); pixels.size() != Window().size() && !deadline.hasExpired();) {
+        Window().update();
+        QCoreApplication::processEvents();
+        pixels = Window().grabWindow();
+    }
+    EXPECT_EQ(pixels.size(), Window().size());
     const QString folder = qEnvironmentVariable("VELTARO_SCREENSHOTS");
     if (!name.isEmpty() && !folder.isEmpty()) {
         EXPECT_TRUE(QDir().mkpath(folder) && pixels.save(folder + "/" + name + ".png"));
