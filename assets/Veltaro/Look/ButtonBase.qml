@@ -4,47 +4,24 @@ import Veltaro.Sveld
 import Veltaro.Kit
 
 // A full-width button: an optional emoji, a text that wraps, and a tick while it is selected.
-HStack {
+TappableRow {
     id: root
 
-    property alias key: content.key
-    property alias values: content.values
-    property alias button: button
     property alias text: label.text
     property alias textColor: label.color
-    property color faceColor
-    property color pressedColor
-    property color disabledColor
     // Multiplies the text's colour.
     property color disabledTextTint
 
     alignment: TextAnchor.MiddleCenter
-    padding: [Theme.gap, Theme.gap, Theme.gap, Theme.gap]
-    spacing: Theme.gap
-
-    SveldImage { id: face; radius: Theme.radius }
-    SveldLayoutElement { minWidth: 260; minHeight: Theme.buttonHeight; flexibleWidth: 1 }
-    SveldButton {
-        id: button
-        tints: false
-        Transitions {
-            mode: Transitions.ColorTint
-            target: face
-            normal: root.faceColor
-            highlighted: root.faceColor
-            pressed: root.pressedColor
-            disabled: root.disabledColor
-        }
-        Transitions { mode: Transitions.ColorTint; target: label.graphic; disabled: root.disabledTextTint }
-    }
-    Content {
-        id: content
-        Value { name: "Text"; target: label; property: "text" }
-        Value { name: "Icon"; target: emoji; property: "text" }
-        Value { name: "Selected"; target: tick; property: "active" }
-        Value { name: "FontSize"; target: labelApplier; method: "SetOptimizedFontSize" }
+    padding: Theme.gap
+    button.sveldTransitions: Transitions { mode: Transitions.ColorTint; target: label.graphic; disabled: root.disabledTextTint }
+    values: [
+        Value { name: "Text"; target: label; property: "text" },
+        Value { name: "Icon"; target: emoji; property: "text" },
+        Value { name: "Selected"; target: tick; property: "active" },
+        Value { name: "FontSize"; target: labelApplier; method: "SetOptimizedFontSize" },
         Value { name: "IconSize"; target: emojiApplier; method: "SetOptimizedFontSize" }
-    }
+    ]
 
     Label {
         id: emoji

@@ -26,6 +26,8 @@ QtObject {
     readonly property color clear: "#00FFFFFF"
     // A tint for what is disabled.
     readonly property color dimmed: "#66FFFFFF"
+    // A tint that makes a light colour dark enough to read.
+    readonly property color shaded: "#969696"
     // A tint for what lies behind texts.
     readonly property color faint: "#12FFFFFF"
 
