@@ -50,6 +50,11 @@ void FakeWifiSettings::Open()
 
 FakeDevice::FakeDevice()
 {
+    Install();
+}
+
+void FakeDevice::Install()
+{
     DeviceServices& services = DeviceServices::Current();
     services.keyStore = keyStore;
     services.reachability = reachability;

@@ -41,6 +41,8 @@ public:
     FakeDevice();
     ~FakeDevice();
 
+    /// Puts the fakes back, after the services were reset or replaced.
+    void Install();
     /// Sets reachability and ping together: without a link, no ping is answered.
     void SetNetwork(NetworkReachability kind);
 

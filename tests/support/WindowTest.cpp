@@ -8,27 +8,11 @@
 #include <QGuiApplication>
 
 namespace Quorvane {
-namespace {
-
-void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        ADD_FAILURE() << "Qt: " << message.toStdString();
-}
-
-}
 
 WindowTest::WindowTest(QSize size)
     : _application(std::make_unique<Application>("Test", size))
 {
-    qInstallMessageHandler(FailOnWarning);
     EXPECT_TRUE(Await([this] { return Window().isExposed(); }));
-}
-
-WindowTest::~WindowTest()
-{
-    _application.reset();
-    qInstallMessageHandler(nullptr);
 }
 
 void WindowTest::Resize(QSize size)

@@ -2,6 +2,7 @@
 
 #include "host/app/Application.h"
 #include "support/HostTest.h"
+#include "support/QtWarnings.h"
 
 namespace Quorvane {
 
@@ -9,7 +10,6 @@ namespace Quorvane {
 class WindowTest : public HostTest {
 protected:
     explicit WindowTest(QSize size = {720, 1280});
-    ~WindowTest() override;
 
     QQuickWindow& Window() { return _application->Window(); }
     void Resize(QSize size);
@@ -18,6 +18,7 @@ protected:
     QImage Screenshot(const QString& name = {});
 
 private:
+    const FailOnQtWarnings _warnings;
     std::unique_ptr<Application> _application;
 };
 

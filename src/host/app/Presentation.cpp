@@ -66,4 +66,9 @@ void WhenShown(Owner owner, std::function<void(Clock::Instant)> callback)
         watched->update();
 }
 
+bool IsAwaited()
+{
+    return !requests.empty();
+}
+
 }

@@ -9,5 +9,7 @@ namespace Quorvane::Presentation {
 /// screen. The report comes later, on the main thread, and waits for as long as the window is hidden. Without a
 /// window it comes at the end of the frame.
 void WhenShown(Owner owner, std::function<void(Clock::Instant)> callback);
+/// Whether such a report is still to come.
+bool IsAwaited();
 
 }

@@ -30,4 +30,9 @@ void Drain()
     Workers().waitForDone();
 }
 
+bool IsBusy()
+{
+    return Workers().activeThreadCount() > 0;
+}
+
 }

@@ -10,5 +10,6 @@ void Run(Action work);
 
 /// Returns when all work, queued or running, is done. For shutting down; never from a worker.
 void Drain();
+bool IsBusy();
 
 }

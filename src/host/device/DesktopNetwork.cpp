@@ -21,6 +21,7 @@ public:
     }
 
     bool IsDone() const override { return _hasAnswered; }
+    bool IsUnderWay() const override { return !_hasAnswered && _socket.state() != QTcpSocket::UnconnectedState; }
 
 private:
     bool _hasAnswered = false;

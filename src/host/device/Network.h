@@ -30,6 +30,8 @@ class Ping {
 public:
     virtual ~Ping() = default;
     virtual bool IsDone() const = 0;
+    /// Whether an answer may still come.
+    virtual bool IsUnderWay() const { return false; }
 };
 
 class Pinger {

@@ -70,6 +70,8 @@ public:
     /// The largest size at which the text fits its rectangle, or a little less if that keeps its words whole.
     float BestFitSize(SizeRange range) const;
     float ShownFontSize() const { return _autoSize ? BestFitSize(*_autoSize) : FontSize(); }
+    /// By how much the whole text, as it is shown, is larger than its box.
+    QSizeF Excess() const { return InBox(ShownFontSize()).size - Box().size(); }
 
     float PreferredSize(int axis) const override;
 

@@ -1,0 +1,17 @@
+#include "devtools/robot/players/Player.h"
+#include "devtools/robot/players/PopupPlayer.h"
+#include "devtools/robot/players/WaitingPlayer.h"
+
+namespace Quorvane::Veltaro {
+
+std::vector<std::unique_ptr<Player>> MakePlayers()
+{
+    std::vector<std::unique_ptr<Player>> players;
+    players.push_back(std::make_unique<WaitingPlayer>());
+
+    // Last, since it takes every popup that no other player knows.
+    players.push_back(std::make_unique<PopupPlayer>());
+    return players;
+}
+
+}

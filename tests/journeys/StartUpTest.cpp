@@ -1,0 +1,250 @@
+#include "app/events/AppCycleEvents.h"
+#include "app/settings/Settings.h"
+#include "foundation/events/EventManager.h"
+#include "host/files/DataFolder.h"
+#include "host/files/Files.h"
+#include "host/localization/Localization.h"
+#include "rest/endpoints/Swagger.h"
+#include "support/journey/Journey.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+const QString VersionRequest = "GET /api/v1/Version";
+const QString TableRequest = "GET /api/v1/Localization/ui";
+
+MATCHER_P(Says, words, "")
+{
+    return arg.contains(QString(words));
+}
+
+class StartUpTest : public Journey {
+protected:
+    StartUpTest()
+    {
+        GetEventManager<AppCycleEvents>().AddListener(AppCycleEvents::AppStarted, this, [this] { ++starts; });
+    }
+
+    void WaitForStart()
+    {
+        robot->WaitUntil("AppStarted", [this] { return starts == 1; });
+    }
+
+    void ExpectNoStart()
+    {
+        robot->LetTimePass(5);
+        EXPECT_EQ(starts, 0);
+        EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::AppInitialization);
+    }
+
+    void ExpectOnlyClosing()
+    {
+        ExpectNoStart();
+        robot->Tap("btn_close_app");
+        EXPECT_TRUE(robot->HasQuit());
+        EXPECT_TRUE(Robot::Sees("btn_close_app"));
+    }
+
+    static Fault Versions(const QString& minimum, const QString& current)
+    {
+        const QString body = R"({"minSupportedVersion": "%1", "currentVersion": "%2"})";
+        return Fault::Fail(200, body.arg(minimum, current).toUtf8()).On(VersionRequest).Times(1);
+    }
+
+    QString LastTagSent() { return server.Https().Requests(TableRequest).back().Header("If-None-Match"); }
+    static QString CachePath() { return DataFolder::Path("loca.csv"); }
+
+    int starts = 0;
+};
+
+TEST_F(StartUpTest, FetchesTheTranslationsOnceAndThenTakesThemFromTheCache)
+{
+    StartUp();
+    EXPECT_EQ(starts, 1);
+    EXPECT_THAT(Requests(), ElementsAre(VersionRequest, TableRequest));
+    EXPECT_EQ(LastTagSent(), R"("0")");
+    EXPECT_TRUE(Files::Exists(DataFolder::Path("device.txt")));
+    EXPECT_THAT(Files::List(DataFolder::Path(), "*.ZubPrefs"), SizeIs(2));
+    const qint64 version = Settings::Device().CurrentLocalizationVersion();
+    EXPECT_NE(version, 0);
+
+    Files::Write(CachePath(), Files::Read(CachePath()) + "only_cached,Text,,Yes,Yes\n");
+    StartUp();
+    EXPECT_EQ(LastTagSent(), Format(R"("{0}")", version));
+    EXPECT_EQ(server.Https().Requests(TableRequest).back().status, 304);
+    EXPECT_EQ(Localization::Translate("only_cached"), "Yes");
+}
+
+TEST_F(StartUpTest, GoesOnWithItsCacheWhateverComesInPlaceOfTheTable)
+{
+    StartUp();
+    const QByteArray cache = Files::Read(CachePath()) + "only_cached,Text,,Yes,Yes\n";
+    const qint64 version = Settings::Device().CurrentLocalizationVersion();
+    Files::Write(CachePath(), cache);
+
+    for (const Fault& fault : {Fault::Fail(200, "<html>Log in to the hotel's Wi-Fi</html>", "text/html"), Fault::Fail(200), Fault::Fail(500), Fault::Drop()}) {
+        SCOPED_TRACE(fault.reply->status);
+        server.Https().ClearFaults();
+        server.Https().Inject(fault.On(TableRequest));
+        StartUp();
+        robot->LetTimePass(2);
+        EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+        EXPECT_EQ(Files::Read(CachePath()), cache);
+        EXPECT_EQ(Settings::Device().CurrentLocalizationVersion(), version);
+        EXPECT_EQ(Localization::Translate("only_cached"), "Yes");
+    }
+}
+
+TEST_F(StartUpTest, AsksForTheWholeTableWhenTheCacheIsDamagedOrGone)
+{
+    StartUp();
+    const QByteArray cache = Files::Read(CachePath());
+    for (const Action& damage : {Action([] { Files::Write(CachePath(), "<html>"); }), Action([] { Files::Delete(CachePath()); })}) {
+        damage();
+        StartUp();
+        EXPECT_EQ(LastTagSent(), R"("0")");
+        EXPECT_EQ(Files::Read(CachePath()), cache);
+    }
+}
+
+TEST_F(StartUpTest, StartsOnDamagedFilesAndSaysWhyItReset)
+{
+    StartUp();
+    for (const QByteArray& content : {QByteArray(), QByteArray("\xff\xfe\0\"garbage\n=,", 14)}) {
+        CloseApp();
+        for (const QString& path : Files::List(DataFolder::Path()) + QStringList{DataFolder::Path("user.txt"), DataFolder::Path("exercise.txt")})
+            Files::Write(path, content);
+        TakeLog(LogType::Warning);
+        StartUp();
+        EXPECT_THAT(TakeLog(LogType::Warning), Contains(Says("Settings Initialization failed! - Force Resetting!")));
+        EXPECT_TRUE(Settings::Initialized());
+    }
+    StartUp();
+    EXPECT_THAT(TakeLog(LogType::Warning), Not(Contains(Says("Force Resetting"))));
+}
+
+TEST_F(StartUpTest, WaitsForAServerThatIsDown)
+{
+    server.Https().GoAway();
+    Launch();
+    robot->Tap("try_again");
+    robot->WaitFor("popup_header_no_internet");
+    EXPECT_FALSE(Robot::Sees("btn_ok"));
+    ExpectNoStart();
+
+    server.Https().ComeBack();
+    robot->Tap("try_again");
+    WaitForStart();
+}
+
+TEST_F(StartUpTest, WarnsOfMobileData)
+{
+    device.SetNetwork(NetworkReachability::ReachableViaCarrierDataNetwork);
+    Launch();
+    robot->WaitFor("popup_mobile_data_text");
+    robot->Tap("btn_settings_wifi");
+    EXPECT_EQ(device.wifiSettings->timesOpened, 1);
+    robot->LetTimePass(2.8);
+    EXPECT_THAT(Requests(), IsEmpty());
+    robot->LetTimePass(0.4);
+    EXPECT_EQ(starts, 1);
+
+    Launch();
+    robot->Tap("btn_continue");
+    robot->LetTimePass(0.2);
+    EXPECT_EQ(starts, 2);
+}
+
+TEST_F(StartUpTest, StartsWithinTheBackendsRangeOfVersions)
+{
+    server.Https().Inject(Versions("0.9.12", "1.10.0"));
+    Launch();
+    WaitForStart();
+}
+
+TEST_F(StartUpTest, AsksForAnUpdate)
+{
+    server.Https().Inject(Versions("1.0.1", "1.1.0"));
+    Launch();
+    robot->WaitFor("please_update_text");
+    ExpectOnlyClosing();
+}
+
+TEST_F(StartUpTest, LetsATesterTakeAnUnreleasedAppToTheTestingBackend)
+{
+    Server::TestStudyServer testingBackend;
+    *options.trustedCertificate += testingBackend.CertificatePem();
+    server.Https().Inject(Versions("0.1.0", "0.9.9"));
+    Launch();
+    Api::Swagger::TestingBasePath = testingBackend.Url();
+    robot->WaitFor("App is too new");
+    ExpectNoStart();
+    robot->Tap("I am a Tester");
+    WaitForStart();
+    EXPECT_THAT(Requests(), ElementsAre(VersionRequest));
+    EXPECT_THAT(testingBackend.Https().Requests(), SizeIs(2));
+}
+
+TEST_F(StartUpTest, RefusesAServerThatItDoesNotTrust)
+{
+    options.trustedCertificate.reset();
+    Launch();
+    robot->WaitFor("unsecure_connection_header");
+    ExpectOnlyClosing();
+    EXPECT_THAT(Requests(), IsEmpty());
+}
+
+TEST_F(StartUpTest, GoesOnWhenAFailedVersionCheckIsTriedAgain)
+{
+    const QByteArray maintenance = R"({"errors": [{"errorCode": "Maintenance", "errorDescription": "Back soon"}]})";
+    for (const Fault& fault : {Fault::Fail(503, maintenance), Fault::Fail(502), Versions("one", "two"), Fault::Fail(200, "<html>")}) {
+        SCOPED_TRACE(fault.reply->body.toStdString());
+        starts = 0;
+        server.Https().Inject(fault.On(VersionRequest).Times(2));
+        Launch();
+        robot->Tap("try_again");
+        robot->WaitFor("try_again");
+        EXPECT_FALSE(Robot::Sees("btn_ok"));
+        ExpectNoStart();
+        robot->Tap("try_again");
+        WaitForStart();
+    }
+}
+
+TEST_F(StartUpTest, EndsWhenTheVersionRequestGetsNoReply)
+{
+    server.Https().Inject(Fault::Drop());
+    Launch();
+    robot->WaitFor("popup_message_unknown_error");
+    ExpectNoStart();
+    EXPECT_THAT(Requests(TableRequest), IsEmpty());
+}
+
+TEST_F(StartUpTest, ATestSceneStopsShortOfAppStarted)
+{
+    Launch({.isTestScene = true});
+    robot->LetTimePass(1);
+    EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::BeforeLogIn);
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(StartUpTest, LooksAfterTheDevicesServices)
+{
+    device.crashReports->status = DependencyStatus::Unavailable;
+    StartUp();
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(Says("Unavailable")));
+    DeviceServices& services = DeviceServices::Current();
+    EXPECT_EQ(services.usageAnalytics, (UsageAnalytics{false, false, false, false, false}));
+
+    services.lowMemory();
+    services.pushMessages.tokenReceived("secret-push-token");
+    EXPECT_THAT(TakeLog(LogType::Warning) + TakeLog(LogType::Log), AllOf(Contains(Says("Memory Warning")), Not(Contains(Says("secret-push-token")))));
+    EXPECT_FALSE(Files::Read(DataFolder::Path("device.txt")).contains("secret-push-token"));
+    StartUp();
+    EXPECT_EQ(Settings::Device().FirebaseToken(), "secret-push-token");
+}
+
+}
+}
