@@ -6,8 +6,8 @@
 
 namespace Quorvane::Veltaro {
 
-/// One run of the app: a window with the start scene, set up as the options say. Its end leaves nothing behind but
-/// the files, so another can follow in the same process. It lives inside the life of Qt's application object.
+/// One run of the app: a window with the start scene, set up as the options say. Its end takes down scene, threads
+/// and stores, so another can follow in the same process. It lives inside the life of Qt's application object.
 class AppShell {
 public:
     explicit AppShell(const AppOptions& options);

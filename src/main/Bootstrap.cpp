@@ -37,6 +37,12 @@ void SetLogLevel(ApiEnvironment endPoint)
         || (endPoint == ApiEnvironment::AutoDetect && Application::IsDebugBuild()));
 }
 
+/// Also when the body cannot be read, as with the login page of a hotel's network.
+bool WasAccepted(const Api::WaitForAsyncCallWithHttpInfo<Api::VersionOptions>& call)
+{
+    return call.CallSucceeded() || call.ErrorInfo()->StatusCode() / 100 == 2;
+}
+
 void InstallEncryptionErrorProxy()
 {
     const auto proxy = ZubPrefs::androidEncryptionErrorProxy = std::make_shared<AndroidEncryptionErrorProxy>();
@@ -170,41 +176,38 @@ void Bootstrap::BeginStartup()
 
 Routine Bootstrap::StartupRoutine()
 {
-    const auto call = Swagger::VersionApi().ApiV1VersionGetYield();
+    const auto call = Swagger::VersionApi().ApiV1VersionGetYieldWithHttpInfo();
     co_await call;
-    if (call->CallSucceeded()) {
-        co_await CheckVersion(call->Data());
+    if (WasAccepted(*call)) {
+        co_await CheckVersion(call);
     } else {
-        FailVersionCheck(call->Error() ? ToText(*call->Error()) : QString());
+        const auto& error = call->ErrorInfo()->Data();
+        FailVersionCheck(error ? ToText(*error) : QString());
         // The failure has stopped this routine, but its popup may send the request again.
         StartRoutine(ResumeAfterRetry(call));
     }
 }
 
-Routine Bootstrap::ResumeAfterRetry(std::shared_ptr<const Api::WaitForAsyncCall<Api::VersionOptions>> call)
+Routine Bootstrap::ResumeAfterRetry(VersionCall call)
 {
-    while (!call->CallSucceeded())
+    while (!WasAccepted(*call))
         co_await NextFrame();
     NetworkCommunicationObserver::SetHideWaitingIndicator(false);
-    co_await CheckVersion(call->Data());
+    co_await CheckVersion(call);
 }
 
-Routine Bootstrap::CheckVersion(std::optional<Api::VersionOptions> backend)
+Routine Bootstrap::CheckVersion(VersionCall call)
 {
-    const Api::VersionOptions versions = backend.value_or(Api::VersionOptions());
+    Api::VersionOptions versions;
+    if (call->CallSucceeded())
+        versions = call->SuccessInfo()->Data().value_or(versions);
     const auto minimum = AppInfoSettings::TryParseVersion(versions.MinSupportedVersion().value_or(""));
     const auto current = AppInfoSettings::TryParseVersion(versions.CurrentVersion().value_or(""));
     const auto own = AppInfoSettings::TryParseVersion(Settings::AppInfo().ApiVersion());
 
     if (!minimum || !current || !own) {
         FailVersionCheck("could not parse the versions");
-        // The request itself went well, so nobody else tells the participant.
-        const SystemPopupPtr popup =
-            SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error", false);
-        CommonPopups::AddTryAgainButton(*popup, Bind(this, [this] {
-            NetworkCommunicationObserver::SetHideWaitingIndicator(false);
-            BeginStartup();
-        }));
+        ShowUnreadableVersionPopup();
     } else if (*minimum > *own) {
         CommonPopups::ShowFatalError("please_update_header", "please_update_text");
     } else if (*current < *own) {
@@ -221,6 +224,18 @@ void Bootstrap::FailVersionCheck(const QString& error)
 {
     LogError(this, "Connection failed - error: " + error);
     Broadcast(this, ApiEvents::ConnectionRefused, ApiResponseArgs());
+}
+
+// The request itself went well, so nobody else tells the participant.
+void Bootstrap::ShowUnreadableVersionPopup()
+{
+    const Action checkAgain = Bind(this, [this] {
+        NetworkCommunicationObserver::SetHideWaitingIndicator(false);
+        BeginStartup();
+    });
+    const SystemPopupPtr popup =
+        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error", false);
+    CommonPopups::AddTryAgainButton(*popup, checkAgain);
 }
 
 void Bootstrap::ShowTooNewPopup()

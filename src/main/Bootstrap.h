@@ -34,6 +34,8 @@ public:
     static void ShowCloseAppPopup();
 
 private:
+    using VersionCall = std::shared_ptr<const Api::WaitForAsyncCallWithHttpInfo<Api::VersionOptions>>;
+
     void Initialize() override;
     void InitializeDevice();
     void InitializeSettings();
@@ -45,9 +47,10 @@ private:
     void CheckConnectionType();
     void BeginStartup();
     Routine StartupRoutine();
-    Routine ResumeAfterRetry(std::shared_ptr<const Api::WaitForAsyncCall<Api::VersionOptions>> call);
-    Routine CheckVersion(std::optional<Api::VersionOptions> backend);
+    Routine ResumeAfterRetry(VersionCall call);
+    Routine CheckVersion(VersionCall call);
     void FailVersionCheck(const QString& error);
+    void ShowUnreadableVersionPopup();
     void ShowTooNewPopup();
 
     const BootstrapSettings _settings;

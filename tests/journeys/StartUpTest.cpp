@@ -84,7 +84,8 @@ TEST_F(StartUpTest, GoesOnWithItsCacheWhateverComesInPlaceOfTheTable)
     const qint64 version = Settings::Device().CurrentLocalizationVersion();
     Files::Write(CachePath(), cache);
 
-    for (const Fault& fault : {Fault::Fail(200, "<html>Log in to the hotel's Wi-Fi</html>", "text/html"), Fault::Fail(200), Fault::Fail(500), Fault::Drop()}) {
+    for (const Fault& fault : {Fault::Fail(200, "<html>Log in to the hotel's Wi-Fi</html>", "text/html"),
+             Fault::Fail(200), Fault::Fail(500), Fault::Drop()}) {
         SCOPED_TRACE(fault.reply->status);
         server.Https().ClearFaults();
         server.Https().Inject(fault.On(TableRequest));
@@ -101,7 +102,8 @@ TEST_F(StartUpTest, AsksForTheWholeTableWhenTheCacheIsDamagedOrGone)
 {
     StartUp();
     const QByteArray cache = Files::Read(CachePath());
-    for (const Action& damage : {Action([] { Files::Write(CachePath(), "<html>"); }), Action([] { Files::Delete(CachePath()); })}) {
+    for (const Action& damage :
+        {Action([] { Files::Write(CachePath(), "<html>"); }), Action([] { Files::Delete(CachePath()); })}) {
         damage();
         StartUp();
         EXPECT_EQ(LastTagSent(), R"("0")");
@@ -114,7 +116,8 @@ TEST_F(StartUpTest, StartsOnDamagedFilesAndSaysWhyItReset)
     StartUp();
     for (const QByteArray& content : {QByteArray(), QByteArray("\xff\xfe\0\"garbage\n=,", 14)}) {
         CloseApp();
-        for (const QString& path : Files::List(DataFolder::Path()) + QStringList{DataFolder::Path("user.txt"), DataFolder::Path("exercise.txt")})
+        for (const QString& path : Files::List(DataFolder::Path())
+                + QStringList{DataFolder::Path("user.txt"), DataFolder::Path("exercise.txt")})
             Files::Write(path, content);
         TakeLog(LogType::Warning);
         StartUp();
@@ -174,17 +177,16 @@ TEST_F(StartUpTest, AsksForAnUpdate)
 
 TEST_F(StartUpTest, LetsATesterTakeAnUnreleasedAppToTheTestingBackend)
 {
-    Server::TestStudyServer testingBackend;
-    *options.trustedCertificate += testingBackend.CertificatePem();
     server.Https().Inject(Versions("0.1.0", "0.9.9"));
+    server.Https().Inject(Versions("1.0.0", "1.0.0").On("GET /testing/api/v1/Version"));
     Launch();
-    Api::Swagger::TestingBasePath = testingBackend.Url();
+    Api::Swagger::TestingBasePath = server.Url() + "/testing";
     robot->WaitFor("App is too new");
     ExpectNoStart();
     robot->Tap("I am a Tester");
     WaitForStart();
-    EXPECT_THAT(Requests(), ElementsAre(VersionRequest));
-    EXPECT_THAT(testingBackend.Https().Requests(), SizeIs(2));
+    EXPECT_THAT(
+        Requests(), ElementsAre(VersionRequest, Says("/testing/api/v1/Version"), Says("/testing/api/v1/Localization")));
 }
 
 TEST_F(StartUpTest, RefusesAServerThatItDoesNotTrust)
@@ -199,7 +201,8 @@ TEST_F(StartUpTest, RefusesAServerThatItDoesNotTrust)
 TEST_F(StartUpTest, GoesOnWhenAFailedVersionCheckIsTriedAgain)
 {
     const QByteArray maintenance = R"({"errors": [{"errorCode": "Maintenance", "errorDescription": "Back soon"}]})";
-    for (const Fault& fault : {Fault::Fail(503, maintenance), Fault::Fail(502), Versions("one", "two"), Fault::Fail(200, "<html>")}) {
+    for (const Fault& fault :
+        {Fault::Fail(503, maintenance), Fault::Fail(502), Versions("one", "two"), Fault::Fail(200, "<html>")}) {
         SCOPED_TRACE(fault.reply->body.toStdString());
         starts = 0;
         server.Https().Inject(fault.On(VersionRequest).Times(2));
@@ -240,7 +243,8 @@ TEST_F(StartUpTest, LooksAfterTheDevicesServices)
 
     services.lowMemory();
     services.pushMessages.tokenReceived("secret-push-token");
-    EXPECT_THAT(TakeLog(LogType::Warning) + TakeLog(LogType::Log), AllOf(Contains(Says("Memory Warning")), Not(Contains(Says("secret-push-token")))));
+    EXPECT_THAT(TakeLog(LogType::Warning) + TakeLog(LogType::Log),
+        AllOf(Contains(Says("Memory Warning")), Not(Contains(Says("secret-push-token")))));
     EXPECT_FALSE(Files::Read(DataFolder::Path("device.txt")).contains("secret-push-token"));
     StartUp();
     EXPECT_EQ(Settings::Device().FirebaseToken(), "secret-push-token");

@@ -13,7 +13,8 @@ struct Interrupted { };
 bool IsGoneOrBehindPopup(const OpenScreen& screen)
 {
     const auto top = OpenScreen::Top();
-    return !screen.IsOpen() || (top && top->root != screen.root && top->layer == Globals::Tags::LayoutParent.SystemPopup.Id);
+    return !screen.IsOpen()
+        || (top && top->root != screen.root && top->layer == Globals::Tags::LayoutParent.SystemPopup.Id);
 }
 
 }
@@ -25,7 +26,8 @@ Participant::Participant(Robot& robot, Credentials credentials, unsigned seed)
 {
     // The trials of an exercise all look alike.
     for (const ExerciseEvents event : {ExerciseEvents::StepCompleted, ExerciseEvents::StepTimedOut})
-        GetEventManager<ExerciseEvents>().AddListener(event, this, [this] { _isOutOfPatience = _robot.StartPatience(); });
+        GetEventManager<ExerciseEvents>().AddListener(
+            event, this, [this] { _isOutOfPatience = _robot.StartPatience(); });
 }
 
 void Participant::PlayUntil(const QString& what, const Robot::Condition& condition)

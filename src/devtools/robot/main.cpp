@@ -25,7 +25,9 @@ RobotOptions ReadRobotOptions(const CommandLine& line)
     options.realSecondsLimit /= std::min(*options.speed, 1.0);
     if (const auto folder = line.Text("screenshots"))
         options.picturePrefix = *folder + '/';
-    options.reportFault = [](const QString& fault) { std::cerr << "veltaro-robot: " << fault.toStdString() << std::endl; };
+    options.reportFault = [](const QString& fault) {
+        std::cerr << "veltaro-robot: " << fault.toStdString() << std::endl;
+    };
     return options;
 }
 

@@ -71,7 +71,8 @@ void Journey::Launch(BootstrapSettings settings)
 void Journey::StartUp()
 {
     Launch();
-    robot->WaitUntil("the end of the start-up", [] { return Settings::NonPersistent().AppState() != AppState::AppInitialization; });
+    robot->WaitUntil(
+        "the end of the start-up", [] { return Settings::NonPersistent().AppState() != AppState::AppInitialization; });
 }
 
 void Journey::CloseApp()
@@ -108,7 +109,8 @@ RobotOptions Journey::OptionsOfRobot() const
     robotOptions.reportFault = [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); };
     if (const QString folder = qEnvironmentVariable("VELTARO_SCREENSHOTS"); !folder.isEmpty()) {
         const QString test = QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
-        robotOptions.picturePrefix = Format("{0}/{1}-{2}-{3}x{4}-", folder, test, language, options.size->width(), options.size->height());
+        robotOptions.picturePrefix =
+            Format("{0}/{1}-{2}-{3}x{4}-", folder, test, language, options.size->width(), options.size->height());
     }
     return robotOptions;
 }

@@ -23,7 +23,8 @@ constexpr float ToleratedPixels = 2;
 bool Overflows(const TextGraphic& text)
 {
     const QSizeF excess = text.Excess();
-    return !text.Elides() && std::max(excess.width(), excess.height()) > ToleratedShareOfFontSize * text.ShownFontSize();
+    return !text.Elides()
+        && std::max(excess.width(), excess.height()) > ToleratedShareOfFontSize * text.ShownFontSize();
 }
 
 bool PassesTheEdge(const SceneObject& object, int axis)
@@ -71,7 +72,8 @@ QString Inspector::SavePicture(const QString& name)
 {
     // Counted for the whole process, so that the pictures of a second run of the app follow those of the first.
     static int count = 0;
-    const QString prefix = _picturePrefix.value_or(QDir::temp().filePath(Format("veltaro-robot-{0}-", QCoreApplication::applicationPid())));
+    const QString prefix = _picturePrefix.value_or(
+        QDir::temp().filePath(Format("veltaro-robot-{0}-", QCoreApplication::applicationPid())));
     const QString path = prefix + QString::number(++count).rightJustified(3, '0') + '-' + name + ".png";
     Files::CreateFolder(QFileInfo(path).absolutePath());
     if (!_window.grabWindow().save(path))
@@ -82,7 +84,8 @@ QString Inspector::SavePicture(const QString& name)
 std::optional<QString> Inspector::BareKeyIn(const QString& text)
 {
     // Words joined by underscores, unless they are part of an address.
-    static const QRegularExpression key(R"((?<![\w@./-])[a-z][a-z0-9]*(_[\w-]*)+(?![\w@/-]|\.\w)|\{\[\w+\]\}|\{\d\}|%[a-zA-Z]+%)");
+    static const QRegularExpression key(
+        R"((?<![\w@./-])[a-z][a-z0-9]*(_[\w-]*)+(?![\w@/-]|\.\w)|\{\[\w+\]\}|\{\d\}|%[a-zA-Z]+%)");
     const auto found = key.match(text);
     return found.hasMatch() ? std::optional(found.captured()) : std::nullopt;
 }

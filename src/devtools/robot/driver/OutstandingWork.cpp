@@ -26,11 +26,12 @@ public:
     void Send(Api::HttpRequest request, std::chrono::milliseconds timeout, Api::ResponseCallback done) override
     {
         ++_ledger->exchanges;
-        _ledger->transport->Send(std::move(request), timeout, [ledger = _ledger, done = std::move(done)](const Api::RestResponse& response) {
-            // Only afterwards: `done` may send the request again, or hand the reply on.
-            const QScopeGuard settle([&ledger] { --ledger->exchanges; });
-            done(response);
-        });
+        _ledger->transport->Send(
+            std::move(request), timeout, [ledger = _ledger, done = std::move(done)](const Api::RestResponse& response) {
+                // Only afterwards: `done` may send the request again, or hand the reply on.
+                const QScopeGuard settle([&ledger] { --ledger->exchanges; });
+                done(response);
+            });
     }
 
 private:

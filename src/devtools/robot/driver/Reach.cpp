@@ -56,7 +56,8 @@ Vector2 PointOf(const SceneObject& object, Vector2 share)
 
 bool Operates(const SceneObject& object, Vector2 point)
 {
-    const SceneObject* receiver = Dispatch::FindReceiver(EventSystem::Raycast(point), {EventTriggerType::PointerDown, EventTriggerType::PointerClick});
+    const SceneObject* receiver = Dispatch::FindReceiver(
+        EventSystem::Raycast(point), {EventTriggerType::PointerDown, EventTriggerType::PointerClick});
     if (!receiver || !(LiesIn(receiver, &object) || LiesIn(&object, receiver)))
         return false;
     const auto* control = receiver->GetComponent<Selectable>();

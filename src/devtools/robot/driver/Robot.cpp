@@ -165,7 +165,8 @@ void Robot::GiveUp(const QString& why)
 Robot::Condition Robot::StartPatience() const
 {
     const QDeadlineTimer real(Clock::FromSeconds(_options.realSecondsLimit));
-    const auto app = _options.appSecondsLimit ? Clock::Now() + Clock::FromSeconds(*_options.appSecondsLimit) : Clock::Instant::max();
+    const auto app =
+        _options.appSecondsLimit ? Clock::Now() + Clock::FromSeconds(*_options.appSecondsLimit) : Clock::Instant::max();
     return [real, app] { return real.hasExpired() || Clock::Now() > app; };
 }
 

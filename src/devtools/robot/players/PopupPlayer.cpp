@@ -23,7 +23,8 @@ void PopupPlayer::Play(Participant& participant, const OpenScreen& screen)
     if (shows("popup_header_login_failed") && ++_refusedLogins == MostRefusedLogins)
         Robot::GiveUp("The login is refused");
 
-    for (const char* button : {"try_again", "btn_continue", "btn_continue_exercise", "btn_continue_question", "btn_ok", "btn_yes"}) {
+    for (const char* button :
+        {"try_again", "btn_continue", "btn_continue_exercise", "btn_continue_question", "btn_ok", "btn_yes"}) {
         if (shows(button))
             return participant.Hands().Tap(Target(button).Within(screen));
     }

@@ -8,7 +8,10 @@ namespace Quorvane::Veltaro {
 /// Sits out the waiting indicator and the loading screen.
 class WaitingPlayer : public Player {
 public:
-    bool Knows(const OpenScreen& screen) const override { return screen.layer == Globals::Tags::LayoutParent.Loading.Id; }
+    bool Knows(const OpenScreen& screen) const override
+    {
+        return screen.layer == Globals::Tags::LayoutParent.Loading.Id;
+    }
     void Play(Participant&, const OpenScreen&) override { }
 };
 
