@@ -1,0 +1,15 @@
+#pragma once
+
+#include "exercise/model/answers/PendingAnswer.h"
+
+/// The table of all answer records: the kind of step that each belongs to, and the endpoint that takes it.
+namespace Quorvane::Veltaro::AnswerRecords {
+
+/// Makes them known to IStepAnswerRequest. ExerciseHost and PendingAnswer see to it.
+void Register();
+
+/// `sessionId` is the address of a session summary.
+void Send(
+    const Api::IStepAnswerRequest& record, int sessionId, Action onSuccess, Api::Callback<Api::ErrorResponse> onFail);
+
+}

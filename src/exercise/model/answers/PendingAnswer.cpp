@@ -1,0 +1,51 @@
+#include "exercise/model/answers/PendingAnswer.h"
+
+#include "app/settings/Settings.h"
+#include "exercise/model/answers/AnswerRecords.h"
+#include "exercise/model/steps/IAnswerStep.h"
+
+namespace Quorvane::Veltaro {
+
+namespace Api {
+namespace {
+
+VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (ProcessedSteps, int, Key("$processedSteps")))
+
+}
+}
+
+void PendingAnswer::Send(Action onSuccess, Api::Callback<Api::ErrorResponse> onFail) const
+{
+    if (record)
+        AnswerRecords::Send(*record, sessionId, std::move(onSuccess), std::move(onFail));
+    else
+        onSuccess();
+}
+
+void PendingAnswer::Confirm() const
+{
+    if (const auto answered = step.lock()) {
+        answered->SetIsAnswered(true);
+        answered->SetIsQueued(false);
+    }
+    if (processedSteps > Settings::Exercise().ProcessedAnswerSteps())
+        Settings::Exercise().SetProcessedAnswerSteps(*processedSteps);
+}
+
+Api::JsonValue PendingAnswer::Store() const
+{
+    if (!record)
+        throw InvalidOperationException("There is no record to store.");
+    const QByteArray numbers = Api::Json::Write(Api::StoredNumbers(sessionId, processedSteps));
+    return Api::JsonValue::Parse(record->Store().Json().chopped(1) + ',' + numbers.sliced(1));
+}
+
+PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
+{
+    AnswerRecords::Register();
+    Api::StepAnswerPtr record = Api::IStepAnswerRequest::Restore(stored);
+    const Api::StoredNumbers numbers = Api::Json::Read<Api::StoredNumbers>(stored.Json()).value();
+    return {std::move(record), numbers.SessionId().value_or(-1), numbers.ProcessedSteps()};
+}
+
+}

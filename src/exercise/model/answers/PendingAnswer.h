@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rest/client/calls/OperationCall.h"
+#include "rest/records/core/StepAnswer.h"
+
+namespace Quorvane::Veltaro {
+
+/// One answer record on its way to the backend. It can be stored, sent and counted without its exercise.
+struct PendingAnswer {
+    /// Null for a step that uploads nothing but counts in its turn. Such an entry need not be stored.
+    Api::StepAnswerPtr record;
+    /// The running session when the answer was given.
+    int sessionId = -1;
+    /// Only with the last record of a step: the number of processed steps once the backend has it.
+    std::optional<int> processedSteps;
+    /// Only with the last record of a step, and not after Restore.
+    std::weak_ptr<IAnswerStep> step;
+
+    /// -1 without a record.
+    int StepIdentifier() const { return record ? record->StepIdentifier() : -1; }
+
+    /// Posts the record to its endpoint. Where there is nothing to upload, `onSuccess` is called at once.
+    void Send(Action onSuccess, Api::Callback<Api::ErrorResponse> onFail) const;
+
+    /// For when the backend has the record: marks its step as answered and raises the stored count of processed
+    /// steps. Since that count is raised to a value and not by one, neither a second reply nor a count that the
+    /// backend has sent meanwhile makes a step count twice.
+    void Confirm() const;
+
+    /// The stored form of the record, with the two numbers as members "$sessionId" and "$processedSteps".
+    Api::JsonValue Store() const;
+    /// Raises FormatException.
+    static PendingAnswer Restore(const Api::JsonValue& stored);
+};
+
+}

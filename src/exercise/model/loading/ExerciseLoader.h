@@ -1,0 +1,46 @@
+#pragma once
+
+#include "exercise/model/loading/ExerciseFactory.h"
+#include "exercise/model/stimuli/StimuliSet.h"
+
+namespace Quorvane::Veltaro {
+
+/// Fills an exercise from the backend's assignment, one request at a time, and brings its images into the cache.
+class ExerciseLoader {
+public:
+    static constexpr float PAUSE_STEPS_PROGRESSION[] = {0.3f, 0.6f};
+    static constexpr int MINIMUM_STEPS_FOR_PAUSES = 15;
+
+    explicit ExerciseLoader(ExerciseDefinition& exercise)
+        : _exercise(exercise)
+    {
+    }
+
+    /// Calls `onLoaded` when every step has its record and stimuli. Otherwise the exercise stops being current
+    /// and `onFailed` is called, or, where trying again cannot help, ExerciseHost asks for the close-app popup.
+    void LoadExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded, Action onFailed = {});
+    /// With evaluations and pauses, in their order.
+    void CreateSteps(const Api::AssignmentStepsResponse& assignment);
+    void AddPauseSteps(StepList paradigmSteps);
+
+    /// Fetches the images of the remaining steps and then deletes all others from the cache. `onFail` is called
+    /// for each image that fails; with `breakOnFail`, nothing more happens after the first.
+    void DownloadImages(Action onLoadingCompleted, Action onFail, bool breakOnFail);
+    /// Those after the current step.
+    StepList RemainingSteps() const;
+    int CountImagesToLoad() const { return static_cast<int>(RemainingImages().size()); }
+
+    StepList& Steps();
+    std::vector<std::shared_ptr<IStimulusSet>>& Sets();
+
+private:
+    Routine LoadExerciseRoutine(Api::AssignmentStepsResponse assignment, Action onLoaded, Action onFailed);
+    Routine LoadAllMetaDataRoutine();
+    Routine LoadParadigmStimulusSetProfiles(StimulusSetProfiles profiles);
+    Routine DownloadImagesRoutine(Action onLoadingCompleted, Action onFail, bool breakOnFail);
+    ImageList RemainingImages() const;
+
+    ExerciseDefinition& _exercise;
+};
+
+}

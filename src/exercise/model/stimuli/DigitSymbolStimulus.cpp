@@ -1,0 +1,10 @@
+#include "exercise/model/stimuli/DigitSymbolStimulus.h"
+
+namespace Quorvane::Veltaro {
+
+void DigitSymbolStimulus::SetSymbol(const Api::Gesture& gesture)
+{
+    Gesture = gesture;
+}
+
+}
