@@ -1,6 +1,7 @@
 #include "exercise/model/selectors/DigitSymbolStimulusSelector.h"
 
 #include "app/settings/Settings.h"
+#include "exercise/model/ParadigmData.h"
 #include "foundation/data/Randomizer.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/values/Random.h"
@@ -29,6 +30,8 @@ void DigitSymbolStimulusSelector::CreateOrder()
     }
     for (int number = 0; const auto& stimulus : _set->AllStimuli()) {
         stimulus->Number = ++number;
+        if (stimulus->ModifiedSymbol)
+            ParadigmData::LoadedSymbolManipulator().DoAllPreparations(*stimulus->ModifiedSymbol);
     }
     FillOrder();
     _settings = SettingsAt(0);

@@ -104,7 +104,7 @@ StimulusList<PatternCompletionStimulus> PatternCompletion()
 StimulusList<DigitSymbolStimulus> DigitSymbol()
 {
     StimulusList<DigitSymbolStimulus> stimuli;
-    for (const QString& asset : Assets::List("resources/Gestures")) {
+    for (const QString& asset : Assets::List("gestures")) {
         const auto& stimulus = stimuli.emplace_back(std::make_shared<DigitSymbolStimulus>());
         stimulus->Id = -1;
         stimulus->SetSymbol(Required(Api::Json::Read<Api::Gesture>(Assets::Read(asset).value()), "a gesture"));

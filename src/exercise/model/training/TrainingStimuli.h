@@ -15,7 +15,7 @@ StimulusList<FadeStimulus> Fade(FadeLearningAnswer kind);
 StimulusList<PatternSeparationStimulus> PatternSeparation(Api::Enums::Level level);
 StimulusList<RepeatedLearningStimulus> RepeatedLearning();
 StimulusList<PatternCompletionStimulus> PatternCompletion();
-/// One for each file of assets/resources/Gestures.
+/// One for each file of assets/gestures.
 StimulusList<DigitSymbolStimulus> DigitSymbol();
 
 }
