@@ -2,6 +2,7 @@
 
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
+#include "exercise/model/ExerciseDefinition.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/app/Application.h"
 #include "host/input/Keyboard.h"
@@ -41,6 +42,7 @@ void AppFlowObserver::Initialize()
     ListenTo(AppCycleEvents::UserLoggedOut, &AppFlowObserver::UserLoggedOut);
     ListenTo(AppCycleEvents::UserLoggedIn, &AppFlowObserver::UserLoggedIn);
     ListenTo(AppCycleEvents::UserDataUpdated, &AppFlowObserver::UserDataUpdated);
+    ListenTo(ExerciseEvents::ExerciseOver, &AppFlowObserver::ExerciseOver);
 }
 
 void AppFlowObserver::OnUpdate()
@@ -100,6 +102,15 @@ void AppFlowObserver::UserDataUpdated()
     }
     if (Settings::Exercise().NextAssignmentTime() <= DateTimeOffset::Now())
         Broadcast(this, ExerciseEvents::ExerciseBecameAvailable);
+}
+
+void AppFlowObserver::ExerciseOver()
+{
+    const auto exercise = ExerciseDefinition::Current();
+    Settings::NonPersistent().SetAppState(
+        !exercise || exercise->IsVisionTest() ? AppState::WelcomeScreen : AppState::FinishExerciseScreen);
+    ExerciseDefinition::ClearCurrentExercise();
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
 }
 
 void AppFlowObserver::StartOnboarding()

@@ -1,3 +1,4 @@
+#include "devtools/robot/players/LoginPlayer.h"
 #include "devtools/robot/players/Player.h"
 #include "devtools/robot/players/PopupPlayer.h"
 #include "devtools/robot/players/WaitingPlayer.h"
@@ -8,6 +9,7 @@ std::vector<std::unique_ptr<Player>> MakePlayers()
 {
     std::vector<std::unique_ptr<Player>> players;
     players.push_back(std::make_unique<WaitingPlayer>());
+    players.push_back(std::make_unique<LoginPlayer>());
 
     // Last, since it takes every popup that no other player knows.
     players.push_back(std::make_unique<PopupPlayer>());

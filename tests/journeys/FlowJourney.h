@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/events/AppCycleEvents.h"
+#include "app/settings/Settings.h"
+#include "devtools/robot/players/LoginPlayer.h"
+#include "foundation/events/EventManager.h"
+#include "host/controls/Selectable.h"
+#include "host/fields/InputField.h"
+#include "screens/flow/AuthenticationObserver.h"
+#include "support/journey/Journey.h"
+
+namespace Quorvane::Veltaro {
+
+/// For the journeys that end where the home screen is asked for.
+class FlowJourney : public Journey {
+protected:
+    static constexpr auto Citizen = "citizen@example.org";
+    static constexpr auto Password = Server::TestStudyServer::Password;
+
+    FlowJourney()
+    {
+        GetEventManager<AppCycleEvents>().AddListener(
+            AppCycleEvents::RequestWelcomeScreen, this, [this] { ++homeRequests; });
+    }
+
+    void PlayToHome()
+    {
+        participant->PlayUntil("the home screen", [this, before = homeRequests] { return homeRequests > before; });
+    }
+
+    /// Without a tap.
+    void WaitForHome()
+    {
+        robot->WaitUntil("the home screen", [this] { return homeRequests > 0; });
+        robot->Settle();
+        homeRequests = 0;
+    }
+
+    void StartAtHome()
+    {
+        RememberLogin();
+        Launch();
+        WaitForHome();
+        server.Https().ClearRequests();
+    }
+
+    bool IsEnabled(const Target& button)
+    {
+        return robot->WaitFor(button).GetComponentInParent<Selectable>()->IsInteractable();
+    }
+
+    void GoBack() { robot->Tap(Target::Part("BackButton")); }
+    static Target Field(size_t index = 0) { return Target::With<InputField>().Nth(index); }
+    static AuthenticationObserver& Authentication() { return AuthenticationObserver::Instance(); }
+
+    int homeRequests = 0;
+};
+
+}

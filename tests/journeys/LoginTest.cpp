@@ -1,0 +1,257 @@
+#include "app/LoginState.h"
+#include "host/files/DataFolder.h"
+#include "host/files/Files.h"
+#include "journeys/FlowJourney.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/UsersApi.h"
+
+#include <QDirIterator>
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+const QString Renewal = "POST /api/v1/Login/refresh";
+const QString UserData = "GET /api/v1/Subjects/current$";
+
+class LoginTest : public FlowJourney {
+protected:
+    void SendSomeRequest() { Api::Swagger::UsersApi().ApiV1UsersCurrentGetAsync(); }
+
+    void ExpectLoggedOut()
+    {
+        robot->WaitFor("btn_begin");
+        robot->LetTimePass(1);
+        EXPECT_FALSE(Authentication().IsLoggedIn());
+        EXPECT_EQ(LoginState::UserId(), std::nullopt);
+        EXPECT_EQ(Settings::User().RefreshToken(), "");
+        EXPECT_FALSE(Api::Configuration::Default()->DefaultHeader().contains("Authorization"));
+    }
+};
+
+TEST_F(LoginTest, ANewParticipantLogsInOnceAndLeavesNoSecretBehind)
+{
+    language = "en-US";
+    Launch();
+    robot->Tap(Target::Part("LanguageButton"));
+    robot->Tap("language_select_de-DE");
+    robot->WaitFor(Target::Text("Wählen Sie Ihre Sprache"));
+    GoBack();
+    robot->WaitFor(Target::Text("Beginnen"));
+    PlayToHome();
+
+    const Server::Account known = server.AccountOf("demo");
+    EXPECT_EQ(known.language, "de-DE");
+    EXPECT_EQ(known.legalTermsVersion, "1.0");
+    EXPECT_EQ(known.securityTermsVersion, "1.0");
+    EXPECT_EQ(LoginState::UserId(), known.id);
+    QStringList secrets{Password, Settings::User().SessionToken(), Settings::User().RefreshToken()};
+
+    homeRequests = 0;
+    Launch();
+    WaitForHome();
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
+    secrets << Settings::User().SessionToken() << Settings::User().RefreshToken();
+
+    QString kept = (TakeLog(LogType::Log) + TakeLog(LogType::Warning) + TakeLog(LogType::Error)).join('\n');
+    ASSERT_TRUE(kept.contains("UserLoggedIn"));
+    for (QDirIterator file(DataFolder::Path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        kept += Files::Read(file.next());
+    ASSERT_TRUE(kept.contains("refresh-token"));
+    for (const QString& secret : secrets)
+        EXPECT_FALSE(kept.contains(secret));
+}
+
+TEST_F(LoginTest, AWrongPasswordIsSaidOnceAndRenewsNothing)
+{
+    // Tokens that are still good stay stored when the start's renewal gets no answer.
+    RememberLogin();
+    server.Https().Inject(Fault::Fail(403).On(Renewal).Times(1));
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, false);
+    robot->Fill(Field(0), "demo");
+    EXPECT_FALSE(IsEnabled(Target::Content("MainButton")));
+
+    LoginPlayer::LogIn(*robot, {"demo", "wrong"});
+    robot->WaitFor("popup_header_login_failed");
+    robot->LetTimePass(1);
+    robot->Tap("btn_ok");
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_FALSE(Authentication().IsLoggedIn());
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+
+    LoginPlayer::LogIn(*robot, {"demo", Password});
+    WaitForHome();
+}
+
+TEST_F(LoginTest, ThePagesBeforeTheLoginExplainAndLeadBack)
+{
+    Launch();
+    robot->Tap("btn_begin");
+    robot->Tap("login_select_header_icon");
+    robot->WaitFor("login_select_info");
+    GoBack();
+    robot->Tap("login_select_study");
+
+    // The second round uses a page that was made anew.
+    for (const auto& [link, text] :
+        {std::pair{"login_forgot_password", "forgot_password_description"}, {"login_details", "popup_details"}}) {
+        robot->Fill(Field(0), "demo");
+        robot->Fill(Field(1), Password);
+        EXPECT_TRUE(IsEnabled(Target::Content("MainButton")));
+        robot->Tap(link);
+        robot->WaitFor(text);
+        GoBack();
+        robot->WaitFor("login_description");
+        EXPECT_FALSE(IsEnabled(Target::Content("MainButton")));
+    }
+
+    for (const char* page : {"login_select_study", "btn_begin"}) {
+        robot->PressBack();
+        robot->WaitFor(page);
+        EXPECT_FALSE(robot->HasQuit());
+    }
+    robot->PressBack();
+    EXPECT_TRUE(robot->HasQuit());
+}
+
+TEST_F(LoginTest, ADeadRefreshTokenLeadsToTheLogin)
+{
+    RememberLogin();
+    server.ExpireRefreshTokens();
+    Launch();
+    robot->WaitFor("btn_begin");
+    PlayToHome();
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+}
+
+TEST_F(LoginTest, CredentialsOfAnEarlierInstallationServeOnce)
+{
+    StartUp();
+    server.AcceptTerms("demo", "1.0");
+    Settings::User().SetLoginName("demo");
+    Settings::User().SetPassword(Password);
+    Launch();
+    WaitForHome();
+    EXPECT_EQ(Settings::User().LoginName() + Settings::User().Password(), "");
+}
+
+TEST_F(LoginTest, AnExpiredTokenIsRenewedOnceAndLogsNobodyOut)
+{
+    StartAtHome();
+    server.ExpireTokens();
+    SendSomeRequest();
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    WaitForHome();
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+    EXPECT_EQ(server.Https().Requests(UserData).back().status, 200);
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+    EXPECT_FALSE(LoginState::IsRenewing());
+}
+
+TEST_F(LoginTest, ARenewalDuringAnExerciseOnlyReplacesTheTokens)
+{
+    StartAtHome();
+    for (const AppState state : {AppState::PrepareForExercise, AppState::DoingExercise}) {
+        Settings::NonPersistent().SetAppState(state);
+        const int tokenNumber = LoginState::TokenNumber();
+        server.ExpireTokens();
+        server.Https().ClearRequests();
+        SendSomeRequest();
+        robot->WaitUntil("a new token", [=] { return LoginState::TokenNumber() > tokenNumber; });
+        SendSomeRequest();
+        robot->LetTimePass(1);
+        EXPECT_THAT(Requests(), SizeIs(3));
+        EXPECT_EQ(server.Https().Requests().back().status, 200);
+        EXPECT_EQ(homeRequests, 0);
+    }
+}
+
+TEST_F(LoginTest, AFailedRenewalLogsOutOnlyWhenUserDataIsNeeded)
+{
+    StartAtHome();
+    server.ExpireTokens();
+    server.ExpireRefreshTokens();
+    SendSomeRequest();
+    robot->LetTimePass(2);
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    ExpectLoggedOut();
+    EXPECT_THAT(Requests(Renewal), SizeIs(2));
+}
+
+TEST_F(LoginTest, UserDataThatCannotBeLoadedEndsTheLogin)
+{
+    for (const auto& [status, renewals] : {std::pair{404, 1}, {200, 1}, {401, 2}}) {
+        SCOPED_TRACE(status);
+        CloseApp();
+        RememberLogin();
+        server.Https().ClearFaults();
+        server.Https().ClearRequests();
+        server.Https().Inject(Fault::Fail(status).On(UserData));
+        Launch();
+        ExpectLoggedOut();
+        EXPECT_THAT(Requests(Renewal), SizeIs(renewals));
+        EXPECT_EQ(homeRequests, 0);
+    }
+}
+
+TEST_F(LoginTest, ALogoutClearsThePushTokenAndSparesStoredAnswers)
+{
+    StartAtHome();
+    Settings::Device().SetFirebaseToken("push-1");
+    Broadcast(this, AppCycleEvents::FirebaseTokenUpdated);
+    robot->WaitUntil("the push token", [this] { return server.AccountOf("demo").pushToken == "push-1"; });
+    const int userId = Settings::User().UserId();
+    Settings::Exercise().SetPausesJson("[1]");
+
+    // Its reply comes too late to matter.
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    Broadcast(this, AppCycleEvents::RequestUserLogout);
+    ExpectLoggedOut();
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_EQ(homeRequests, 0);
+    EXPECT_EQ(server.AccountOf("demo").pushToken, "");
+    Settings::User().SetUserId(userId);
+    EXPECT_EQ(Settings::Exercise().PausesJson(), "[1]");
+}
+
+TEST_F(LoginTest, NoRenewalUndoesALogout)
+{
+    StartAtHome();
+    server.ExpireTokens();
+    server.Https().Inject(Fault::Hold().On(Renewal).AfterHandling());
+    robot->Pace().SetWaitsForNetwork(false);
+    SendSomeRequest();
+    ASSERT_TRUE(Await([this] { return !Requests(Renewal).isEmpty(); }));
+    Broadcast(this, AppCycleEvents::RequestUserLogout);
+    ASSERT_TRUE(Await([] { return !Authentication().IsLoggedIn(); }));
+
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    ExpectLoggedOut();
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+}
+
+TEST_F(LoginTest, AForgottenPasswordIsResetByMail)
+{
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, true);
+    robot->Tap("login_forgot_password");
+    robot->WaitFor("forgot_password_description_cs");
+    robot->Fill(Field(), "citizen@example");
+    EXPECT_FALSE(IsEnabled("forgot_password_send_btn"));
+    robot->Fill(Field(), Citizen);
+    robot->Tap("forgot_password_send_btn");
+    robot->WaitFor(Target::Text(Citizen).Within(Target::Screen("SystemPopup")));
+    EXPECT_THAT(server.Mails(), SizeIs(1));
+    robot->Tap("btn_ok");
+    robot->WaitFor("login_description_cs");
+}
+
+}
+}

@@ -1,0 +1,122 @@
+#include "app/localization/Loca.h"
+#include "journeys/FlowJourney.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+const QString Acceptance = "POST /api/v1/Subjects/current/accept-terms";
+
+class TermsTest : public FlowJourney {
+protected:
+    void LaunchHavingAccepted(const QString& legal, const QString& security)
+    {
+        CloseApp();
+        RememberLogin();
+        server.Change(account, [&](Server::Account& known) {
+            known.legalTermsVersion = legal;
+            known.securityTermsVersion = security;
+        });
+        Launch();
+    }
+};
+
+TEST_F(TermsTest, TheFirstTermsNeedEveryTickAndKeepThemWhileOneIsRead)
+{
+    LaunchHavingAccepted("", "");
+    LoginPlayer::TickAllTerms(*robot);
+    robot->Tap("i_am_over_eighteen_toggle");
+    EXPECT_FALSE(IsEnabled("btn_continue"));
+
+    robot->Tap("i_accept_terms_of_use_toggle_study");
+    robot->WaitFor("info_terms_of_use_text_study");
+    GoBack();
+    robot->Tap(Target::Part("CloseButton"));
+    robot->Tap("btn_read_and_continue");
+    EXPECT_FALSE(IsEnabled("btn_continue"));
+    EXPECT_FALSE(Robot::Sees(Target::Part("BackButton")));
+    EXPECT_THAT(Requests(Acceptance), IsEmpty());
+
+    robot->Tap("i_am_over_eighteen_toggle");
+    robot->Tap("btn_continue");
+    WaitForHome();
+    EXPECT_EQ(Settings::User().LocallyAcceptedSecurityTermsVersion(), "1.0");
+}
+
+TEST_F(TermsTest, AMalformedVersionWasNeverAcceptedAndDecliningLogsOut)
+{
+    LaunchHavingAccepted("1.0", "latest");
+    robot->WaitFor("accept_terms_title_study");
+    robot->Tap(Target::Part("CloseButton"));
+    robot->Tap("btn_logout");
+    robot->WaitFor("btn_begin");
+    EXPECT_THAT(Requests(Acceptance), IsEmpty());
+}
+
+TEST_F(TermsTest, OutdatedTermsAreAcceptedOneAfterTheOther)
+{
+    LaunchHavingAccepted("0.9", "0.10");
+    robot->Tap("reaccept_legal_terms_text_study");
+    robot->WaitFor("info_terms_of_use_text_study");
+    GoBack();
+
+    server.Https().Inject(Fault::Fail(403).On(Acceptance).Times(1));
+    robot->Tap("btn_reaccept_legal_terms_agree");
+    robot->LetTimePass(1);
+    EXPECT_EQ(Settings::User().LocallyAcceptedLegalTermsVersion(), "0.0");
+    robot->WaitFor("reaccept_legal_terms_header_study");
+    robot->Tap("btn_reaccept_legal_terms_agree");
+
+    robot->Tap("reaccept_security_terms_text_study");
+    robot->WaitFor("info_privacy_notice_text_study");
+    EXPECT_EQ(server.AccountOf("demo").legalTermsVersion, "1.0");
+    EXPECT_EQ(server.AccountOf("demo").securityTermsVersion, "0.10");
+    GoBack();
+    robot->Tap("btn_reaccept_legal_terms_agree");
+    WaitForHome();
+
+    // What this device has accepted is sent again without a question.
+    LaunchHavingAccepted("0.9", "1.0");
+    WaitForHome();
+    EXPECT_EQ(server.AccountOf("demo").legalTermsVersion, "1.0");
+}
+
+TEST_F(TermsTest, WhoDisagreesCanOnlyLeave)
+{
+    for (const auto& [name, wayOut] : {std::pair{"demo", "btn_close_app"}, {Citizen, "btn_delete_account"}}) {
+        account = name;
+        LaunchHavingAccepted("1.0", "0.9");
+        robot->Tap("btn_reaccept_legal_terms_disagree");
+        robot->WaitFor(wayOut);
+        robot->Tap("btn_logout");
+        robot->Tap("btn_yes");
+        robot->WaitFor("btn_begin");
+    }
+    EXPECT_THAT(Requests(Acceptance), IsEmpty());
+    EXPECT_EQ(homeRequests, 0);
+}
+
+TEST_F(TermsTest, AStudyWithoutTermsAsksForNone)
+{
+    server.Https().Inject(Fault::Fail(200, R"({"userName": "demo", "studyInfo": {"id": 1, "termsRequired": false}})")
+                              .On("GET /api/v1/Subjects/current$"));
+    LaunchHavingAccepted("", "");
+    WaitForHome();
+    EXPECT_THAT(Requests(Acceptance), IsEmpty());
+}
+
+TEST_F(TermsTest, TheStudysLanguageIsChosenBeforeTheTerms)
+{
+    language = "en-US";
+    server.Https().Inject(Fault::Fail(200, R"({"supportedLanguages": ["de-DE"]})").On("GET /api/v1/Studies/1$"));
+    LaunchHavingAccepted("", "");
+    robot->WaitFor("non_cs_language_selection_text");
+    EXPECT_FALSE(Robot::Sees("btn_continue"));
+    participant->PlayUntil("accept_terms_title_study");
+    EXPECT_EQ(Loca::CurrentLanguageCode(), "de-DE");
+    EXPECT_EQ(server.AccountOf("demo").language, "de-DE");
+}
+
+}
+}

@@ -1,0 +1,83 @@
+#include "app/NetworkErrorPopups.h"
+#include "app/WaitingIndicator.h"
+#include "host/values/WallClock.h"
+#include "journeys/FlowJourney.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+class TwoFactorTest : public FlowJourney {
+protected:
+    TwoFactorTest()
+    {
+        account = Citizen;
+        server.Change(account, [](Server::Account& known) { known.name = "Erna"; });
+        StartAtHome();
+        WallClock::Set(DateTimeOffset::Now());
+        Authentication().EmailVerificationCheckRequested().Connect(this, [](const Action& next) { next(); });
+        Authentication().StartTwoFactorAuth([this] { outcome += "valid"; }, [this] { outcome += "closed"; });
+        robot->WaitFor("popup_title_two_factor_auth");
+    }
+
+    QString MailedCode() { return server.Mails().back().content; }
+
+    QString outcome;
+};
+
+TEST_F(TwoFactorTest, AWrongCodeCanBePutRight)
+{
+    robot->Tap("popup_title_more_info_two_factor_auth");
+    robot->Tap("btn_ok");
+    for (const char* code : {"12345", "1234567"}) {
+        robot->Fill(Field(), code);
+        EXPECT_FALSE(IsEnabled("btn_continue")) << code;
+    }
+
+    LoginPlayer::EnterCode(*robot, "000000");
+    robot->LetTimePass(2);
+    robot->WaitFor("popup_code_invalid_two_factor_auth");
+    EXPECT_FALSE(IsEnabled("btn_continue"));
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_FALSE(NetworkErrorPopups::AreSuppressed());
+    EXPECT_EQ(outcome, "");
+
+    robot->Fill(Field(), "0");
+    robot->WaitFor(Target::Text("04:"));
+    const QString oldToken = Settings::User().SessionToken();
+    LoginPlayer::EnterCode(*robot, MailedCode());
+    robot->WaitUntilGone(Target::Screen("2FAPopup"));
+    EXPECT_EQ(outcome, "valid");
+    EXPECT_NE(Settings::User().SessionToken(), oldToken);
+}
+
+TEST_F(TwoFactorTest, AnExpiredCodeIsReplaced)
+{
+    WallClock::Set(DateTimeOffset::Now() + TimeSpan::FromMinutes(5));
+    robot->WaitFor("popup_countdown_expired_two_factor_auth");
+    robot->Fill(Field(), MailedCode());
+    EXPECT_FALSE(IsEnabled("btn_continue"));
+
+    robot->Tap("btn_resend_code");
+    robot->WaitFor(Target::Text("04:5"));
+    EXPECT_EQ(server.Mails().size(), 2);
+    LoginPlayer::EnterCode(*robot, MailedCode());
+    robot->WaitUntil("the action", [this] { return outcome == "valid"; });
+}
+
+TEST_F(TwoFactorTest, ClosingWithdrawsEvenACodeThatIsOnItsWay)
+{
+    server.Https().Inject(Fault::Hold().On("POST .*/code"));
+    robot->Pace().SetWaitsForNetwork(false);
+    WaitingIndicator::SetHidden(true);
+    LoginPlayer::EnterCode(*robot, MailedCode());
+    robot->Tap(Target::Part("CloseButton"));
+
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    robot->LetTimePass(2);
+    EXPECT_EQ(outcome, "closed");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("2FAPopup")));
+}
+
+}
+}
