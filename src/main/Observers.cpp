@@ -1,6 +1,8 @@
 #include "main/Observers.h"
 
 #include "app/device/ConnectionChecker.h"
+#include "exercise/run/ExerciseObserver.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
 #include "main/Bootstrap.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "screens/flow/AppFlowObserver.h"
@@ -14,7 +16,9 @@ void Create()
 {
     AuthenticationObserver::EnsureInstance();
     AppFlowObserver::EnsureInstance();
+    ExerciseObserver::EnsureInstance();
     UiObserver::EnsureInstance();
+    AnswerStepObserver::EnsureInstance();
     ConnectionChecker::EnsureInstance();
 }
 

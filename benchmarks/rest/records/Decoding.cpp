@@ -14,8 +14,12 @@ int main()
         records.emplace_back(id, QString(20, 't'), List<QString>{"Subject"}, "de-DE", false, QString(20, 'r'));
     const QByteArray json = Json::Write(records);
 
-    const double bare = MedianMilliseconds(
-        21, [&] { benchmark::DoNotOptimize(nlohmann::ordered_json::parse(json.begin(), json.end())); });
-    const double ours = MedianMilliseconds(21, [&] { benchmark::DoNotOptimize(Json::Read<List<JWTResponse>>(json)); });
-    ReportFigure("decoding a 1 MB list of records, against a bare parse", ours / bare, 2, "x");
+    // In turns, so that both see the same heap and the same load.
+    std::vector<double> ratios;
+    for (int run = 0; run < 41; ++run) {
+        const double bare =
+            Milliseconds([&] { benchmark::DoNotOptimize(nlohmann::ordered_json::parse(json.begin(), json.end())); });
+        ratios.push_back(Milliseconds([&] { benchmark::DoNotOptimize(Json::Read<List<JWTResponse>>(json)); }) / bare);
+    }
+    ReportFigure("decoding a 1 MB list of records, against a bare parse", Percentile(ratios, 50), 2, "x");
 }

@@ -1,3 +1,4 @@
+#include "devtools/robot/Journal.h"
 #include "devtools/robot/Participant.h"
 #include "host/values/Random.h"
 #include "main/AppShell.h"
@@ -44,6 +45,9 @@ int TakePart(const CommandLine& line, char* program)
     Participant participant(robot, credentials, seed);
     Random::Seed(seed);
     app.Start();
+    std::optional<Journal> journal;
+    if (const auto path = line.Text("journal"))
+        journal.emplace(*path);
     try {
         participant.PlayToTheEnd();
     } catch (const RobotStuck& stuck) {
@@ -64,6 +68,7 @@ int main(int argc, char** argv)
     line.AddOption("password", "TEXT", "Its password.");
     line.AddOption("speed", "N", "Run the app's clock up to N times as fast. Network time-outs stay real.");
     line.AddOption("seed", "N", "Decides the participant's choices. The default is 1.");
+    line.AddOption("journal", "FILE", "Append a line for each answer as soon as the app has stored it.");
     line.AddOption("screenshots", "DIR", "Save a picture of each new screen.");
     return line.Run(argc, argv, [&] { return TakePart(line, argv[0]); });
 }

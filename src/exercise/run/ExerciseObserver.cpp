@@ -1,0 +1,228 @@
+#include "exercise/run/ExerciseObserver.h"
+
+#include "app/device/ConnectionChecker.h"
+#include "app/localization/Loca.h"
+#include "app/settings/Settings.h"
+#include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/events/StepArgs.h"
+#include "exercise/model/steps/IAnswerStep.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/core/HostLog.h"
+#include "host/device/DeviceServices.h"
+#include "rest/client/ApiEvents.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/sessions/AssignmentsApi.h"
+#include "rest/endpoints/sessions/SessionsApi.h"
+#include "ui/framework/layers/LayoutManager.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/base/Helper.h"
+#include "ui/kit/popups/CommonPopups.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using SessionState = Api::ChangeSessionStateRequest::StateEnum;
+
+/// For the skip dialog of the exercise screens.
+class RunningExercise : public IRunningExercise {
+public:
+    bool IsRunning() const override { return ExerciseDefinition::Current() != nullptr; }
+    void BroadcastStepSkipped(const Sender& sender) const override
+    {
+        Broadcast(sender, ExerciseEvents::StepSkipped, StepArgs(ExerciseDefinition::CurrentStepAs<IStep>()));
+    }
+};
+
+void SetScreenSleep(SleepTimeout timeout)
+{
+    DeviceServices::Current().screenSleep->SetTimeout(timeout);
+}
+
+}
+
+void ExerciseObserver::Initialize()
+{
+    Helper::SetRunningExercise(std::make_shared<RunningExercise>());
+
+    using enum ExerciseEvents;
+    for (const ExerciseEvents event : {StartExerciseRequested, ResumeExerciseRequested})
+        ListenTo(event, &ExerciseObserver::StartOrResumeExercise);
+    for (const ExerciseEvents event : {ExerciseStarted, StepCompleted, StepTimedOut, StepSkipped})
+        ListenTo(event, &ExerciseObserver::TryShowNextStep);
+    ListenTo(ExerciseCompleted, &ExerciseObserver::OnExerciseCompleted, CallOrder::FIRST);
+    ListenTo(ExerciseCancelled, &ExerciseObserver::FinishExercise);
+    ListenTo(AppCycleEvents::UserLoggedOut, &ExerciseObserver::OnLoggedOut);
+    // Every way out of an exercise leads home, also those that do not finish it.
+    ListenTo(AppCycleEvents::RequestWelcomeScreen, [] { SetScreenSleep(SleepTimeout::SystemSetting); });
+}
+
+void ExerciseObserver::StartOrResumeExercise(const ExerciseRequestArgs& args)
+{
+    const Request request{
+        args.ExerciseId(), args.TestExercise(), args.EventId() == ExerciseEvents::ResumeExerciseRequested};
+    LeavingHomeScreen();
+    SetScreenSleep(SleepTimeout::NeverSleep);
+    _isFinishing = false;
+
+    if (!request.isResume)
+        Settings::NonPersistent().SetAppState(AppState::PrepareForExercise);
+    CheckConnectionThenLoad(request);
+}
+
+void ExerciseObserver::CheckConnectionThenLoad(Request request)
+{
+    const Action load = Bind(this, [this, request] {
+        // A second tap must not load the assignment twice.
+        _loading.Stop();
+        _loading = StartRoutine(Load(request));
+    });
+    ConnectionChecker::CheckConnectionType(
+        load, [&] { CommonPopups::ShowMobileDataWarning(load); }, [&] { ShowLoadExerciseError(request); });
+}
+
+Routine ExerciseObserver::Load(Request request)
+{
+    const auto assignment = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYield(request.assignmentId);
+    co_await assignment;
+    if (!assignment->Data()) {
+        ShowLoadExerciseError(request);
+        co_return;
+    }
+
+    if (!request.isTest && !request.isResume) {
+        const auto activation = Api::Swagger::SessionsApi().ApiV1SessionsByIdPutYield(
+            Settings::Exercise().UpcomingSessionId(), Api::ChangeSessionStateRequest(SessionState::Active));
+        co_await activation;
+        if (activation->CallFailed()) {
+            ShowLoadExerciseError(request);
+            co_return;
+        }
+    }
+
+    Settings::NonPersistent().SetAppState(AppState::DoingExercise);
+    if (!request.isTest) {
+        Settings::Exercise().SetPreviousSessionId(Settings::Exercise().UpcomingSessionId());
+        LayoutManager::Close(Globals::Tags::LayoutParent.BackgroundLayout);
+        LayoutManager::Close(Globals::Tags::LayoutParent.ForegroundLayout);
+    }
+    if (!request.isResume)
+        Settings::Exercise().SetPausesJson({});
+    UseAssignment(*assignment->Data(), request);
+}
+
+void ExerciseObserver::UseAssignment(const Api::AssignmentStepsResponse& assignment, Request request)
+{
+    const ExercisePtr current = ExerciseDefinition::Current();
+    if (current && assignment.Id() == current->AssignmentId() && assignment.Id() == Settings::Exercise().AssignmentId())
+        return Prepare(request.isResume);
+    ExerciseDefinition::SetExercise(assignment, Bind(this, [this, request] { Prepare(request.isResume); }),
+        Bind(this, [this, request] { ShowLoadExerciseError(request); }));
+}
+
+void ExerciseObserver::Prepare(bool isResume)
+{
+    const ExercisePtr exercise = ExerciseDefinition::Current();
+    if (!exercise)
+        return;
+    isResume ? exercise->PrepareForResume() : exercise->PrepareForStart();
+    _pauses.LoadFromJson();
+
+    const auto onCompleted = [this] {
+        Broadcast(this, ApiEvents::EndLoadingProgress);
+        Broadcast(this, ExerciseEvents::ExerciseStarted);
+    };
+    const auto onFailed = [this, isResume] {
+        Broadcast(this, ApiEvents::EndLoadingProgress);
+        ShowRetryPopup("text_load_assignment_images_failed", [this, isResume] { Prepare(isResume); });
+    };
+    Broadcast(this, ApiEvents::StartLoadingProgress,
+        StartLoadingArgs(exercise->CountImagesToLoad(), Loca::Get("exercise_loading_text").ToString()));
+    exercise->Loader().DownloadImages(Bind(this, onCompleted), Bind(this, onFailed), true);
+}
+
+void ExerciseObserver::TryShowNextStep()
+{
+    const ExercisePtr exercise = ExerciseDefinition::Current();
+    if (_isFinishing)
+        return;
+    if (!exercise) {
+        Broadcast(this, ExerciseEvents::ExerciseCompleted);
+        LogError(this, "TryShowNextStep: Exercise is already over!");
+    } else if (exercise->UpcomingStep()) {
+        exercise->ShowNextStep(
+            this, [this] { ShowRetryPopup("text_load_assignment_images_failed", [this] { TryShowNextStep(); }); });
+    } else if (!_waitingForQueue.IsRunning()) {
+        _waitingForQueue = StartRoutine(WaitForAnswerQueue());
+    }
+}
+
+Routine ExerciseObserver::WaitForAnswerQueue()
+{
+    AnswerStepObserver& queue = AnswerStepObserver::Instance();
+    co_await queue.TryWaitForEmptyQueueRoutine(MAX_WAIT_FOR_QUEUE_DURATION);
+    if (!ExerciseDefinition::Current())
+        co_return;
+    if (queue.QueueIsEmpty()) {
+        Broadcast(this, ExerciseEvents::ExerciseCompleted);
+    } else {
+        SystemPopupLayout::CreateWithOkButton(Loca::Get("assignment_results_pending_popup_header"),
+            Loca::Get("assignment_results_pending_popup_text"), Emoji::Info,
+            Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }));
+    }
+}
+
+bool ExerciseObserver::IsNoStepLeft()
+{
+    const ExercisePtr exercise = ExerciseDefinition::Current();
+    const auto last = ExerciseDefinition::CurrentStepAs<IAnswerStep>();
+    return exercise && !exercise->UpcomingStep() && (!last || last->IsAnswered());
+}
+
+void ExerciseObserver::OnExerciseCompleted()
+{
+    Guarded([] { Settings::Exercise().SetLastExerciseCompletionTime(DateTimeOffset::Now()); });
+    if (const ExercisePtr exercise = ExerciseDefinition::Current(); !exercise || !exercise->IsVisionTest())
+        FinishExercise();
+}
+
+void ExerciseObserver::FinishExercise()
+{
+    if (std::exchange(_isFinishing, true))
+        return;
+    const auto onReply = Bind(this, [this] {
+        // A failed request can be tried again by hand, and then replies once more.
+        if (!std::exchange(_isFinishing, false))
+            return;
+        _pauses.Forget();
+        SetScreenSleep(SleepTimeout::SystemSetting);
+        Broadcast(this, ExerciseEvents::ExerciseOver);
+    });
+    Api::Swagger::SessionsApi().ApiV1SessionsByIdPutAsync(Settings::Exercise().PreviousSessionId(),
+        Api::ChangeSessionStateRequest(SessionState::Finished), onReply, onReply);
+}
+
+/// The loaded exercise was drawn for this participant, and holds their answers.
+void ExerciseObserver::OnLoggedOut()
+{
+    _loading.Stop();
+    _isFinishing = false;
+    ExerciseDefinition::SetCurrent(nullptr);
+    SetScreenSleep(SleepTimeout::SystemSetting);
+}
+
+void ExerciseObserver::ShowLoadExerciseError(Request request)
+{
+    ShowRetryPopup("text_load_assignment_failed", [this, request] { CheckConnectionThenLoad(request); });
+}
+
+void ExerciseObserver::ShowRetryPopup(const QString& textKey, Action tryAgain)
+{
+    const auto popup =
+        SystemPopupLayout::CreateError(Loca::Get("header_load_assignment_failed"), Loca::Get(textKey), false);
+    CommonPopups::AddTryAgainButton(*popup, Bind(this, std::move(tryAgain)));
+    popup->AddButtonVertical(Loca::Get("btn_cancel"),
+        Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }), true, ButtonStyle::Secondary);
+}
+
+}

@@ -1,0 +1,134 @@
+#include "exercise/run/queue/RequestsContainer.h"
+
+#include "app/settings/Settings.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/core/Exception.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace Api;
+
+VELTARO_RECORD(StoredAnswers, (AssignmentId, int), (AnswerRequests, List<JsonValue>))
+
+}
+
+RequestsContainer RequestsContainer::Load()
+{
+    RequestsContainer container;
+    const QString text = Settings::Exercise().CurrentResultsJson();
+    if (text.isEmpty())
+        return container;
+
+    bool isDamaged = false;
+    const auto attempt = [&](const Action& read) {
+        try {
+            read();
+        } catch (const FormatException& error) {
+            isDamaged = true;
+            LogErrorFormat(&container,
+                "Couldn't deserialize the CurrentResultsJson to RequestsContainer. Clearing CurrentResultsJson.\n"
+                "Message: {0}",
+                error.Message());
+        }
+    };
+
+    StoredAnswers stored;
+    attempt([&] { stored = Json::Read<StoredAnswers>(text.toUtf8()).value_or(stored); });
+    container._assignmentId = stored.AssignmentId().value_or(0);
+    // One by one, so that a damaged answer does not take the others with it.
+    for (const JsonValue& value : stored.AnswerRequests().value_or(List<JsonValue>()))
+        attempt([&] { container._entries.push_back({PendingAnswer::Restore(value), value}); });
+
+    LogInfoFormat(&container, "Now deserializing results JSON from\n{0}", container.StepIdentifiers());
+    if (isDamaged || container.IsEmpty())
+        container.Save();
+    return container;
+}
+
+std::vector<PendingAnswer> RequestsContainer::AnswerRequests() const
+{
+    std::vector<PendingAnswer> answers;
+    for (const Entry& entry : _entries)
+        answers.push_back(entry.answer);
+    return answers;
+}
+
+QString RequestsContainer::StepIdentifiers() const
+{
+    QStringList identifiers;
+    for (const Entry& entry : _entries)
+        identifiers += ToText(entry.answer.StepIdentifier());
+    return "[" + identifiers.join(", ") + "]";
+}
+
+bool RequestsContainer::Add(const PendingAnswer& answer)
+{
+    const int assignmentId = Settings::Exercise().AssignmentId();
+    if (!answer.record) {
+        LogError(this, "Can't add AnswerRequest, it is null.");
+        return false;
+    }
+    if (!IsEmpty() && assignmentId != _assignmentId) {
+        LogErrorFormat(this,
+            "Can't add Step '{0}' from Assignment '{1}'. Container still holds requests for Assignment '{2}'",
+            answer.StepIdentifier(), assignmentId, _assignmentId);
+        return false;
+    }
+    if (Contains(answer.record)) {
+        LogWarnFormat(this, "Skipping AnswerRequest. Step '{0}' is already in the container. Did you read from disk?",
+            answer.StepIdentifier());
+        return false;
+    }
+
+    _assignmentId = assignmentId;
+    _entries.push_back({answer, answer.Store()});
+    if (!Save())
+        return false;
+    LogInfoFormat(this, "Answer added. New JSON:\n{0}", StepIdentifiers());
+    return true;
+}
+
+bool RequestsContainer::Remove(const StepAnswerPtr& record)
+{
+    if (!record) {
+        LogError(this, "Can't remove AnswerRequest, is null.");
+        return false;
+    }
+    if (!std::erase_if(_entries, [&](const Entry& entry) { return entry.answer.record == record; })) {
+        LogErrorFormat(this, "Can't remove AnswerRequest. Container doesn't contain AnswerReqiest for Step '{0}'",
+            record->StepIdentifier());
+        return false;
+    }
+    Save();
+    LogInfoFormat(this, "Answer removed. New JSON:\n{0}", StepIdentifiers());
+    return true;
+}
+
+void RequestsContainer::Clear()
+{
+    _entries.clear();
+    Save();
+}
+
+bool RequestsContainer::Contains(const StepAnswerPtr& record) const
+{
+    return std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.answer.record == record; });
+}
+
+bool RequestsContainer::Save() const
+{
+    List<JsonValue> stored;
+    for (const Entry& entry : _entries)
+        stored.push_back(entry.stored);
+    try {
+        Settings::Exercise().SetCurrentResultsJson(IsEmpty() ? "" : StoredAnswers(_assignmentId, stored).ToJson());
+        return true;
+    } catch (const IOException&) {
+        // A full disk must not keep the answers from being sent.
+        LogError(this, "The pending answers could not be stored.", std::current_exception());
+        return false;
+    }
+}
+
+}

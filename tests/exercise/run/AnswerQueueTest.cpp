@@ -1,0 +1,310 @@
+#include "app/LoginState.h"
+#include "app/events/ExerciseEvents.h"
+#include "app/settings/Settings.h"
+#include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/steps/IAnswerStep.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
+#include "host/files/DataFolder.h"
+#include "host/files/Files.h"
+#include "rest/client/ApiEvents.h"
+#include "rest/client/http/NetworkTransport.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/paradigms/RepeatedLearningAnswersApi.h"
+#include "rest/endpoints/paradigms/VisionTestAnswersApi.h"
+#include "rest/endpoints/sessions/AssignmentsApi.h"
+#include "support/app/AppTest.h"
+#include "support/server/TestStudyServer.h"
+
+#include <set>
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace Api;
+using Server::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QByteArray Unauthorized = R"({"errors":[{"errorCode":"Unauthorized"}]})";
+
+class AnswerQueueTest : public AppTest {
+protected:
+    AnswerQueueTest()
+    {
+        NetworkTransport::Instance()->TrustAuthority(server.CertificatePem());
+        Swagger::Initialize(ApiEnvironment::Testing, 60000);
+        Configuration::Default()->SetBasePath(server.Url());
+
+        auto& bus = GetEventManager<ApiEvents>();
+        bus.AddListener(
+            ApiEvents::RequestSent, this, [this](const ApiRequestArgs& args) { underWay.insert(args.Request()); });
+        for (const ApiEvents event : {ApiEvents::SuccessResponseReceived, ApiEvents::FailResponseReceived})
+            bus.AddListener(event, this, [this](const ApiResponseArgs& args) { underWay.erase(args.Request()); });
+        bus.AddListener(ApiEvents::ResourceNotFound, this, [this] { ++notFoundReports; });
+        Queue();
+    }
+
+    ~AnswerQueueTest() override { Swagger::Shutdown(); }
+
+    static AnswerStepObserver& Queue() { return AnswerStepObserver::Instance(); }
+
+    void RenewToken()
+    {
+        Configuration::Default()->AddDefaultHeader("Authorization", "Bearer " + server.LogIn(account).token);
+        LoginState::TokenReplaced(Settings::User().UserId());
+    }
+
+    void LogIn(const QString& name)
+    {
+        account = name;
+        const Server::Account known = server.AccountOf(name);
+        Settings::User().SetUserId(known.id);
+        Settings::Exercise().SetAssignmentId(known.sessions[0].assignmentId);
+        Settings::Exercise().SetPreviousSessionId(known.sessions[0].id);
+        RenewToken();
+    }
+
+    void BeginExercise(const QString& name = "repeated-learning")
+    {
+        LogIn(name);
+        bool isLoaded = false;
+        ExerciseDefinition::SetExercise(
+            *Swagger::AssignmentsApi().ApiV1AssignmentsByIdGet(Settings::Exercise().AssignmentId()),
+            [&] { isLoaded = true; });
+        RunUntil([&] { return isLoaded; });
+        ExerciseDefinition::Current()->PrepareForStart();
+        Settings::NonPersistent().SetAppState(AppState::DoingExercise);
+        for (const StepPtr& step : ExerciseDefinition::Current()->Steps()) {
+            if (const auto asked = std::dynamic_pointer_cast<IAnswerStep>(step); asked && asked->StoreAnswerOnServer())
+                trials.push_back(asked);
+        }
+    }
+
+    /// Both pictures of a trial.
+    void Answer(int trial)
+    {
+        for (const auto number : {Enums::AnswerNumber::FirstAnswer, Enums::AnswerNumber::SecondAnswer}) {
+            trials.at(trial)->AnswerRaw(std::make_shared<SaveRepeatedLearningAnswerRequest>(Enums::Sameness::Same,
+                number, Enums::Sameness::Same, Vector2(), std::nullopt, trials[trial]->StepId(), DateTimeOffset::Now(),
+                1, Enums::StepStatus::Answered, "00:00:01.2345678"));
+        }
+    }
+
+    void GoHome()
+    {
+        Broadcast(this, AppCycleEvents::RequestWelcomeScreen);
+        Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
+    }
+
+    void Restart()
+    {
+        Queue().Object()->DestroyImmediately();
+        ExerciseDefinition::SetCurrent(nullptr);
+        ReopenSettings();
+        Queue();
+    }
+
+    /// The clock stands still while a request is under way, so that no wait for a reply runs out.
+    void RunUntil(const std::function<bool()>& condition)
+    {
+        ASSERT_TRUE(Await(
+            [&] {
+                clock->Advance(underWay.empty() ? 0.1 : 0);
+                return condition();
+            },
+            120));
+    }
+
+    void Drain()
+    {
+        RunUntil([] { return Queue().QueueIsEmpty(); });
+    }
+    size_t Posts() { return server.Https().Requests("POST").size(); }
+
+    QStringList Delivered()
+    {
+        QStringList answers;
+        const Server::Account known = server.AccountOf(account);
+        for (const Server::Answer& answer : known.sessions[0].answers)
+            answers += ToText(answer.stepId % 100) + answer.answerNumber.left(1);
+        return answers;
+    }
+
+    Server::TestStudyServer server;
+    QString account;
+    std::vector<std::shared_ptr<IAnswerStep>> trials;
+    std::set<RestRequestPtr> underWay;
+    int notFoundReports = 0;
+};
+
+TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
+{
+    BeginExercise();
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Answer(0);
+    Answer(1);
+    Advance(5);
+    EXPECT_EQ(Posts(), 0);
+
+    server.Https().Inject(Fault::Fail(500).Times(5));
+    server.Https().Inject(Fault::Fail(200, "<html>Hotel network</html>").Times(1));
+    server.Https().Inject(Fault::Fail(503).AfterHandling().Times(2));
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Drain();
+
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
+    EXPECT_EQ(Settings::Exercise().ProcessedAnswerSteps(), 2);
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_FALSE(TakeLog(LogType::Log).join("").contains("1.2345678"));
+}
+
+TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
+{
+    BeginExercise();
+    server.Https().Inject(Fault::Hold().AfterHandling().Times(1));
+    Answer(0);
+    ASSERT_TRUE(Await([this] { return Delivered().size() == 1; }));
+    Advance(AnswerStepObserver::REPLY_TIMEOUT + 1);
+    device.SetNetwork(NetworkReachability::NotReachable);
+    ASSERT_TRUE(Await([this] { return underWay.size() == 1; }));
+    Answer(1);
+
+    const QString stored = Settings::Exercise().CurrentResultsJson();
+    server.Https().ClearFaults();
+    ASSERT_TRUE(Await([this] { return underWay.empty(); }));
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), stored);
+
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
+}
+
+TEST_F(AnswerQueueTest, AnExpiredTokenLosesNothing)
+{
+    BeginExercise();
+    server.ExpireTokens();
+    Answer(0);
+    RunUntil([this] { return Posts() == 3 && underWay.empty(); });
+
+    // The renewal came, but so long ago that its token has expired as well.
+    RenewToken();
+    server.ExpireTokens();
+    clock->Advance(3600);
+    RunUntil([this] { return Posts() == 5 && underWay.empty(); });
+
+    RenewToken();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+}
+
+TEST_F(AnswerQueueTest, AnAnswerThatIsNoLongerAcceptedDoesNotBlockTheQueue)
+{
+    BeginExercise();
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::UnauthorizedRequest, this, [this] { RenewToken(); });
+    server.Https().Inject(Fault::Fail(401, Unauthorized).Times(2));
+    server.Https().Inject(Fault::Fail(403, Unauthorized).Times(1));
+    Answer(0);
+    Answer(1);
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("2F", "2S"));
+}
+
+TEST_F(AnswerQueueTest, NotFoundDropsOnlyItsOwnRecordAndOnlyOutsideTheExercise)
+{
+    BeginExercise();
+    server.Https().Inject(Fault::Fail(404).Times(4));
+    Answer(0);
+    Answer(1);
+    RunUntil([this] { return Posts() == 2 && underWay.empty(); });
+    EXPECT_EQ(notFoundReports, 0);
+
+    const ExercisePtr running = ExerciseDefinition::Current();
+    GoHome();
+    GoHome();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("2F", "2S"));
+    EXPECT_EQ(Posts(), 6);
+    EXPECT_EQ(notFoundReports, 1);
+    EXPECT_EQ(ExerciseDefinition::Current(), running);
+}
+
+TEST_F(AnswerQueueTest, StoredAnswersArePendingUntilTheirAssignmentHasBeenLoadedAgain)
+{
+    BeginExercise();
+    Answer(0);
+    Restart();
+    EXPECT_FALSE(Queue().QueueIsEmpty());
+
+    server.Https().Inject(Fault::Fail(503).On("Assignments").Times(1));
+    server.Https().Inject(Fault::Fail(503).On("stimuli-sets").Times(1));
+    GoHome();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_EQ(Settings::Exercise().ProcessedAnswerSteps(), 1);
+}
+
+TEST_F(AnswerQueueTest, AStoredVisionTestSummaryFindsItsStep)
+{
+    BeginExercise("vision-test");
+    trials.back()->AnswerRaw(std::make_shared<VisionTestSummaryRequest>(
+        false, Enums::VisionProblem::None, 1, "Phone", 14, Settings::Exercise().PreviousSessionId()));
+    Restart();
+    GoHome();
+    Drain();
+    EXPECT_EQ(Delivered().size(), 1);
+}
+
+TEST_F(AnswerQueueTest, AnswersWaitForTheirOwnUsersNextLogin)
+{
+    BeginExercise();
+    Answer(0);
+    Broadcast(this, AppCycleEvents::UserLoggedOut);
+    LogIn("fade");
+    GoHome();
+    Advance(2);
+    EXPECT_TRUE(Queue().QueueIsEmpty());
+    EXPECT_THAT(underWay, IsEmpty());
+    EXPECT_EQ(Posts(), 0);
+
+    LogIn("repeated-learning");
+    GoHome();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+}
+
+TEST_F(AnswerQueueTest, OnlyWhatIsDamagedOrOfAnotherAssignmentIsDiscarded)
+{
+    BeginExercise();
+    Answer(0);
+    const QString stored = Settings::Exercise().CurrentResultsJson();
+    const std::pair<QString, QStringList> cases[] = {
+        {stored.left(100), {}},
+        {QString(stored).replace("\"assignmentId\": 11", "\"assignmentId\": 3"), {}},
+        {QString(stored).replace("FirstAnswer", "Damaged"), {"1S"}},
+    };
+    for (const auto& [text, delivered] : cases) {
+        Settings::Exercise().SetCurrentResultsJson(text);
+        Restart();
+        GoHome();
+        Drain();
+        EXPECT_EQ(Delivered(), delivered);
+        EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    }
+}
+
+TEST_F(AnswerQueueTest, AnAnswerThatCannotBeStoredIsSentButNotReportedAsStored)
+{
+    BeginExercise();
+    int stored = 0;
+    Queue().AnswerStored.Connect(this, [&](const PendingAnswer&) { ++stored; });
+    Answer(0);
+    Files::CreateFolder(DataFolder::Path() + "/exercise.txt.tmp");
+    Answer(1);
+    Drain();
+    EXPECT_EQ(stored, 2);
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
+    TakeLog(LogType::Exception);
+}
+
+}
+}
