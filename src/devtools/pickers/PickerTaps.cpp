@@ -1,7 +1,6 @@
 #include "devtools/pickers/PickerTaps.h"
 
 #include "host/core/Exception.h"
-#include "host/graphics/RectMask.h"
 
 namespace Quorvane::Veltaro::PickerTaps {
 namespace {
@@ -16,7 +15,8 @@ SceneObject* NextOnWheel(const ScrollPicker& wheel, const QString& id)
 
     SceneObject* item = wanted->Item->Object();
     const int step = item->SiblingIndex() < wheel.Selection()->Item->Object()->SiblingIndex() ? 1 : -1;
-    while (!RectMask::Shows(item, item->LocalToWorld(item->LocalRect().Center())))
+    const SceneObject* view = wheel.Viewport();
+    while (!view->LocalRect().Contains(view->WorldToLocal(item->LocalToWorld(item->LocalRect().Center()))))
         item = item->Parent()->Children().at(item->SiblingIndex() + step);
     return item;
 }

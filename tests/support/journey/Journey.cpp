@@ -49,7 +49,7 @@ Journey::~Journey()
     CloseApp();
 }
 
-void Journey::Launch(BootstrapSettings settings)
+void Journey::OpenWindow()
 {
     CloseApp();
     QLocale::setDefault(QLocale(language));
@@ -63,6 +63,11 @@ void Journey::Launch(BootstrapSettings settings)
     ASSERT_TRUE(Await([this] { return app->Window().isExposed(); }));
     robot.emplace(app->Window(), OptionsOfRobot());
     participant.emplace(*robot, Credentials{account, Server::TestStudyServer::Password}, seed);
+}
+
+void Journey::Launch(BootstrapSettings settings)
+{
+    OpenWindow();
     // The log tells of escaped exceptions, so it is on in every build.
     settings.endPoint = Api::ApiEnvironment::Development;
     app->Start(settings);

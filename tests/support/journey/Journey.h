@@ -22,6 +22,8 @@ protected:
 
     /// Starts the app, after closing the one that runs. Files stay, so a second launch is a restart.
     void Launch(BootstrapSettings settings = {});
+    /// The same, but the app is not started.
+    void OpenWindow();
     /// Launches, and waits for the end of the start-up.
     void StartUp();
     /// As the system would end it: nothing is saved on the way.

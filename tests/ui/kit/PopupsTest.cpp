@@ -2,6 +2,8 @@
 #include "app/localization/Loca.h"
 #include "foundation/events/EventManager.h"
 #include "support/kit/KitTest.h"
+#include "ui/framework/layers/LayoutManager.h"
+#include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Helper.h"
 #include "ui/kit/pages/ContentPageLayout.h"
 #include "ui/kit/popups/PopupWithCloseLayout.h"
@@ -66,6 +68,30 @@ TEST_F(PopupsTest, APopupOpenedByAButtonFollowsTheOneThatCloses)
     EXPECT_THAT(ShownTexts(), ElementsAre("Behind", "All done."));
     Click("Behind");
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(PopupsTest, PlainPopupsQueueAndShowWhatTheyWereGivenWhileTheyWaited)
+{
+    const auto show = [](const QString& header) {
+        const LayoutDataPtr popup = LayoutManager::Create("Popup", "Popup");
+        popup->GetContent("Header")->SetValueOverride("text", header);
+        return popup;
+    };
+    const LayoutDataPtr first = show("First");
+    const LayoutDataPtr second = show("Second");
+    second->AddContent("ContentContainer", "Text")->SetValueOverride("Text", "Hello World");
+    second->GetContainer("ContentContainer")->AddContent("ButtonWithSpace")->SetValueOverride("Text", "Choice");
+    Settle();
+    EXPECT_THAT(ShownTexts(), ElementsAre("First"));
+
+    first->Close();
+    Settle();
+    EXPECT_THAT(ShownTexts(), ElementsAre("Second", "Hello World", "Choice"));
+
+    EXPECT_TRUE(LayoutManager::Close("Popup"));
+    Settle();
+    EXPECT_FALSE(LayoutManager::Close("Popup"));
+    EXPECT_THAT(ShownTexts(), IsEmpty());
 }
 
 TEST_F(PopupsTest, EndlessTextLeavesTheButtonsInReach)
