@@ -3,6 +3,7 @@
 #include "app/device/ConnectionChecker.h"
 #include "app/device/ZubPrefs.h"
 #include "app/settings/Settings.h"
+#include "exercise/model/training/ParadigmTrainingFactory.h"
 #include "host/app/ThreadPool.h"
 #include "host/core/HostLog.h"
 #include "host/device/DeviceServices.h"
@@ -31,6 +32,7 @@ void UseServer(const QUrl& server)
 {
     using Api::Swagger;
     Swagger::ProductionBasePath = Swagger::DevelopmentBasePath = Swagger::TestingBasePath = server.toString();
+    ParadigmTrainingFactory::TrainingImageBaseUrl = server.toString();
     ConnectionChecker::SetPingAddress(server);
     if (server.host() == "localhost" || QHostAddress(server.host()).isLoopback())
         DeviceServices::Current().reachability = std::make_shared<FixedReachability>();

@@ -4,6 +4,8 @@
 #include "app/device/ZubPrefs.h"
 #include "app/events/AppCycleEvents.h"
 #include "app/settings/Settings.h"
+#include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/ExerciseHost.h"
 #include "foundation/Loom.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/logging/LogExtensions.h"
@@ -54,7 +56,11 @@ void InstallEncryptionErrorProxy()
 
 void Bootstrap::ShowInvalidSslPopup(const QString& messageKey)
 {
+    // The trials go on undisturbed, and their answers wait for a connection that can be trusted.
+    if (const auto exercise = ExerciseDefinition::Current(); exercise && exercise->HasAnyParadigmStep())
+        return;
     StopAllRoutines();
+    ExerciseHost::Instance().StopAllRoutines();
     CommonPopups::ShowFatalError("unsecure_connection_header", messageKey);
 }
 

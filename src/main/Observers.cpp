@@ -3,6 +3,7 @@
 #include "app/device/ConnectionChecker.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "exercise/model/ExerciseHost.h"
 #include "main/Bootstrap.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "screens/flow/AppFlowObserver.h"
@@ -24,6 +25,8 @@ void Create()
 
 void Wire(Bootstrap& bootstrap)
 {
+    ExerciseHost::Instance().SetIsTestScene(bootstrap.IsTestScene());
+    ExerciseHost::Instance().CloseAppPopupRequested.Connect(&bootstrap, &Bootstrap::ShowCloseAppPopup);
     Api::RemoteCertificateValidator::Refused().Connect(
         &bootstrap, std::bind_front(&Bootstrap::ShowInvalidSslPopup, &bootstrap));
     NetworkCommunicationObserver::Instance().StartUpRefused().Connect(

@@ -2,6 +2,7 @@
 
 #include "app/device/ConnectionChecker.h"
 #include "app/settings/Settings.h"
+#include "exercise/model/ExerciseDefinition.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/device/DeviceServices.h"
@@ -111,7 +112,8 @@ void NetworkCommunicationObserver::ConnectionRefused(const ApiResponseArgs& args
         _startUpRefused();
     if (args.Response())
         LogInfo(this, "response args status code: " + Api::StatusName(args.Response()->statusCode));
-    LogError(this, "Connection refused!");
+    if (const auto exercise = ExerciseDefinition::Current(); !exercise || !exercise->HasAnyParadigmStep())
+        LogError(this, "Connection refused!");
 }
 
 Routine NetworkCommunicationObserver::CloseWaitingIndicatorSoon()

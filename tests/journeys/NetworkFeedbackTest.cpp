@@ -1,0 +1,224 @@
+#include "app/events/ExerciseEvents.h"
+#include "app/events/UiEvents.h"
+#include "host/localization/Localization.h"
+#include "host/localization/LocalizedString.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/VersionApi.h"
+#include "screens/flow/network/NetworkCommunicationObserver.h"
+#include "support/journey/Journey.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+const Target Popup = Target::Screen("SystemPopup");
+const Target Indicator = Target::Screen("WaitingIndicator");
+
+class NetworkFeedbackTest : public Journey {
+protected:
+    void SetUp() override
+    {
+        Launch({.isTestScene = true});
+        robot->LetTimePass(1);
+        server.Https().ClearRequests();
+    }
+
+    void Send()
+    {
+        Api::Swagger::VersionApi().ApiV1VersionGetAsync([this] { ++successes; }, [this] { ++failures; });
+    }
+
+    /// Lets one request fail, and waits for what comes of it.
+    void Fail(int status, const QByteArray& body = {})
+    {
+        server.Https().Inject(Fault::Fail(status, body));
+        Send();
+        robot->LetTimePass(1.5);
+        server.Https().ClearFaults();
+    }
+
+    static QStringList PopupTexts() { return Robot::Sees(Popup) ? OpenScreen::TextsOf(*Popup.Find()) : QStringList(); }
+
+    static QStringList Translated(QStringList terms)
+    {
+        for (QString& term : terms)
+            term = LocalizedString(term).ToString();
+        return terms;
+    }
+
+    int successes = 0;
+    int failures = 0;
+};
+
+TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
+{
+    Localization::Import(
+        u"Key,English [en-US],Deutsch [de-DE]\nerror_code_Wait,Wait %minutes% minutes,Wait %minutes% minutes\n",
+        ImportMode::Merge);
+    const QByteArray twoErrors = R"({"errors": [
+        {"errorCode": "Wait", "errorDescription": "Unused", "errorParameters": [{"name": "minutes", "value": 5}]},
+        {"errorCode": "Unknown", "errorDescription": "As <b>sent</b>"}]})";
+    const QStringList critical{
+        "popup_header_critical_network_error", "popup_text_critical_network_error", "btn_close_app"};
+    const QStringList general{"popup_header_default_error", "popup_message_unknown_error", "btn_ok"};
+    const QStringList both{"popup_header_default_error", "Wait 5 minutes As <b>sent</b>", "btn_ok"};
+    const std::tuple<int, QByteArray, QStringList> cases[] = {
+        {400, twoErrors, both},
+        {403, twoErrors, both},
+        {409, twoErrors, both + QStringList{"try_again"}},
+        {400, R"({"errors": []})", general},
+        {400, R"({"errors": [{"errorCode": "Unknown"}]})", general},
+        {302, "", general},
+        {0, "", general},
+        {404, "", critical},
+        {400, "{}", critical},
+        {400, R"({"errors": 7})", critical},
+        {500, "<html>Internal error</html>", critical + QStringList{"try_again"}},
+        {403, "", {}},
+    };
+    for (const auto& [status, body, terms] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", status, QString(body)).toStdString());
+        Fail(status, body);
+        EXPECT_EQ(PopupTexts(), Translated(terms));
+        EXPECT_FALSE(Robot::Sees(Indicator));
+        if (SceneObject* popup = Popup.Find())
+            popup->DestroyImmediately();
+    }
+    EXPECT_EQ(failures, std::ssize(cases));
+}
+
+TEST_F(NetworkFeedbackTest, ShowsOnePopupAtATimeAndTriesAgain)
+{
+    Fail(503);
+    Fail(400, R"({"errors": [{"errorDescription": "Second"}]})");
+    robot->Tap("try_again");
+    robot->LetTimePass(1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
+TEST_F(NetworkFeedbackTest, AServerThatGoesAwayReplacesTheOpenPopupAndServesAgainWhenItIsBack)
+{
+    Fail(404);
+    server.Https().GoAway();
+    Send();
+    robot->WaitFor("popup_header_no_internet");
+    EXPECT_FALSE(Robot::Sees("try_again"));
+    robot->Tap("btn_ok");
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+
+    server.Https().ComeBack();
+    Send();
+    robot->WaitUntil("the reply", [this] { return successes == 1; });
+}
+
+TEST_F(NetworkFeedbackTest, ARequestSentOfflineCountsOnlyAfterTryingAgain)
+{
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Send();
+    robot->LetTimePass(1);
+    EXPECT_EQ(PopupTexts(), Translated({"popup_header_no_internet", "popup_message_no_internet", "try_again"}));
+    EXPECT_EQ(successes + failures, 0);
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    robot->Tap("try_again");
+    EXPECT_EQ(successes, 1);
+    EXPECT_THAT(Requests(), SizeIs(2));
+
+    // One whose reply is still to come is not sent twice.
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().Inject(Fault::Hold());
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Send();
+    robot->Tap("try_again");
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    robot->LetTimePass(1);
+    EXPECT_EQ(successes, 2);
+    EXPECT_THAT(Requests(), SizeIs(3));
+
+    NetworkCommunicationObserver::SetHideWaitingIndicator(true);
+    Send();
+    robot->LetTimePass(1);
+    EXPECT_THAT(PopupTexts(), IsEmpty());
+    EXPECT_EQ(successes + failures, 2);
+}
+
+TEST_F(NetworkFeedbackTest, TheIndicatorStaysBetweenRequestsAndANewRequestEndsNoWait)
+{
+    bool hasWaited = false;
+    NetworkCommunicationObserver::Instance().ShowWaitingIndicatorWhileWaiting([&hasWaited] { hasWaited = true; }, 3);
+    const Target first(&robot->WaitFor(Indicator));
+    Send();
+    robot->Frame();
+    ASSERT_EQ(successes, 1);
+
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().Inject(Fault::Hold());
+    Send();
+    robot->LetTimePass(3);
+    EXPECT_TRUE(hasWaited);
+    EXPECT_TRUE(Robot::Sees(first));
+
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    robot->LetTimePass(0.2);
+    EXPECT_FALSE(Robot::Sees(Indicator));
+    Send();
+    EXPECT_TRUE(Robot::Sees(Indicator));
+}
+
+TEST_F(NetworkFeedbackTest, ALoadingScreenCountsAndAnExerciseIsNeverCovered)
+{
+    const auto startLoading = [this] {
+        Broadcast(this, ApiEvents::StartLoadingProgress, StartLoadingArgs(4, "Pictures"));
+    };
+    for (int round = 0; round < 2; ++round) {
+        startLoading();
+        Send();
+        Broadcast(this, ApiEvents::ContentDownloaded);
+        EXPECT_THAT(
+            OpenScreen::All(), ElementsAre(Property(&OpenScreen::Texts, UnorderedElementsAre("50%", "Pictures"))));
+        Broadcast(this, ApiEvents::EndLoadingProgress);
+        robot->Frame();
+    }
+
+    const auto isNothingOpen = [] { return !OpenScreen::Top(); };
+    Broadcast(this, ExerciseEvents::ExerciseStarted);
+    startLoading();
+    Send();
+    EXPECT_TRUE(isNothingOpen());
+    Fail(500);
+    EXPECT_TRUE(isNothingOpen());
+
+    Broadcast(this, ExerciseEvents::ExerciseOver);
+    Fail(500);
+    EXPECT_TRUE(Robot::Sees(Popup));
+}
+
+TEST_F(NetworkFeedbackTest, AnUnexpectedErrorCanBeReported)
+{
+    auto& observer = NetworkCommunicationObserver::Instance();
+    int reports = 0;
+    observer.IssueReportRequested().Connect(this, [&reports](bool) { ++reports; });
+    // A failure without a response cannot be explained.
+    Broadcast(this, ApiEvents::FailResponseReceived, ApiResponseArgs());
+    robot->WaitFor("popup_unexpected_error");
+    EXPECT_TRUE(Robot::Sees("btn_ok"));
+    robot->Tap("btn_send_bug_report");
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(NetworkFeedbackTest, ANewNotificationStartsItsTimeAfresh)
+{
+    for (const char* text : {"First", "Second"}) {
+        Broadcast(this, UiEvents::SmallNotificationRequested, SmallNotificationArgs(text, Emoji::Info, 1.5f));
+        robot->LetTimePass(2.2);
+        EXPECT_TRUE(Robot::Sees(text));
+    }
+    robot->LetTimePass(0.5);
+    EXPECT_THAT(OpenScreen::All(), IsEmpty());
+}
+
+}
+}

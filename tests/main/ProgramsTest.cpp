@@ -1,0 +1,100 @@
+#include "host/files/Files.h"
+#include "support/HostTest.h"
+#include "support/server/TestStudyServer.h"
+
+#include <QProcess>
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+constexpr int PatienceMilliseconds = 120000;
+
+class ProgramsTest : public Test {
+protected:
+    ProgramsTest()
+    {
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+        environment.insert("XDG_DATA_HOME", folder.filePath("usual-data"));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+    }
+
+    void Start(const QString& path, const QStringList& arguments)
+    {
+        program.setProcessEnvironment(environment);
+        program.start(path, arguments);
+    }
+
+    /// The exit status, or -1 after a crash.
+    int Run(const QString& path, const QStringList& arguments)
+    {
+        Start(path, arguments);
+        EXPECT_TRUE(program.waitForFinished(PatienceMilliseconds));
+        output = program.readAll().toStdString();
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    QStringList OptionsFor(const Server::StudyServer& server) const
+    {
+        return {"--server", server.Url(), "--data-dir", folder.filePath("data"), "--size", "270x480"};
+    }
+
+    const QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess program;
+    std::string output;
+};
+
+TEST_F(ProgramsTest, HelpAndMistakesNeedNoDisplay)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    const auto oneLineWith = [](const QString& words) {
+        return MatchesRegex("[^\n]*" + words.toStdString() + "[^\n]*\n");
+    };
+
+    const QStringList mistakes[] = {{"--frobnicate"}, {"--size", "720"}, {"--size", "0x0"},
+        {"--server", "http://127.0.0.1"}, {"--server", "study"}, {"--trust", folder.filePath("missing.pem")},
+        {"--data-dir"}};
+    for (const char* path : {APP_PROGRAM, ROBOT_PROGRAM}) {
+        EXPECT_EQ(Run(path, {"--help"}), 0);
+        EXPECT_THAT(output, HasSubstr("--server URL"));
+        for (const QStringList& mistake : mistakes) {
+            EXPECT_EQ(Run(path, mistake), 2);
+            EXPECT_THAT(output, oneLineWith(mistake.first().sliced(2)));
+        }
+    }
+    EXPECT_EQ(Run(ROBOT_PROGRAM, {"--speed", "0"}), 2);
+    EXPECT_EQ(Run(ROBOT_PROGRAM, {"--login", "demo"}), 2);
+    EXPECT_EQ(Run(APP_PROGRAM, {}), 1);
+    EXPECT_THAT(output, oneLineWith("no display"));
+}
+
+TEST_F(ProgramsTest, TheAppStartsOnTheServerAndFolderThatItIsGiven)
+{
+    const Server::TestStudyServer server;
+    Start(APP_PROGRAM, OptionsFor(server) + QStringList{"--trust", server.CertificatePath(), "--log"});
+    while (output.find("AppStarted") == std::string::npos && program.waitForReadyRead(PatienceMilliseconds))
+        output += program.readAll().toStdString();
+    program.kill();
+    program.waitForFinished();
+
+    EXPECT_THAT(output, HasSubstr("AppStarted"));
+    EXPECT_TRUE(Files::Exists(folder.filePath("data/loca.csv")));
+    EXPECT_THAT(Files::List(folder.filePath("usual-data")), IsEmpty());
+}
+
+TEST_F(ProgramsTest, AStuckRobotSaysWhereAndLeavesAPicture)
+{
+    const Server::TestStudyServer untrusted;
+    const QString pictures = folder.filePath("pictures");
+    const QStringList robotOptions{"--login", "demo", "--password", "any", "--speed", "50", "--screenshots", pictures};
+    EXPECT_EQ(Run(ROBOT_PROGRAM, OptionsFor(untrusted) + robotOptions), 1);
+    EXPECT_THAT(output, HasSubstr("SystemPopup"));
+    EXPECT_THAT(Files::List(pictures, "*-SystemPopup.png"), SizeIs(1));
+    EXPECT_EQ(QImage(Files::List(pictures, "*-stuck.png").value(0)).size(), QSize(270, 480));
+}
+
+}
+}
