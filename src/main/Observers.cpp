@@ -1,9 +1,9 @@
 #include "main/Observers.h"
 
 #include "app/device/ConnectionChecker.h"
+#include "exercise/model/ExerciseHost.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
-#include "exercise/model/ExerciseHost.h"
 #include "main/Bootstrap.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "screens/flow/AppFlowObserver.h"

@@ -1,9 +1,11 @@
 #include "app/events/ExerciseEvents.h"
 #include "app/events/UiEvents.h"
+#include "exercise/run/ExerciseObserver.h"
 #include "host/localization/Localization.h"
 #include "host/localization/LocalizedString.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/VersionApi.h"
+#include "screens/flow/AppFlowObserver.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
 #include "support/journey/Journey.h"
 
@@ -183,6 +185,9 @@ TEST_F(NetworkFeedbackTest, ALoadingScreenCountsAndAnExerciseIsNeverCovered)
         robot->Frame();
     }
 
+    // These two would run the exercise, and what follows it.
+    ExerciseObserver::Instance().SetEnabled(false);
+    AppFlowObserver::Instance().SetEnabled(false);
     const auto isNothingOpen = [] { return !OpenScreen::Top(); };
     Broadcast(this, ExerciseEvents::ExerciseStarted);
     startLoading();

@@ -1,9 +1,11 @@
 #include "app/events/AppCycleEvents.h"
 #include "app/settings/Settings.h"
+#include "exercise/model/ExerciseDefinition.h"
 #include "foundation/events/EventManager.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "host/localization/Localization.h"
+#include "rest/client/RemoteCertificateValidator.h"
 #include "rest/endpoints/Swagger.h"
 #include "support/journey/Journey.h"
 
@@ -196,6 +198,19 @@ TEST_F(StartUpTest, RefusesAServerThatItDoesNotTrust)
     robot->WaitFor("unsecure_connection_header");
     ExpectOnlyClosing();
     EXPECT_THAT(Requests(), IsEmpty());
+}
+
+TEST_F(StartUpTest, ARefusedCertificateInterruptsNoTrials)
+{
+    Launch({.isTestScene = true});
+    robot->LetTimePass(1);
+    const auto refuse = [] { Api::RemoteCertificateValidator::Refused()("popup_message_connection_refused"); };
+    ExerciseDefinition::CreateDummy({std::make_shared<FadeLearningStep>(Api::FadeStepResponse())});
+    refuse();
+    EXPECT_FALSE(Robot::Sees("unsecure_connection_header"));
+    ExerciseDefinition::ClearCurrentExercise();
+    refuse();
+    EXPECT_TRUE(Robot::Sees("unsecure_connection_header"));
 }
 
 TEST_F(StartUpTest, GoesOnWhenAFailedVersionCheckIsTriedAgain)
