@@ -1,5 +1,4 @@
 import QtQuick
-import Veltaro.Host
 import Veltaro.Sveld
 
 // A row that is a button and a content as a whole. The colours of its states multiply that of its `face`.
