@@ -10,21 +10,7 @@ VStack {
         Value { name: "SetSpacing"; target: applier; method: "SetOptimizedSpacing" }
     }
 
-    ScrollArea {
-        id: area
-
-        // The bottom container is as tall as its buttons need, so its share of what is left stays small.
-        SveldLayoutElement { id: areaSize; preferredHeight: 0; flexibleHeight: 100 }
-        Content {
-            key: "MainContainer"
-            contentParent: area.stack
-            Value { name: "ScrollPosition"; target: area.scrollRect; property: "verticalNormalizedPosition" }
-            Value { name: "Spacing"; target: area.applier; method: "SetOptimizedSpacing" }
-            Value { name: "PivotY"; target: area.applier; method: "SetPivotY" }
-            Value { name: "PivotY"; target: area.applier; method: "SetAnchorsY" }
-            Value { name: "FlexibleHeight"; target: areaSize; property: "flexibleHeight" }
-        }
-    }
+    MainArea { id: area }
     BottomBar {
         id: bottom
 

@@ -1,0 +1,34 @@
+import Veltaro.Host
+import Veltaro.Sveld
+import Veltaro.Kit
+import Veltaro.Look
+
+VStack {
+    Layout {}
+
+    TopBar {
+        SveldLayoutElement { minHeight: 190 }
+
+        BackButton {}
+        Filler {}
+        OptionsButton {}
+        CloseButton {}
+    }
+    // It takes no less room than the same text does inside the scroll view.
+    TextContent {
+        key: "Question"
+        fontWeight: Theme.bold
+        alignment: TextAnchor.MiddleLeft
+        graphic.margin: [Theme.margin, Theme.margin, Theme.smallGap, Theme.smallGap]
+        graphic.raycastTarget: true
+
+        SveldLayoutElement { minHeight: Theme.touchSize + 2 * Theme.smallGap }
+    }
+    ScrollArea {
+        id: area
+
+        SveldLayoutElement { preferredHeight: 0; flexibleHeight: 1 }
+        Content { key: "Scroll View" }
+        Container { key: "MainContainer"; contentParent: area.stack }
+    }
+}

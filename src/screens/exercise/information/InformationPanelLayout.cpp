@@ -1,0 +1,161 @@
+#include "screens/exercise/information/InformationPanelLayout.h"
+
+#include "host/controls/ScrollRect.h"
+#include "ui/framework/templates/Content.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/base/Helper.h"
+#include "ui/kit/base/Transition.h"
+
+namespace Quorvane::Veltaro {
+
+namespace {
+
+namespace Contents = Globals::Contents;
+constexpr auto& Parts = Globals::Layouts::InformationPanel.Content;
+
+constexpr char16_t PageBreak = u'~';
+constexpr int RawHeaderLineSpacing = 20;
+
+/// Never empty: a step without parts still needs its continue button.
+std::vector<InformationParts> SplitIntoPages(const InformationParts& parts)
+{
+    std::vector<InformationParts> pages(1);
+    for (const auto& part : parts) {
+        if (part->Type() != InfoType::Text || !part->Content().contains(PageBreak)) {
+            pages.back().push_back(part);
+            continue;
+        }
+        for (const QString& piece : part->Content().split(PageBreak)) {
+            pages.back().push_back(std::make_shared<TextPart>(piece.trimmed(), InfoType::Text));
+            pages.emplace_back();
+        }
+        pages.pop_back();
+    }
+    return pages;
+}
+
+}
+
+InformationPanelLayout::InformationPanelLayout()
+    : LayoutWrapperBase(
+        Globals::Layouts::InformationPanel, Globals::Tags::LayoutParent.ForegroundLayout, Transition::SlideUp())
+    , _mainContainer(Layout()->GetContent(Parts.MainContainer))
+    , _closeButton(Layout()->GetContent(Parts.CloseButton))
+    , _continueButton(Layout()->GetContent(Parts.ContinueButton))
+{
+    _closeButton->SetVisible(false);
+    _continueButton->AddCustomEvent(this, [this] { Continue(); });
+    Layout()->OnLinkedObjectCreated(this, [this] { ScrollToPage(); });
+}
+
+void InformationPanelLayout::Create(bool forceReinstantiation)
+{
+    LayoutWrapperBase::Create(forceReinstantiation);
+    Helper::ShowBackgroundCircles();
+}
+
+void InformationPanelLayout::ShowStep(const InformationStep& step, Action continueCallback)
+{
+    _pagesLeft = SplitIntoPages(step.Parts());
+    _placeholders.assign(step.TextPlaceholders()->begin(), step.TextPlaceholders()->end());
+    _continueCallback = std::move(continueCallback);
+
+    const LocalizedString buttonText = step.ApiModel() ? step.ApiModel()->ContinueButtonText.value_or("") : "";
+    Localize(_continueButton, Parts.ContinueButton.Value.Text,
+        buttonText.ToString().isEmpty() ? "btn_continue" : buttonText);
+    ShowNextPage();
+}
+
+void InformationPanelLayout::ShowNextPage()
+{
+    const size_t firstIndex = _mainContainer->Contents().size();
+    for (const auto& part : _pagesLeft.front())
+        AddPart(*part);
+    _mainContainer->AddSpace();
+    _topOfPage = _mainContainer->Contents()[firstIndex].get();
+    ScrollToPage();
+}
+
+void InformationPanelLayout::AddPart(const IInformationPart& part)
+{
+    switch (part.Type()) {
+    case InfoType::Header:
+        AddSolvedText(Contents::HeaderAutoHeight, part.Content());
+        break;
+    case InfoType::SecondaryHeader:
+        AddSolvedText(Contents::SecondaryHeaderAutoHeight, part.Content());
+        break;
+    case InfoType::Text:
+        AddSolvedText(Contents::TextAutoHeight, part.Content());
+        break;
+    case InfoType::Image:
+        AddImage(dynamic_cast<const ImagePart&>(part).ImageInfo());
+        break;
+    case InfoType::RawHeader:
+        AddSolvedText(Contents::Header, part.Content())
+            ->SetValueOverride(Contents::Header.Value.Linespacing, RawHeaderLineSpacing);
+        break;
+    }
+}
+
+ContentDataPtr InformationPanelLayout::AddSolvedText(const QString& contentId, const QString& text)
+{
+    ContentDataPtr content = _mainContainer->AddContent(contentId);
+    content->SetValueOverride(Contents::Text.Value.Text, TextPlaceholders::Solve(text, _placeholders));
+    return content;
+}
+
+void InformationPanelLayout::AddImage(const ImageInfoPtr& image)
+{
+    _mainContainer->AddSpace();
+    const Ref<ContentData> content = _mainContainer->AddContent(Contents::Image).get();
+    image->LoadTexture(Bind(this, [this, content, image] {
+        const TexturePtr& texture = image->Texture();
+        if (!content || !texture)
+            return;
+        content->SetValueOverride(Contents::Image.Value.Texture, texture);
+        content->SetValueOverride(
+            Contents::Image.Value.AspectRatio, static_cast<float>(texture->Width()) / texture->Height());
+        ScrollToPage();
+    }));
+}
+
+void InformationPanelLayout::Continue()
+{
+    if (_pagesLeft.empty())
+        return;
+    for (const ContentDataPtr& content : _mainContainer->Contents())
+        content->SetValueOverride(Contents::Text.Value.Alpha, INACTIVE_ALPHA);
+
+    _pagesLeft.erase(_pagesLeft.begin());
+    if (!_pagesLeft.empty())
+        ShowNextPage();
+    else if (const Action callback = std::exchange(_continueCallback, {}))
+        callback();
+}
+
+void InformationPanelLayout::ScrollToPage()
+{
+    if (!Layout()->IsInScene())
+        return;
+    Component* host = _mainContainer->LinkedObject();
+    host->StopAllRoutines();
+    host->StartRoutine(ScrollToPageRoutine());
+}
+
+Routine InformationPanelLayout::ScrollToPageRoutine()
+{
+    // Cleared pages leave the stack at the end of this frame.
+    co_await NextFrame();
+    co_await WaitForEndOfFrame();
+    if (!_topOfPage || !_topOfPage->Object())
+        co_return;
+
+    const auto* view = _mainContainer->FindComponent<ScrollRect>();
+    const auto hidden = static_cast<float>(view->Content()->height() - view->Viewport()->height());
+    const auto read = static_cast<float>(_topOfPage->Object()->y() - _mainContainer->Contents().front()->Object()->y());
+    _mainContainer->SetValueOverride(
+        Parts.MainContainer.Value.ScrollPosition, hidden > read ? (hidden - read) / hidden : 0.0f);
+}
+
+}

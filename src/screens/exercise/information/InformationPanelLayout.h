@@ -1,0 +1,45 @@
+#pragma once
+
+#include "exercise/model/steps/InformationStep.h"
+#include "ui/kit/base/LayoutWrapperBase.h"
+
+namespace Quorvane::Veltaro {
+
+/// Shows pages of texts and pictures one below the other, and dims those that have been read.
+class InformationPanelLayout : public LayoutWrapperBase, public ICloseButtonLayout {
+public:
+    static constexpr float INACTIVE_ALPHA = 0.3333f;
+
+    InformationPanelLayout();
+
+    /// Clear it to forget the earlier pages.
+    const ContentDataPtr& MainContainer() const { return _mainContainer; }
+    /// Hidden at first.
+    const ContentDataPtr& CloseButton() const override { return _closeButton; }
+    const ContentDataPtr& ContinueButton() const { return _continueButton; }
+
+    void Create(bool forceReinstantiation = false) override;
+
+    /// Each "~" in a text begins a new page. The callback runs once, after the last page.
+    void ShowStep(const InformationStep& step, Action continueCallback = {});
+
+private:
+    void ShowNextPage();
+    void AddPart(const IInformationPart& part);
+    ContentDataPtr AddSolvedText(const QString& contentId, const QString& text);
+    void AddImage(const ImageInfoPtr& image);
+    void Continue();
+    void ScrollToPage();
+    Routine ScrollToPageRoutine();
+
+    ContentDataPtr _mainContainer;
+    ContentDataPtr _closeButton;
+    ContentDataPtr _continueButton;
+    /// The one being read comes first.
+    std::vector<InformationParts> _pagesLeft;
+    TextPlaceholders::Pairs _placeholders;
+    Action _continueCallback;
+    Ref<ContentData> _topOfPage;
+};
+
+}

@@ -1,0 +1,108 @@
+#include "screens/exercise/questions/forms/ChoiceForm.h"
+
+#include "app/text/TextPlaceholders.h"
+#include "host/layout/LayoutGroup.h"
+#include "host/text/TextGraphic.h"
+#include "ui/framework/templates/Content.h"
+#include "ui/kit/base/Globals.h"
+
+namespace Quorvane::Veltaro {
+
+namespace {
+
+namespace Contents = Globals::Contents;
+constexpr auto& Values = Contents::ButtonWithSpace.Value;
+
+constexpr float IndentPerDepth = 0.05f;
+
+}
+
+ChoiceForm::ChoiceForm(QuestionLayout& screen, Api::MultipleChoiceQuestion question, const Api::AnswerOptions& options,
+    bool addConfirmButton, Submit submit)
+    : ConfirmedForm(screen, std::move(submit))
+    , _question(std::move(question))
+    , _singleAnswer(options.MinAnswersCount() == 1 && options.MaxAnswersCount() == 1)
+    , _wantsConfirmation(addConfirmButton)
+{
+    Add(Contents::Space);
+    AddChoices(*Add(Contents::MainMultipleChoiceContainer), options, 0);
+    if (_wantsConfirmation || !_singleAnswer) {
+        Add(Contents::Space);
+        AddConfirmButton();
+    }
+    Update();
+}
+
+void ChoiceForm::Reset()
+{
+    _answers.clear();
+    Update();
+}
+
+template <class Options>
+void ChoiceForm::AddChoices(IContainerData& parent, const Options& owner, int depth)
+{
+    constexpr auto& groupValues = Contents::MultipleChoiceGroup.Value;
+    const auto groups = owner.Groups().value_or(Api::List<Api::TitledAnswersGroup>());
+    for (const Api::TitledAnswersGroup& group : groups) {
+        const ContentDataPtr content = parent.AddContent(Contents::MultipleChoiceGroup);
+        content->SetValueOverride(groupValues.Title, TextPlaceholders::Solve(group.Title().value_or("")));
+        content->SetValueOverride(groupValues.MinHeaderAnchorX, static_cast<float>(depth) * IndentPerDepth);
+        AddChoices(*content, group, depth + 1);
+    }
+
+    const AnswerChoices choices = owner.Choices().value_or(AnswerChoices());
+    if (depth == 0 && !groups.empty() && !choices.empty())
+        parent.AddSpace();
+    for (const Api::AnswerChoice& choice : choices) {
+        if (!choice.Id().value_or("").isEmpty())
+            AddButton(parent, choice);
+    }
+}
+
+void ChoiceForm::AddButton(IContainerData& parent, const Api::AnswerChoice& choice)
+{
+    const char* plainTemplate =
+        choice.IsSuggestedAnswer() ? Contents::MainButtonWithSpace.Id : Contents::ButtonWithSpace.Id;
+    const ContentDataPtr button = parent.AddContent(
+        _singleAnswer && _wantsConfirmation ? Contents::ButtonWithSpaceSingleAnswer.Id : plainTemplate);
+    _buttons.emplace_back(choice, button);
+
+    const bool hasCheckbox = _wantsConfirmation && !_singleAnswer;
+    button->SetValueOverride(Values.Text, TextPlaceholders::Solve(choice.Text().value_or("")));
+    button->SetValueOverride(Values.HasCheckbox, hasCheckbox);
+    button->AddCustomEvent(this, [this, choice] { Toggle(choice); });
+
+    const TextAnchor alignment = hasCheckbox ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
+    WhenShown<TextGraphic>(button, [alignment](TextGraphic& text) { text.SetAlignment(alignment); });
+    WhenShown<LayoutGroup>(button, [alignment](LayoutGroup& row) { row.SetChildAlignment(alignment); });
+}
+
+void ChoiceForm::Toggle(const Api::AnswerChoice& choice)
+{
+    if (_singleAnswer)
+        _answers.clear();
+    if (std::erase(_answers, choice) == 0)
+        _answers.push_back(choice);
+    Update();
+    if (_singleAnswer && !_wantsConfirmation)
+        Deliver();
+}
+
+void ChoiceForm::Update()
+{
+    for (const auto& [choice, button] : _buttons)
+        SetVisualButtonSelectionState(*button, std::ranges::count(_answers, choice) > 0);
+    const bool isValid = QuestionAnswerValidation::ValidateMultipleChoiceQuestionAnswer(_question, _answers);
+    SetAnswer(isValid ? std::optional(_answers) : std::nullopt);
+}
+
+void ChoiceForm::SetVisualButtonSelectionState(ContentData& button, bool isSelected) const
+{
+    const char* selectedTint = _singleAnswer && _wantsConfirmation ? SELECTED_COLOR_SINGLE_CHOICE : SELECTED_COLOR;
+    button.SetValueOverride(Values.Selected, isSelected && !_singleAnswer);
+    button.SetValueOverride(Values.Tint, QString(isSelected ? selectedTint : NORMAL_COLOR));
+    button.SetValueOverride(Values.TextColor, QString(isSelected ? NORMAL_COLOR : SELECTED_COLOR_SINGLE_CHOICE));
+}
+
+}

@@ -1,0 +1,115 @@
+#include "screens/exercise/questions/forms/DateTimeForm.h"
+
+#include "app/localization/Loca.h"
+#include "screens/exercise/questions/QuestionLayout.h"
+#include "ui/framework/templates/Content.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/pickers/DatePicker.h"
+#include "ui/kit/pickers/ScrollTimePicker.h"
+
+namespace Quorvane::Veltaro {
+
+namespace {
+
+namespace Contents = Globals::Contents;
+
+/// Returns whether there is a bound.
+bool Limit(DateRangeThreshold& threshold, const std::optional<DateTimeOffset>& bound)
+{
+    if (bound)
+        threshold.SetThreshold(bound->ClockTime().Year(), bound->ClockTime().Month(), bound->ClockTime().Day());
+    return bound.has_value();
+}
+
+}
+
+DateTimeForm::DateTimeForm(
+    QuestionLayout& screen, Settings settings, const ContentDataPtr& shortDescription, Submit submit)
+    : ConfirmedForm(screen, std::move(submit))
+    , _settings(std::move(settings))
+{
+    if (_settings.pickers.testAnyFlags(Picker::Day | Picker::Month | Picker::Year))
+        AddDatePicker();
+    else
+        _date = DateTime().Date();
+    if (_settings.pickers.testFlag(Picker::Time))
+        AddTimePicker();
+    else
+        _time = TimeSpan();
+
+    _mainContents.push_back(AddConfirmButton());
+    if (shortDescription)
+        _mainContents.push_back(shortDescription);
+}
+
+void DateTimeForm::AddDatePicker()
+{
+    AddPicker(_dateParts, Contents::DatePicker, _settings.datePlaceholder, [this] {
+        const auto* picker = _dateParts.picker->FindComponent<DatePicker>();
+        _date = picker->PickedDate();
+        return picker->ToLongDateString();
+    });
+    WhenShown<DatePicker>(_dateParts.picker, std::bind_front(&DateTimeForm::SetUp, this));
+    _dateParts.button->AddCustomEvent(this, [this] { _dateParts.picker->FindComponent<DatePicker>()->Reset(); });
+}
+
+void DateTimeForm::SetUp(DatePicker& picker)
+{
+    picker.SetCulture(Loca::Culture());
+    picker.Range.IsMinEnabled = Limit(picker.Range.Min, _settings.range.MinValue());
+    picker.Range.IsMaxEnabled = Limit(picker.Range.Max, _settings.range.MaxValue());
+    picker.YearInfo.Pick = _settings.pickers.testFlag(Picker::Year);
+    picker.MonthInfo.Pick = _settings.pickers.testFlag(Picker::Month);
+    picker.DayInfo.Pick = _settings.pickers.testFlag(Picker::Day);
+    _dateParts.okButton->SetInteractible(false);
+    picker.OnDateSelected().Connect(this, [this](DatePicker&) { _dateParts.okButton->SetInteractible(true); });
+}
+
+void DateTimeForm::AddTimePicker()
+{
+    AddPicker(_timeParts, Contents::TimePicker, _settings.timePlaceholder, [this] {
+        const auto* picker = _timeParts.picker->FindComponent<ScrollTimePicker>();
+        _time = picker->SelectedTime();
+        return picker->ToString();
+    });
+    Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.HoursHeader, "lbl_hours");
+    Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.MinutesHeader, "lbl_minutes");
+    WhenShown<ScrollTimePicker>(_timeParts.picker, [this](ScrollTimePicker& picker) {
+        picker.Initialize(Loca::Culture());
+        picker.SelectionStateChanged().Connect(
+            this, [this](bool isAtRest) { _timeParts.okButton->SetInteractible(isAtRest); });
+    });
+}
+
+void DateTimeForm::AddPicker(
+    PickerParts& parts, const QString& contentId, const QString& placeholder, std::function<QString()> takeResult)
+{
+    constexpr auto& values = Contents::PickerButton.Value;
+    parts.button = _mainContents.emplace_back(Add(Contents::PickerButton));
+    parts.button->SetValueOverride(values.Placeholder, TextPlaceholders::Solve(placeholder));
+    parts.button->AddCustomEvent(this, [this, &parts] { SetOpen(parts, true); });
+    parts.picker = Add(contentId);
+    parts.okButton = AddMainButton("btn_ok", [this, &parts, takeResult = std::move(takeResult)] {
+        parts.button->SetValueOverride(values.Placeholder, QString(""));
+        parts.button->SetValueOverride(values.Text, takeResult());
+        SetOpen(parts, false);
+        UpdateAnswer();
+    });
+    SetOpen(parts, false);
+}
+
+void DateTimeForm::SetOpen(const PickerParts& parts, bool isOpen)
+{
+    for (const ContentDataPtr& content : _mainContents)
+        content->SetVisible(!isOpen);
+    parts.okButton->SetInteractible(false);
+    parts.okButton->SetVisible(isOpen);
+    parts.picker->SetVisible(isOpen);
+}
+
+void DateTimeForm::UpdateAnswer()
+{
+    SetAnswer(_date && _time ? std::optional(DateTimeOffset(DateTime(*_date, *_time), {})) : std::nullopt);
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/exercise/questions/NumberScale.h"
+#include "screens/exercise/questions/forms/AnswerForm.h"
+
+namespace Quorvane::Veltaro {
+
+/// A field for a number. What is typed moves to the nearest step when the editing ends, and is no answer until then.
+class NumberForm : public ConfirmedForm<float> {
+public:
+    NumberForm(QuestionLayout& screen, Api::NumberQuestion question, const QString& placeholder, Submit submit);
+
+private:
+    void SetUp(InputField& field);
+    /// Absent for a text that is no number.
+    std::optional<float> Snapped(const QString& text) const;
+
+    Api::NumberQuestion _question;
+    NumberScale _scale;
+};
+
+}

@@ -1,0 +1,59 @@
+#include "screens/exercise/questions/forms/TextForm.h"
+
+#include "host/fields/InputField.h"
+#include "screens/exercise/questions/QuestionAnswerValidation.h"
+#include "ui/framework/templates/Content.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/base/LayoutConstants.h"
+
+namespace Quorvane::Veltaro {
+
+namespace {
+
+namespace Contents = Globals::Contents;
+using Api::Enums::TextFormat;
+
+ContentType ContentTypeOf(TextFormat format)
+{
+    switch (format) {
+    case TextFormat::Name:
+        return ContentType::Name;
+    case TextFormat::Email:
+        return ContentType::EmailAddress;
+    case TextFormat::PhoneNumber:
+        return ContentType::PhoneNumber;
+    default:
+        return ContentType::Standard;
+    }
+}
+
+}
+
+TextForm::TextForm(
+    QuestionLayout& screen, Api::TextQuestion question, const Api::TextQuestionSettings& settings, Submit submit)
+    : ConfirmedForm(screen, std::move(submit))
+    , _question(std::move(question))
+    , _format(settings.Format().value_or(TextFormat::Text))
+{
+    const ContentDataPtr field =
+        AddField(_question.IsMultiline() ? Contents::InputFieldMultiLineScrollable.Id : Contents::InputField.Id,
+            settings.PlaceholderText().value_or(""), std::bind_front(&TextForm::SetUp, this));
+    if (_format == TextFormat::PhoneNumber)
+        field->SetValueOverride(Contents::InputField.Value.Text, QString("+"));
+    AddConfirmButton();
+}
+
+void TextForm::SetUp(InputField& field)
+{
+    field.SetContentType(ContentTypeOf(_format));
+    if (_format == TextFormat::PhoneNumber)
+        field.SetSelectAllOnFocus(false);
+    if (_question.IsNameInput())
+        field.SetCharacterLimit(LayoutConstants::Text::NickNameInputFieldCharacterLimit);
+    field.ValueChanged().Connect(this, [this](const QString& text) {
+        const bool isValid = QuestionAnswerValidation::ValidateTextQuestionAnswer(_question, text);
+        SetAnswer(isValid ? std::optional(text) : std::nullopt);
+    });
+}
+
+}
