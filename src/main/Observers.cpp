@@ -3,6 +3,11 @@
 #include "app/device/ConnectionChecker.h"
 #include "exercise/model/ExerciseHost.h"
 #include "exercise/run/ExerciseObserver.h"
+#include "exercise/run/paradigms/FaceNameObserver.h"
+#include "exercise/run/paradigms/PatternCompletionObserver.h"
+#include "exercise/run/paradigms/PatternSeparationFadeObserver.h"
+#include "exercise/run/paradigms/RepeatedLearningObserver.h"
+#include "exercise/run/paradigms/VisionTestObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "main/Bootstrap.h"
 #include "rest/client/RemoteCertificateValidator.h"
@@ -18,7 +23,12 @@ void Create()
     AuthenticationObserver::EnsureInstance();
     AppFlowObserver::EnsureInstance();
     ExerciseObserver::EnsureInstance();
+    VisionTestObserver::EnsureInstance();
     UiObserver::EnsureInstance();
+    PatternSeparationFadeObserver::EnsureInstance();
+    PatternCompletionObserver::EnsureInstance();
+    RepeatedLearningObserver::EnsureInstance();
+    FaceNameObserver::EnsureInstance();
     AnswerStepObserver::EnsureInstance();
     ConnectionChecker::EnsureInstance();
 }

@@ -1,6 +1,7 @@
 #include "devtools/robot/players/LoginPlayer.h"
 #include "devtools/robot/players/Player.h"
 #include "devtools/robot/players/PopupPlayer.h"
+#include "devtools/robot/players/TrialPlayer.h"
 #include "devtools/robot/players/WaitingPlayer.h"
 
 namespace Quorvane::Veltaro {
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<Player>> MakePlayers()
     std::vector<std::unique_ptr<Player>> players;
     players.push_back(std::make_unique<WaitingPlayer>());
     players.push_back(std::make_unique<LoginPlayer>());
+    players.push_back(std::make_unique<TrialPlayer>());
 
     // Last, since it takes every popup that no other player knows.
     players.push_back(std::make_unique<PopupPlayer>());

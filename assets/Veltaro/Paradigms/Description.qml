@@ -1,0 +1,4 @@
+import Veltaro.Host
+import Veltaro.Look
+
+SmallText { key: "Description"; alignment: TextAnchor.MiddleCenter }

@@ -1,0 +1,3 @@
+import Veltaro.Look
+
+IconButton { key: "PauseButton"; icon: "pause"; term: "spoken_pause" }

@@ -1,0 +1,3 @@
+import Veltaro.Paradigms as Paradigms
+
+Paradigms.TimeBar {}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/core/Owner.h"
+#include "host/frames/Routine.h"
+
+#include <optional>
+
+namespace Quorvane::Veltaro {
+
+/// The clock of a paradigm. Its waits stand still during a pause; its reaction time runs on.
+class StepTimer {
+public:
+    bool IsPaused() const { return _pausedAt.has_value(); }
+    void SetPaused(bool paused);
+
+    /// What the scene holds now is the stimulus: times count from the moment at which it reaches the screen.
+    void MarkStimulus();
+    void ForgetStimulus() { _stimulus.reset(); }
+    /// To the time stamp of the input that is being delivered, or else to now. Zero until a stimulus is on screen.
+    Clock::Duration ReactionTime() const;
+
+    /// Marks the stimulus, and ends when the scene must change for it to have been on screen that long. `onUpdate`
+    /// gets the seconds that are left: once a frame, and 0 at the end.
+    Routine Present(float seconds, std::function<void(float secondsLeft)> onUpdate = {});
+    /// Counts from now.
+    Routine Wait(float seconds);
+
+private:
+    struct Stimulus {
+        Clock::Instant marked;
+        std::optional<Clock::Instant> shown;
+        /// The same moment, without the pauses before it.
+        Clock::Instant shownUnpaused;
+    };
+
+    Clock::Instant Unpaused(Clock::Instant moment) const;
+
+    std::shared_ptr<Stimulus> _stimulus;
+    std::optional<Clock::Instant> _pausedAt;
+    Clock::Duration _pausedFor{};
+};
+
+}

@@ -1,0 +1,69 @@
+#include "screens/exercise/paradigms/TrialLayout.h"
+
+#include "app/localization/Loca.h"
+#include "host/app/Presentation.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+constexpr auto IsOn = "IsOn";
+
+}
+
+void TrialLayout::BlockInput()
+{
+    _question.reset();
+    _interactionBlocker->SetVisible(true);
+}
+
+void TrialLayout::BeginPresentation()
+{
+    _question.reset();
+    _interactionBlocker->SetVisible(false);
+    for (const ContentDataPtr& button : _buttons)
+        button->SetValueOverride(IsOn, false);
+    ClearAnswerTime();
+    HideDistraction();
+}
+
+void TrialLayout::BeginQuestion()
+{
+    BeginPresentation();
+    _question = std::make_shared<std::optional<Clock::Instant>>();
+    Presentation::WhenShown(_question, [question = _question.get()](Clock::Instant shown) { *question = shown; });
+}
+
+ContentDataPtr TrialLayout::BindButton(const QString& key, Action answer)
+{
+    const ContentDataPtr& button = _buttons.emplace_back(Layout()->GetContent(key));
+    button->AddCustomEvent(this, [this, button = button.get(), answer = std::move(answer)](PointerEventData& pointer) {
+        if (!TryAnswer(pointer))
+            return;
+        button->SetValueOverride(IsOn, true);
+        answer();
+    });
+    return button;
+}
+
+void TrialLayout::BindPicture(const StimulusPicture& picture, std::function<void(Vector2)> answer)
+{
+    picture.Image()->AddCustomEvent(this, [this, &picture, answer = std::move(answer)](PointerEventData& pointer) {
+        if (TryAnswer(pointer))
+            answer(picture.RelativePoint(pointer.position));
+    });
+}
+
+void TrialLayout::SetText(const ContentDataPtr& content, const QString& key)
+{
+    Localize(content, "Text", Loca::Get(key));
+}
+
+bool TrialLayout::TryAnswer(const PointerEventData& pointer)
+{
+    if (!TakesAnswer() || pointer.pressTime < **_question)
+        return false;
+    BlockInput();
+    return true;
+}
+
+}

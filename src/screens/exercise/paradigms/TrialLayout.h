@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/exercise/paradigms/ParadigmLayoutBase.h"
+#include "screens/exercise/paradigms/StimulusPicture.h"
+
+namespace Quorvane::Veltaro {
+
+/// A paradigm screen that shows a picture and takes one tap as the answer to it.
+///
+/// A tap counts only if the finger came down while the question was on screen, so that one which was meant for the
+/// previous picture never answers the next.
+class TrialLayout : public ParadigmLayoutBase {
+public:
+    const ContentDataPtr& InteractionBlocker() const { return _interactionBlocker; }
+    void BlockInput() override;
+
+    /// Whether a tap that begins now would be an answer.
+    bool TakesAnswer() const { return _question && _question->has_value(); }
+
+protected:
+    using ParadigmLayoutBase::ParadigmLayoutBase;
+
+    /// Both clear away the distraction and the marks of the previous answer.
+    void BeginPresentation();
+    void BeginQuestion();
+
+    /// These two block the input before they call `answer`.
+    ContentDataPtr BindButton(const QString& key, Action answer);
+    void BindPicture(const StimulusPicture& picture, std::function<void(Vector2 relativePoint)> answer);
+
+    void SetText(const ContentDataPtr& content, const QString& key);
+
+private:
+    bool TryAnswer(const PointerEventData& pointer);
+
+    ContentDataPtr _interactionBlocker = Layout()->GetContent("InteractionBlocker");
+    std::vector<ContentDataPtr> _buttons;
+    /// While a question is open: when it reached the screen, once it has.
+    std::shared_ptr<std::optional<Clock::Instant>> _question;
+};
+
+}
