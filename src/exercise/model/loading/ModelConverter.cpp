@@ -45,19 +45,18 @@ ImageInfoPtr ImageOf(ParadigmType type, const auto& record, const char* version 
     return DynamicImageInfo::Create(GetImageUrl(type, IdOf(record), version));
 }
 
-/// The reader lets any number pass as the value of an enumeration.
-template <NamedEnum T>
-T Known(const std::optional<T>& value, const char* name)
+/// An incomplete point would otherwise raise only when a tap is measured against it, and cost that answer.
+const Api::List<Api::Polygon>& Complete(const Api::List<Api::Polygon>& areas)
 {
-    if (!DescribeEnum(T{}).IsDefined(static_cast<int>(Required(value, name))))
-        throw ExerciseLoadException(Format("A stimulus has the unknown {0} {1}.", name, *value));
-    return *value;
+    for (const Api::Polygon& area : areas)
+        std::ranges::for_each(ItemsOf(area.Points()), &Api::NormalizedPoint::ToVector2);
+    return areas;
 }
 
 ChangeStimulus ToChangeStimulus(ParadigmType type, const auto& record)
 {
     return {{{IdOf(record)}, ImageOf(type, record, ImageA), ImageOf(type, record, ImageB)},
-        Known(record.StimulusType(), "StimulusType"), ItemsOf(record.Areas())};
+        Required(record.StimulusType(), "StimulusType"), Complete(ItemsOf(record.Areas()))};
 }
 
 template <class TSelector>
@@ -123,7 +122,7 @@ std::shared_ptr<DigitSymbolStimulus> Convert(const Api::DigitSymbolStimulusRespo
 
 std::shared_ptr<FadeStimulus> Convert(const Api::FadeStimulusResponse& record)
 {
-    const bool isInside = Known(record.SceneType(), "SceneType") == Api::Enums::SceneType::Inside;
+    const bool isInside = Required(record.SceneType(), "SceneType") == Api::Enums::SceneType::Inside;
     return std::make_shared<FadeStimulus>(FadeStimulus{{IdOf(record)}, ImageOf(ParadigmType::FadeLearning, record),
         isInside ? FadeLearningAnswer::Inside : FadeLearningAnswer::Outside});
 }
@@ -139,8 +138,9 @@ std::shared_ptr<PatternCompletionStimulus> Convert(const Api::PatternCompletionS
 
 std::shared_ptr<PatternSeparationStimulus> Convert(const Api::PatternSeparationStimulusResponse& record)
 {
-    return std::make_shared<PatternSeparationStimulus>(PatternSeparationStimulus{
-        ToChangeStimulus(ParadigmType::PatternSeparationLevel1, record), Known(record.DisplayMode(), "DisplayMode")});
+    return std::make_shared<PatternSeparationStimulus>(
+        PatternSeparationStimulus{ToChangeStimulus(ParadigmType::PatternSeparationLevel1, record),
+            Required(record.DisplayMode(), "DisplayMode")});
 }
 
 std::shared_ptr<RepeatedLearningStimulus> Convert(const Api::RepeatedLearningStimulusResponse& record)

@@ -3,7 +3,7 @@
 #include "exercise/model/paradigms/ParadigmSteps.h"
 #include "exercise/model/selectors/DigitSymbolStimulusSelector.h"
 
-/// Turns the backend's records into stimuli and selectors. One that lacks a value raises ExerciseLoadException.
+/// Turns the backend's records into stimuli and selectors. One that lacks a value raises.
 namespace Quorvane::Veltaro::ModelConverter {
 
 /// Raises NotImplementedException for a paradigm without images.
