@@ -8,6 +8,9 @@
 #include "exercise/run/paradigms/PatternSeparationFadeObserver.h"
 #include "exercise/run/paradigms/RepeatedLearningObserver.h"
 #include "exercise/run/paradigms/VisionTestObserver.h"
+#include "exercise/run/questions/InformationObserver.h"
+#include "exercise/run/questions/PauseObserver.h"
+#include "exercise/run/questions/QuestionObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "main/Bootstrap.h"
 #include "rest/client/RemoteCertificateValidator.h"
@@ -25,6 +28,9 @@ void Create()
     ExerciseObserver::EnsureInstance();
     VisionTestObserver::EnsureInstance();
     UiObserver::EnsureInstance();
+    InformationObserver::EnsureInstance();
+    PauseObserver::EnsureInstance();
+    QuestionObserver::EnsureInstance();
     PatternSeparationFadeObserver::EnsureInstance();
     PatternCompletionObserver::EnsureInstance();
     RepeatedLearningObserver::EnsureInstance();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/events/QuestionArgs.h"
 #include "exercise/model/answers/IAnswerQueue.h"
-#include "exercise/model/events/QuestionArgs.h"
 #include "foundation/data/SingletonBehaviour.h"
 #include "host/core/Signal.h"
 

@@ -6,6 +6,8 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/events/StepArgs.h"
 #include "exercise/model/steps/IAnswerStep.h"
+#include "exercise/run/questions/Evaluations.h"
+#include "exercise/run/questions/SpecialExerciseQuestions.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
@@ -52,6 +54,8 @@ void ExerciseObserver::Initialize()
         ListenTo(event, &ExerciseObserver::TryShowNextStep);
     ListenTo(ExerciseCompleted, &ExerciseObserver::OnExerciseCompleted, CallOrder::FIRST);
     ListenTo(ExerciseCancelled, &ExerciseObserver::FinishExercise);
+    ListenTo(SelfEvaluationAsked, &Evaluations::AskForSelfEvaluation);
+    ListenTo(ProblemEvaluationAsked, &Evaluations::AskForProblems);
     ListenTo(AppCycleEvents::UserLoggedOut, &ExerciseObserver::OnLoggedOut);
     // Every way out of an exercise leads home, also those that do not finish it.
     ListenTo(AppCycleEvents::RequestWelcomeScreen, [] { SetScreenSleep(SleepTimeout::SystemSetting); });
@@ -67,7 +71,11 @@ void ExerciseObserver::StartOrResumeExercise(const ExerciseRequestArgs& args)
 
     if (!request.isResume)
         Settings::NonPersistent().SetAppState(AppState::PrepareForExercise);
-    CheckConnectionThenLoad(request);
+    const Action proceed = Bind(this, [this, request] { CheckConnectionThenLoad(request); });
+    if (request.isResume || request.isTest)
+        proceed();
+    else
+        SpecialExerciseQuestions::AskForGlassesAndQuietness(true, proceed);
 }
 
 void ExerciseObserver::CheckConnectionThenLoad(Request request)

@@ -1,6 +1,8 @@
+#include "devtools/robot/players/InformationPlayer.h"
 #include "devtools/robot/players/LoginPlayer.h"
 #include "devtools/robot/players/Player.h"
 #include "devtools/robot/players/PopupPlayer.h"
+#include "devtools/robot/players/QuestionPlayer.h"
 #include "devtools/robot/players/TrialPlayer.h"
 #include "devtools/robot/players/WaitingPlayer.h"
 
@@ -12,7 +14,8 @@ std::vector<std::unique_ptr<Player>> MakePlayers()
     players.push_back(std::make_unique<WaitingPlayer>());
     players.push_back(std::make_unique<LoginPlayer>());
     players.push_back(std::make_unique<TrialPlayer>());
-
+    players.push_back(std::make_unique<InformationPlayer>());
+    players.push_back(std::make_unique<QuestionPlayer>());
     // Last, since it takes every popup that no other player knows.
     players.push_back(std::make_unique<PopupPlayer>());
     return players;

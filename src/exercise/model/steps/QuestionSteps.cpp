@@ -1,6 +1,6 @@
 #include "exercise/model/steps/QuestionSteps.h"
 
-#include "exercise/model/events/QuestionArgs.h"
+#include "app/events/QuestionArgs.h"
 #include "foundation/events/EventManager.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/questions/QuestionsApi.h"
