@@ -1,4 +1,5 @@
 #include "journeys/FlowJourney.h"
+#include "screens/flow/onboarding/SettingsAndOnboarding.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -9,6 +10,14 @@ const Credentials Newcomer{"erna@example.org", "Ärmel-42x"};
 
 class RegistrationTest : public FlowJourney {
 protected:
+    void GoToNameQuestion()
+    {
+        robot->WaitFor("title_citizen_science_onboarding_welcome");
+        robot->Tap("btn_continue");
+        robot->WaitFor("tutorial_question_skip_text");
+        robot->Tap("btn_ok");
+    }
+
     QString TextOfField() { return robot->WaitFor(Field()).GetComponent<InputField>()->Text(); }
 };
 
@@ -51,6 +60,88 @@ TEST_F(RegistrationTest, EachPageChecksItsEntryAndKeepsIt)
     robot->Tap(Target::Part("CloseButton"));
     robot->WaitFor("btn_begin");
     EXPECT_THAT(Requests("POST"), IsEmpty());
+}
+
+TEST_F(RegistrationTest, ANewcomerRegistersAndGivesAName)
+{
+    Launch();
+    LoginPlayer::Register(*robot, Newcomer);
+    robot->WaitFor("registration_complete_popup_text");
+    robot->Tap("btn_ok");
+    GoToNameQuestion();
+    robot->Fill(Field(), "Erna");
+
+    // The page stays through the refusal and the renewal that follows it.
+    server.ExpireTokens();
+    robot->Tap("btn_continue");
+    robot->Tap("btn_ok");
+    robot->Tap("btn_continue");
+    robot->WaitFor("title_citizen_science_onboarding_finish");
+    EXPECT_TRUE(Robot::Sees(Target::Text("Erna")));
+    robot->Tap("btn_continue");
+    WaitForHome();
+
+    const Server::Account known = server.AccountOf(Newcomer.login);
+    EXPECT_EQ(known.name, "Erna");
+    EXPECT_EQ(known.securityTermsVersion, "1.0");
+    EXPECT_THAT(Requests("accept-terms"), IsEmpty());
+}
+
+TEST_F(RegistrationTest, ASkippedNameIsNotAskedForAgain)
+{
+    account = Citizen;
+    RememberLogin();
+    Launch();
+    GoToNameQuestion();
+    for (const char* choice : {"btn_continue_question", "btn_skip_question"}) {
+        robot->Tap(Target::Part("CloseButton"));
+        robot->Tap(choice);
+    }
+    robot->WaitFor("title_citizen_science_onboarding_finish_no_name");
+    robot->Tap("btn_continue");
+    WaitForHome();
+    Launch();
+    WaitForHome();
+}
+
+TEST_F(RegistrationTest, TheOnboardingAcceptsOnlyTermsThatItHasShown)
+{
+    account = Citizen;
+    RememberLogin();
+    server.Change(account, [](Server::Account& known) {
+        known.name = "Erna";
+        known.legalTermsVersion = "one";
+        known.securityTermsVersion = "0.9";
+    });
+    Launch();
+    robot->WaitFor("accept_terms_title");
+    robot->Tap(Target::Part("CloseButton"));
+    robot->Tap("btn_logout");
+    robot->WaitFor("btn_begin");
+
+    server.Change(account, [](Server::Account& known) { known.legalTermsVersion = "1.0"; });
+    participant->PlayUntil("reaccept_security_terms_header");
+    EXPECT_THAT(Requests("accept-terms"), IsEmpty());
+    PlayToHome();
+}
+
+TEST_F(RegistrationTest, TheEarlyTimeIsKeptWhenTheLateOneIsSkipped)
+{
+    StartAtHome();
+    const TimeSpan unset(3, 3, 3);
+    Settings::User().SetNotificationsEarlyTime(unset);
+    Settings::User().SetNotificationsLateTime(unset);
+    const auto questions = SettingsAndOnboarding::ShowNotificationTimeRangeQuestions();
+    robot->Tap("notification_early_time_placeholder");
+    robot->Tap("btn_ok");
+    robot->Tap("btn_continue");
+    robot->WaitFor("notification_late_time_placeholder");
+    EXPECT_TRUE(questions->KeepWaiting());
+    robot->Tap(Target::Part("CloseButton"));
+    robot->Tap("btn_skip_question");
+    EXPECT_FALSE(questions->KeepWaiting());
+    EXPECT_NE(Settings::User().NotificationsEarlyTime(), unset);
+    EXPECT_EQ(Settings::User().NotificationsLateTime(), unset);
 }
 
 TEST_F(RegistrationTest, ARefusedRegistrationLeadsToTheFirstPage)

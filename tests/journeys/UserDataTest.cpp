@@ -1,3 +1,6 @@
+#include "app/events/ExerciseEvents.h"
+#include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/steps/InformationStep.h"
 #include "journeys/FlowJourney.h"
 #include "screens/flow/UserDataHelper.h"
 
@@ -60,6 +63,19 @@ TEST_F(UserDataTest, FailuresInTheProfileDoNotStopTheRefresh)
     EXPECT_EQ(Refresh(R"({"studyInfo": {"id": 1}})", true), "updated");
     EXPECT_THAT(Requests("/profile|/Users/|/Studies/"), SizeIs(3));
     EXPECT_THAT(Settings::NonPersistent().SupportedLanguages(), IsEmpty());
+}
+
+TEST_F(UserDataTest, TheEndOfAnExerciseLeadsToTheFinishPageWithFreshData)
+{
+    ExerciseDefinition::CreateDummy({std::make_shared<InformationStep>("Hello")});
+    Broadcast(this, ExerciseEvents::ExerciseOver);
+    EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::FinishExerciseScreen);
+    EXPECT_EQ(ExerciseDefinition::Current(), nullptr);
+    WaitForHome();
+    EXPECT_THAT(Requests("Subjects/current$"), SizeIs(1));
+
+    Broadcast(this, ExerciseEvents::ExerciseOver);
+    EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::WelcomeScreen);
 }
 
 TEST_F(UserDataTest, TheNextStudyIsJoinedOnlyAfterThisOne)

@@ -1,6 +1,5 @@
 import Veltaro.Host
 import Veltaro.Sveld
-import Veltaro.Kit
 import Veltaro.Look
 
 PopupFrame {
@@ -13,7 +12,20 @@ PopupFrame {
             items: [
                 TextContent { key: "Text" },
                 TappableText { key: "TextAutoHeightWithButton"; color: Theme.accent; fontSize: Theme.smallSize },
-                FieldContent { key: "InputFieldOutline" },
+                FieldContent {
+                    key: "InputFieldOutline"
+
+                    // The field's own frame is white unless there is an error, so this one lies just inside it.
+                    SceneObject {
+                        ScaledRect { margins: Theme.stroke }
+                        SveldImage {
+                            color: Theme.outline
+                            radius: Theme.radius - Theme.stroke
+                            outline: Theme.hairline
+                            raycastTarget: false
+                        }
+                    }
+                },
                 SmallText { key: "SecondaryText"; alignment: TextAnchor.UpperCenter }
             ]
             Content { key: "ScrollableContent"; contentParent: area.stack }

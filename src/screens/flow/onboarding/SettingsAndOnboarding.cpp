@@ -48,12 +48,18 @@ std::shared_ptr<ContentPageLayout> ShowInfo(const QString& title, const QString&
     return page;
 }
 
-Routine ShowOnboardingRoutine(Component*, Action onFinished)
+Routine ShowOnboardingRoutine(Component* host, Action onFinished)
 {
     const QScopedValueRollback running(isOnboarding, true);
     if (NeedsLegalAcceptance())
         co_await ShowLegalAcceptance();
     if (!Settings::User().DidOnboarding()) {
+        if (Settings::NonPersistent().Nickname().isEmpty()) {
+            co_await ShowWelcomeStep();
+            co_await ShowInBetweenStep(host);
+            co_await ShowNameQuestionStep(host);
+            co_await ShowFinishStep();
+        }
         Settings::User().SetDidOnboarding(true);
     }
     if (onFinished)

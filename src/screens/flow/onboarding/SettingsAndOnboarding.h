@@ -36,5 +36,6 @@ Step ShowNotificationTimeRangeQuestions();
 
 /// Shows a question's close button, which offers to skip the step.
 void ShowCloseButton(const ContentDataPtr& closeButton, const Step& wait);
+Vector2 WorldToLocalPoint(const RectTransform& rect, Vector2 worldPoint);
 
 }
