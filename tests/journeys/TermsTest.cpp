@@ -15,6 +15,7 @@ protected:
         CloseApp();
         RememberLogin();
         server.Change(account, [&](Server::Account& known) {
+            known.name = "Erna";
             known.legalTermsVersion = legal;
             known.securityTermsVersion = security;
         });

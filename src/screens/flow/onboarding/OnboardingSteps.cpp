@@ -67,7 +67,8 @@ void SendName(const Owner& page, const QString& name, const Step& step)
 {
     const QString& email = Settings::NonPersistent().Email();
     Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentProfilePutAsync(
-        Api::ChangeProfileRequest(name, email.isEmpty() ? std::nullopt : std::optional(email)), Bind(page, [name, step] {
+        Api::ChangeProfileRequest(name, email.isEmpty() ? std::nullopt : std::optional(email)),
+        Bind(page, [name, step] {
             Settings::NonPersistent().SetNickname(name);
             step->Finish();
         }));
@@ -100,11 +101,10 @@ Step ShowNameQuestionStep(Component* host)
 {
     const auto step = std::make_shared<YieldInstructionDummy>();
     const auto page = ShowSkippableQuestion(step);
-    page->SetTextQuestion(
-        Api::TextQuestion::Create(Translated("citizen_science_name_question"),
-            Translated("citizen_science_name_question_short_descr"),
-            Translated("citizen_science_name_question_long_descr"), Api::Enums::TextFormat::Name,
-            Translated("name_question_placeholder"), false, true),
+    page->SetTextQuestion(Api::TextQuestion::Create(Translated("citizen_science_name_question"),
+                              Translated("citizen_science_name_question_short_descr"),
+                              Translated("citizen_science_name_question_long_descr"), Api::Enums::TextFormat::Name,
+                              Translated("name_question_placeholder"), false, true),
         [owner = Owner(page), step](const TextQuestionAnsweredArgs& args) { SendName(owner, args.Answer(), step); });
     if (host)
         ShowSkipTutorial(host, *page);
