@@ -18,12 +18,14 @@
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
 #include "screens/flow/network/UiObserver.h"
+#include "screens/home/welcome/WelcomeScreenObserver.h"
 
 namespace Quorvane::Veltaro::Observers {
 
 void Create()
 {
     AuthenticationObserver::EnsureInstance();
+    WelcomeScreenObserver::EnsureInstance();
     AppFlowObserver::EnsureInstance();
     ExerciseObserver::EnsureInstance();
     VisionTestObserver::EnsureInstance();
@@ -43,6 +45,10 @@ void Wire(Bootstrap& bootstrap)
 {
     ExerciseHost::Instance().SetIsTestScene(bootstrap.IsTestScene());
     ExerciseHost::Instance().CloseAppPopupRequested.Connect(&bootstrap, &Bootstrap::ShowCloseAppPopup);
+    ExerciseObserver::Instance().LeavingHomeScreen.Connect(&bootstrap, [] {
+        WelcomeScreenObserver::Instance().FadeOutOverlay();
+        WelcomeScreenObserver::Instance().DestroyHomeScreen();
+    });
     Api::RemoteCertificateValidator::Refused().Connect(
         &bootstrap, std::bind_front(&Bootstrap::ShowInvalidSslPopup, &bootstrap));
     NetworkCommunicationObserver::Instance().StartUpRefused().Connect(

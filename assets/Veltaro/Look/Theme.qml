@@ -20,6 +20,9 @@ QtObject {
     readonly property color success: "#2F7D1B"
     readonly property color danger: "#C81E35"
     readonly property color dangerWash: "#FBE3E6"
+    // For pictures and stars, never for text.
+    readonly property color warm: "#F5B23D"
+    readonly property color warmWash: "#FFF0DC"
     readonly property color scrim: "#8C1C1C28"
     readonly property color veil: "#80FFFFFF"
     readonly property color shadow: "#33000000"

@@ -1,31 +1,39 @@
 import Veltaro.Host
 import Veltaro.Sveld
+import Veltaro.Kit
 import Veltaro.Look
 
 SceneObject {
     Layout {}
 
-    Sheet {
-        name: "Panel"
-        padding: [0, 0, 0, Theme.largeRadius]
+    SceneObject {
+        // It slides by the share of the screen that the sheet has below it.
+        SlideController { borderTop: 0.6 * 1920; borderBottom: 0 }
 
-        // Its lower corners lie beyond the edge of the screen.
-        ScaledRect { anchor: TextAnchor.LowerCenter; height: 1250; offset: [0, -Theme.largeRadius] }
+        Sheet {
+            name: "Panel"
+            padding: [0, 0, 0, Theme.largeRadius]
+            anchorMin: "0,-0.6"
+            anchorMax: "1,0"
 
-        SceneObject {
-            SveldLayoutElement { minHeight: 100 }
+            // Its head shows above the edge of the screen, and its lower corners never do.
+            ScaledRect { margins: [0, 0, -250, -Theme.largeRadius] }
 
-            Card {
-                color: Theme.outline
-                radius: Theme.round
-                ScaledRect { anchor: TextAnchor.MiddleCenter; width: 150; height: 14 }
+            SceneObject {
+                SveldLayoutElement { minHeight: 70 }
+
+                Card {
+                    color: Theme.outline
+                    radius: Theme.round
+                    ScaledRect { anchor: TextAnchor.MiddleCenter; width: 150; height: 14 }
+                }
             }
-        }
-        ScrollArea {
-            id: area
-            spacing: 0
-            SveldLayoutElement { flexibleHeight: 1 }
-            Content { key: "SlideUpPanelContent"; contentParent: area.stack }
+            ScrollArea {
+                id: area
+                spacing: 0
+                SveldLayoutElement { flexibleHeight: 1 }
+                Content { key: "SlideUpPanelContent"; contentParent: area.stack }
+            }
         }
     }
 }

@@ -1,0 +1,66 @@
+#include "screens/home/ContactViews.h"
+
+#include "app/settings/Settings.h"
+#include "host/text/RichTextTags.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/studies/StudyContactApi.h"
+#include "screens/home/PageTexts.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
+
+namespace Quorvane::Veltaro::ContactViews {
+namespace {
+
+constexpr float FontSize = 55;
+
+void SetFontSize(const ContentDataPtr& text)
+{
+    text->SetValueOverride(Globals::Contents::TextAutoHeight.Value.OptimizedFontSize, FontSize);
+}
+
+ContentDataPtr AddEntry(ContentStackLayout& page, const LocalizedString& category, const QString& text)
+{
+    return page.AddContactEntry(category, RichTextTags::Escape(text));
+}
+
+}
+
+void RequestComplete(const Owner& owner, std::function<void(const ContactInfo&)> onReceived)
+{
+    const auto answered = Bind(owner, [onReceived](const std::optional<Api::StudyContactResponse>& reply = {}) {
+        const ContactInfo contact = reply ? ContactInfo::From(*reply) : ContactInfo();
+        contact.IsComplete() ? onReceived(contact) : ShowContactFailPopup();
+    });
+    Api::Swagger::StudyContactApi().ApiV1StudiesContactByIdGetAsync(Settings::User().StudyId(), answered, answered);
+}
+
+void ShowContactFailPopup()
+{
+    SystemPopupLayout::CreateError("popup_contact_fail_title", "popup_contact_fail_text");
+}
+
+void AddPageBody(ContentStackLayout& page, const ContactInfo& contact)
+{
+    page.Layout()
+        ->GetContent(Globals::Layouts::FullScreenContentPage.Content.MainContainer)
+        ->SetValueOverride(Globals::Layouts::FullScreenContentPage.Content.MainContainer.Value.Spacing, 0.f);
+    page.AddBigSpace();
+    page.AddSpace(LayoutConstants::Spaces::HalfRegular);
+    SetFontSize(page.AddText("info_contact_text"));
+    page.AddSpace();
+    SetFontSize(PageTexts::AddPlain(page, contact.NameLine(), true));
+    if (!contact.Institute.isEmpty())
+        SetFontSize(PageTexts::AddPlain(page, contact.Institute));
+    page.AddBigSpace();
+    AddEntries(page, contact);
+}
+
+void AddEntries(ContentStackLayout& page, const ContactInfo& contact)
+{
+    AddEntry(page, "info_contact_email_title", contact.EMail)
+        ->SetValueOverride(Globals::Contents::ContactEntry.Value.HasDividerBottom, contact.Phone.isEmpty());
+    if (!contact.Phone.isEmpty())
+        AddEntry(page, "info_contact_phone_title", contact.Phone);
+}
+
+}

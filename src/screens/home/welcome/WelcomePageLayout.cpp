@@ -1,0 +1,101 @@
+#include "screens/home/welcome/WelcomePageLayout.h"
+
+#include "app/events/AppCycleEvents.h"
+#include "app/settings/Settings.h"
+#include "foundation/events/EventManager.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/studies/StudiesApi.h"
+#include "screens/home/welcome/StudyInfoPanelLayout.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+namespace Contents = Globals::Contents;
+
+constexpr float NEGATIVE_ASSIGNMENT_BOX_SPACING = -200;
+
+LocalizedString Greeting()
+{
+    return Settings::NonPersistent().Nickname().isEmpty() ? "cs_header_welcome_screen_no_name"
+                                                          : "cs_header_welcome_screen";
+}
+
+}
+
+WelcomePageLayout::WelcomePageLayout(const ContentDataPtr& box)
+    : ContentPageLayout({.hasOptionsButton = !Settings::User().IsCitizenScienceAccount()})
+{
+    if (Settings::User().IsCitizenScienceAccount())
+        AddCitizenScienceContents(box);
+    else
+        AddParticipantContents(box);
+}
+
+void WelcomePageLayout::AddParticipantContents(const ContentDataPtr& box)
+{
+    const ContentDataPtr header = AddContent(Contents::CompanionHeader);
+    header->SetValueOverride(Contents::CompanionHeader.Value.State, "StudyWelcome");
+    Localize(header, Contents::CompanionHeader.Value.Title, "header_welcome_screen");
+    AddSpace(NEGATIVE_ASSIGNMENT_BOX_SPACING);
+
+    const ContentDataPtr shadow = AddContent(Contents::DropShadow);
+    shadow->SetValueOverride(Contents::DropShadow.Value.PaddingLeft, 25);
+    shadow->SetValueOverride(Contents::DropShadow.Value.PaddingRight, 25);
+    shadow->SetValueOverride(Contents::DropShadow.Value.PaddingBottom, 30);
+    shadow->SetValueOverride(Contents::DropShadow.Value.ShadowColor, LayoutConstants::Colors::DropShadow);
+    shadow->AddContent(box);
+    box->SetValueOverride(Contents::AssignmentInfoBox.Value.BackgroundColor, LayoutConstants::Colors::White);
+
+    _studyDescription = AddText("description_welcome_screen");
+}
+
+void WelcomePageLayout::AddCitizenScienceContents(const ContentDataPtr& box)
+{
+    AddSpace();
+    _csHeader = AddHeader(Greeting());
+    AddText("cs_description_welcome_screen");
+    MainContainer()->AddContent(box);
+    box->SetValueOverride(
+        Contents::AssignmentInfoBox.Value.BackgroundColor, LayoutConstants::Colors::AssignmentBoxGrey);
+
+    using enum AppCycleEvents;
+    for (const auto& [state, event] : {std::pair{"Tasks", CompanionTaskListRequested},
+             {"Adviser", CompanionAdviserMainScreenRequested}, {"Account", CompanionAccountRequested}}) {
+        const ContentDataPtr button = AddContent(Contents::CompanionMainButton);
+        button->SetValueOverride(Contents::CompanionMainButton.Value.State, state);
+        button->AddCustomEvent(this, [this, event] { Broadcast(this, event); });
+    }
+}
+
+void WelcomePageLayout::Refresh()
+{
+    if (_csHeader)
+        Localize(_csHeader, Contents::HeaderAutoHeight.Value.Text, Greeting());
+    else
+        UpdateStudyDescription();
+}
+
+void WelcomePageLayout::LeaveRoomForPanel()
+{
+    if (!_roomForPanel)
+        _roomForPanel = AddSpace(StudyInfoPanelLayout::FoldedHeight - LayoutConstants::Spaces::Regular);
+}
+
+void WelcomePageLayout::UpdateStudyDescription()
+{
+    // A new scene object comes with the default text, which would show until the reply is there.
+    ShowStudyDescription();
+    const auto received = [this](const std::optional<Api::StudyInfoResponse>& study) {
+        _descriptionText = study ? study->Description().value_or("") : "";
+        ShowStudyDescription();
+    };
+    Api::Swagger::StudiesApi().ApiV1StudiesByIdGetAsync(Settings::User().StudyId(), true, Bind(this, received));
+}
+
+void WelcomePageLayout::ShowStudyDescription()
+{
+    if (!_descriptionText.isEmpty())
+        _studyDescription->SetValueOverride(Contents::TextAutoHeight.Value.Text, _descriptionText);
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/kit/pages/ContentPageLayout.h"
+
+namespace Quorvane::Veltaro {
+
+/// The home page around an assignment box: a participant's with the study's text, a citizen scientist's with the menu.
+class WelcomePageLayout : public ContentPageLayout {
+public:
+    explicit WelcomePageLayout(const ContentDataPtr& box);
+
+    /// Renews what may have changed while other pages were shown: the greeting, or the study's text.
+    void Refresh();
+    /// Lets the end of the page be scrolled clear of the study's panel.
+    void LeaveRoomForPanel();
+
+private:
+    void AddParticipantContents(const ContentDataPtr& box);
+    void AddCitizenScienceContents(const ContentDataPtr& box);
+    void UpdateStudyDescription();
+    void ShowStudyDescription();
+
+    ContentDataPtr _csHeader;
+    ContentDataPtr _studyDescription;
+    ContentDataPtr _roomForPanel;
+    QString _descriptionText;
+};
+
+}

@@ -1,0 +1,167 @@
+#include "screens/home/welcome/WelcomeScreenObserver.h"
+
+#include "app/WaitingIndicator.h"
+#include "app/settings/Settings.h"
+#include "exercise/run/ExerciseObserver.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/device/DeviceServices.h"
+#include "screens/flow/UserDataHelper.h"
+#include "screens/home/welcome/FinishPageLayout.h"
+#include "screens/home/welcome/PageState.h"
+#include "screens/home/welcome/WelcomePageLayout.h"
+#include "ui/framework/animations/Fade.h"
+#include "ui/kit/base/Helper.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+constexpr auto& Layer = Globals::Tags::LayoutParent.ForegroundLayout;
+
+}
+
+void WelcomeScreenObserver::Initialize()
+{
+    using Self = WelcomeScreenObserver;
+    _assignmentInfoWelcome.emplace(this);
+    _assignmentInfoFinish.emplace(this);
+
+    ListenTo(AppCycleEvents::RequestWelcomeScreen, &Self::ShowWelcomeScreen);
+    ListenTo(AppCycleEvents::UserLoggedOut, &Self::UserLoggedOut);
+    ListenTo(ExerciseEvents::ExerciseBecameAvailable, &Self::UpdateAssignmentBox);
+    ListenTo(ExerciseEvents::AnswerQueueChanged, &Self::AnswerQueueChanged);
+    ListenTo(ApiEvents::ResourceNotFound, &Self::ShowNotFoundPopup);
+}
+
+void WelcomeScreenObserver::ShowWelcomeScreen()
+{
+    NonPersistentSettings& flow = Settings::NonPersistent();
+    const bool followsExercise = flow.AppState() == AppState::FinishExerciseScreen;
+    if (PageState::IsShown(_welcomeLayout.get())) {
+        // An exercise whose last answers were delivered from here gets no finish page, neither now nor later.
+        if (followsExercise)
+            flow.SetAppState(AppState::WelcomeScreen);
+        UpdateAssignmentBox();
+    } else {
+        LayoutManager::ClearNavigationHistory(false, Layer);
+        if (followsExercise)
+            return SetupExerciseFinishScreen();
+        CreateWelcomeScreenLayout();
+    }
+    CheckForEndOfStudy();
+}
+
+void WelcomeScreenObserver::CreateWelcomeScreenLayout()
+{
+    // The box is shared, so the page before must be through with it.
+    DestroyHomeScreen();
+    _welcomeLayout = std::make_shared<WelcomePageLayout>(_assignmentInfoWelcome->Box());
+    const LayoutDataPtr& layout = _welcomeLayout->Layout();
+    layout->OnLinkedObjectCreated(this, [this, page = _welcomeLayout.get()] {
+        if (page == _welcomeLayout.get())
+            WelcomePageCreated();
+    });
+    layout->OnBeginFadeOut().Connect(this, [this](LayoutData&) { CloseInfoSlideUp(); });
+    layout->CloseEventHandler().Connect(this, [this](LayoutData&) {
+        _assignmentInfoWelcome->Cleanup();
+        CloseInfoSlideUp();
+    });
+    _welcomeLayout->Create();
+    Helper::ShowBackgroundCircles();
+}
+
+void WelcomeScreenObserver::WelcomePageCreated()
+{
+    LogInfo(this, "Back in Main Menu");
+    Helper::ShowBackgroundCircles();
+    UpdateAssignmentBox();
+    _boxAnimation.Stop();
+    _boxAnimation = StartRoutine(FadeInRoutine(_assignmentInfoWelcome->Box()));
+    _welcomeLayout->Refresh();
+    if (!Settings::User().IsCitizenScienceAccount())
+        CheckContactInfosAndOpenSlideUp();
+    Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
+}
+
+Routine WelcomeScreenObserver::FadeInRoutine(ContentDataPtr box)
+{
+    const LayoutAnimationPtr fade = Fade::In(ANIMATION_DURATION);
+    for (fade->Start(box->Object()); !fade->HasEnded(); fade->Update())
+        co_await NextFrame();
+}
+
+void WelcomeScreenObserver::NavigateToWelcomeScreen()
+{
+    LayoutManager::Close(Layer);
+    LayoutManager::ClearNavigationHistory(false, Layer);
+    CreateWelcomeScreenLayout();
+}
+
+void WelcomeScreenObserver::DestroyHomeScreen()
+{
+    if (const auto page = std::exchange(_welcomeLayout, {}))
+        page->Close();
+}
+
+void WelcomeScreenObserver::UserLoggedOut()
+{
+    DestroyHomeScreen();
+    _contactInfo.reset();
+}
+
+void WelcomeScreenObserver::UpdateAssignmentBox()
+{
+    if (PageState::IsShown(_welcomeLayout.get())) {
+        if (Settings::User().IsStudyFinished() && !Settings::User().SelectedJoinStudyOption())
+            LookForNextStudy();
+        _assignmentInfoWelcome->AutoSetForNextAssignment([this] { RefreshAssignmentBox(); });
+    } else if (PageState::IsShown(_finishLayout.get())) {
+        _assignmentInfoFinish->AutoSetForNextAssignment([this] { _assignmentInfoFinish->Box()->SetVisible(false); });
+    }
+}
+
+void WelcomeScreenObserver::RefreshAssignmentBox()
+{
+    RefreshAssignmentBoxData(Bind(this, [this] { UpdateAssignmentBox(); }));
+}
+
+void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
+{
+    // A request that is sent offline is never answered, and the box would stand still for good.
+    if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
+        return callback();
+    const bool wasHidden = WaitingIndicator::IsHidden();
+    WaitingIndicator::SetHidden(true);
+    UserDataHelper::UpdateUserData(false, callback, callback, callback);
+    WaitingIndicator::SetHidden(wasHidden);
+}
+
+void WelcomeScreenObserver::AnswerQueueChanged()
+{
+    // With steps left, the box offers to resume after its next refresh.
+    const bool isShown = PageState::IsShown(_welcomeLayout.get()) || PageState::IsShown(_finishLayout.get());
+    if (isShown && AnswerStepObserver::Instance().QueueIsEmpty() && ExerciseObserver::IsNoStepLeft())
+        Broadcast(this, ExerciseEvents::ExerciseCompleted);
+}
+
+void WelcomeScreenObserver::SetupExerciseFinishScreen()
+{
+    _finishLayout = ShowScreen<FinishPageLayout>(Bind(this, [this] {
+        Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
+        Broadcast(this, AppCycleEvents::RequestWelcomeScreen);
+    }));
+}
+
+void WelcomeScreenObserver::SkipFinishScreen()
+{
+    Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
+    ShowWelcomeScreen();
+}
+
+void WelcomeScreenObserver::ShowNotFoundPopup()
+{
+    const auto popup = SystemPopupLayout::CreateError("popup_header_warning", "popup_message_server_error", false);
+    popup->AddButtonVertical("btn_ok", Bind(this, [this] { SkipFinishScreen(); }));
+}
+
+}

@@ -1,0 +1,62 @@
+#include "ui/kit/input/SlideController.h"
+
+#include "foundation/extensions/ComponentExtensions.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/app/Screen.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+constexpr float ReferenceResolutionY = 1920;
+
+}
+
+void SlideController::OnResolutionChanged()
+{
+    const float scale = Screen::Size().y / ReferenceResolutionY;
+    const float diff = 1 - scale;
+    const float offset = diff > 0 ? scale - diff : diff;
+    _scaledThreshold = scale * _dragThreshold;
+    _scaledBorderTop = scale * _borderTop - offset * _borderBottom;
+    _scaledBorderBottom = scale * _borderBottom - 0.5f * offset * _borderBottom;
+    LogInfoFormat(this, "diff: {0} offset: {1}", diff, offset);
+    LogInfoFormat(this, "scaleY : {0}", scale);
+    LogInfoFormat(this, "_scaledBorderTop: {0} , _scaledBorderBottom: {1}", _scaledBorderTop, _scaledBorderBottom);
+    _animation.Stop();
+    SetHeight(RestingHeight());
+}
+
+void SlideController::OnBeginDrag(PointerEventData& pointer)
+{
+    LogDebug(this, "Begin of a drag");
+    Object()->SetSiblingIndex(static_cast<int>(Object()->Parent()->Children().size()) - 1);
+    // A flick may be over with the very move that makes it a drag.
+    _lastPointerPosition = pointer.pressPosition;
+    _isDragging = true;
+}
+
+void SlideController::OnDrag(PointerEventData& pointer)
+{
+    if (!_isDragging || _animation.IsRunning())
+        return;
+    const float dy = pointer.position.y - _lastPointerPosition.y;
+    LogDebugFormat(this, "Dragged by {0}", dy);
+    if (_isFoldedOut && dy <= -_scaledThreshold) {
+        Fold(false);
+    } else if (dy >= _scaledThreshold) {
+        Fold(true);
+    } else if (const float height = Height() + dy; _scaledBorderBottom < height && height < _scaledBorderTop) {
+        SetHeight(height);
+        _lastPointerPosition = pointer.position;
+    }
+}
+
+void SlideController::Fold(bool out)
+{
+    _isFoldedOut = out;
+    _isDragging = false;
+    _animation = AnimateFloat(this, Height(), RestingHeight(), _animDuration, [this](float y) { SetHeight(y); });
+    (out ? OnFoldOut : OnFoldIn)();
+}
+
+}

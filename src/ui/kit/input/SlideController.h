@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/core/Signal.h"
+#include "ui/framework/resolution/IResolutionDependency.h"
+#include "ui/kit/input/ISlidePanel.h"
+
+namespace Quorvane::Veltaro {
+
+/// Lets its object be dragged up and down between two heights. A swipe sends it all the way.
+class SlideController : public Component, public ISlidePanel, public IResolutionDependency {
+    Q_OBJECT
+    QML_ELEMENT
+    /// These three are for a screen that is 1920 pixels high.
+    Q_PROPERTY(float borderTop MEMBER _borderTop)
+    Q_PROPERTY(float borderBottom MEMBER _borderBottom)
+    Q_PROPERTY(float dragThreshold MEMBER _dragThreshold)
+    Q_PROPERTY(float animDuration MEMBER _animDuration)
+
+public:
+    Signal<> OnFoldIn;
+    Signal<> OnFoldOut;
+
+    void OnBeginDrag(PointerEventData& pointer) override;
+    void OnDrag(PointerEventData& pointer) override;
+    void OnEndDrag(PointerEventData&) override { _isDragging = false; }
+    void OnResolutionChanged() override;
+
+protected:
+    void OnCreate() override { OnResolutionChanged(); }
+
+private:
+    float Height() const { return Object()->AnchoredPosition().y; }
+    void SetHeight(float height) { Object()->SetAnchoredPosition({Object()->AnchoredPosition().x, height}); }
+    float RestingHeight() const { return _isFoldedOut ? _scaledBorderTop : _scaledBorderBottom; }
+    void Fold(bool out);
+
+    float _borderTop = 550;
+    float _borderBottom = -200;
+    float _dragThreshold = 50;
+    float _animDuration = 0.5f;
+
+    float _scaledThreshold = 0;
+    float _scaledBorderTop = 0;
+    float _scaledBorderBottom = 0;
+    Vector2 _lastPointerPosition;
+    RoutineHandle _animation;
+    bool _isDragging = false;
+    bool _isFoldedOut = false;
+};
+
+}
