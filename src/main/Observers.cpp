@@ -3,6 +3,7 @@
 #include "app/device/ConnectionChecker.h"
 #include "exercise/model/ExerciseHost.h"
 #include "exercise/run/ExerciseObserver.h"
+#include "exercise/run/paradigms/DigitSymbolObserver.h"
 #include "exercise/run/paradigms/FaceNameObserver.h"
 #include "exercise/run/paradigms/PatternCompletionObserver.h"
 #include "exercise/run/paradigms/PatternSeparationFadeObserver.h"
@@ -37,6 +38,7 @@ void Create()
     PatternCompletionObserver::EnsureInstance();
     RepeatedLearningObserver::EnsureInstance();
     FaceNameObserver::EnsureInstance();
+    DigitSymbolObserver::EnsureInstance();
     AnswerStepObserver::EnsureInstance();
     ConnectionChecker::EnsureInstance();
 }

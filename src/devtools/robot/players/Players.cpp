@@ -1,3 +1,4 @@
+#include "devtools/robot/players/DigitSymbolPlayer.h"
 #include "devtools/robot/players/HomePlayer.h"
 #include "devtools/robot/players/InformationPlayer.h"
 #include "devtools/robot/players/LoginPlayer.h"
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<Player>> MakePlayers()
     players.push_back(std::make_unique<InformationPlayer>());
     players.push_back(std::make_unique<QuestionPlayer>());
     players.push_back(std::make_unique<HomePlayer>());
+    players.push_back(std::make_unique<DigitSymbolPlayer>());
 
     // Last, since it takes every popup that no other player knows.
     players.push_back(std::make_unique<PopupPlayer>());

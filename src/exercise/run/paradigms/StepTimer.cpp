@@ -31,7 +31,12 @@ void StepTimer::MarkStimulus()
 
 Clock::Duration StepTimer::ReactionTime() const
 {
-    return _stimulus && _stimulus->shown ? EventSystem::InputTime() - *_stimulus->shown : Clock::Duration();
+    return ReactionTime(EventSystem::InputTime());
+}
+
+Clock::Duration StepTimer::ReactionTime(Clock::Instant input) const
+{
+    return _stimulus && _stimulus->shown ? input - *_stimulus->shown : Clock::Duration();
 }
 
 Routine StepTimer::Present(float seconds, std::function<void(float)> onUpdate)

@@ -18,6 +18,8 @@ public:
     void ForgetStimulus() { _stimulus.reset(); }
     /// To the time stamp of the input that is being delivered, or else to now. Zero until a stimulus is on screen.
     Clock::Duration ReactionTime() const;
+    /// The same to an input that came earlier.
+    Clock::Duration ReactionTime(Clock::Instant input) const;
 
     /// Marks the stimulus, and ends when the scene must change for it to have been on screen that long. `onUpdate`
     /// gets the seconds that are left: once a frame, and 0 at the end.

@@ -1,0 +1,192 @@
+#include "screens/exercise/digitsymbol/NumberTiles.h"
+
+#include "foundation/extensions/CollectionExtensions.h"
+#include "foundation/extensions/ComponentExtensions.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "host/app/Screen.h"
+#include "host/graphics/CanvasGroup.h"
+#include "host/values/Random.h"
+#include "ui/kit/base/Globals.h"
+#include "ui/kit/input/SveldInput.h"
+
+#include <numeric>
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using Event = EventTriggerType;
+
+constexpr auto& Parts = Globals::Layouts::DigitsSymbol.Content;
+constexpr auto& TileTemplate = Globals::Contents::DigitSymbolDragNumber;
+
+constexpr Rect UniBounds{{0, 0}, {1, 1}};
+constexpr int Columns = 4;
+constexpr int Rows = 3;
+constexpr Vector2 GridMargin(0.025f, 0.05f);
+constexpr Vector2 CellSize = (UniBounds.size - GridMargin * 2) / Vector2(Columns, Rows);
+constexpr float Scatter = 0.05f;
+constexpr float GlideSeconds = 0.3f;
+/// So that the finger does not hide the tile.
+constexpr float InchesAboveFinger = 0.5f;
+
+}
+
+void NumberTiles::DraggableNumMapping::MoveTo(Vector2 location)
+{
+    Location = location;
+    Draggable->SetValueOverride(TileTemplate.Value.X, location.x);
+    Draggable->SetValueOverride(TileTemplate.Value.Y, location.y);
+}
+
+void NumberTiles::DraggableNumMapping::SetCatchesPointer(bool catches) const
+{
+    if (auto* group = Draggable->FindComponent<CanvasGroup>())
+        group->SetBlocksRaycasts(catches);
+}
+
+NumberTiles::NumberTiles(Component& routineHost, const LayoutData& layout, SymbolLegend& legend)
+    : _routineHost(&routineHost)
+    , _legend(legend)
+    , _numberArea(layout.GetContent(Parts.NumberArea))
+    , _continueButton(layout.GetContent(Parts.ContinueButton))
+{
+    CreateDraggables();
+    for (BoxNumMapping& box : legend.Boxes())
+        BindBox(box);
+}
+
+NumberTiles::~NumberTiles()
+{
+    EndDrag();
+    for (const DraggableNumMapping& tile : _tiles)
+        tile.Glide.Stop();
+    _numberArea->Clear();
+}
+
+void NumberTiles::CreateDraggables()
+{
+    std::array<int, Columns * Rows> cells;
+    std::iota(cells.begin(), cells.end(), 0);
+    RandomizeOrder(cells, Random::IntRange);
+
+    for (size_t i = 0; i < _tiles.size(); ++i) {
+        DraggableNumMapping& tile = _tiles[i];
+        const Vector2 cell(cells[i] % Columns + 0.5f, cells[i] / Columns + 0.5f);
+        const Vector2 scatter{Random::FloatRange(-Scatter, Scatter), Random::FloatRange(-Scatter, Scatter)};
+        tile.Number = SymbolNumbers[i];
+        tile.LastLocation = GridMargin + CellSize * cell + scatter;
+        tile.Draggable = _numberArea->AddContent(TileTemplate);
+        tile.Draggable->SetValueOverride(TileTemplate.Value.Number, ToText(tile.Number));
+        tile.MoveTo(tile.LastLocation);
+        BindTile(tile);
+    }
+}
+
+void NumberTiles::BindTile(DraggableNumMapping& tile)
+{
+    ContentData& content = *tile.Draggable;
+    const auto pickUp = [this, &tile](PointerEventData& pointer) { PickUp(tile, pointer); };
+    // During a drag the release comes before the drop, which still needs the tile.
+    const auto release = [this](PointerEventData& pointer) {
+        if (!pointer.dragging)
+            EndDrag();
+    };
+    content.AddCustomEvent(this, pickUp, Event::PointerDown);
+    content.AddCustomEvent(this, release, Event::PointerUp);
+    content.AddCustomEvent(this, std::bind_front(&NumberTiles::Drag, this), Event::Drag);
+    content.AddCustomEvent(this, std::bind_front(&NumberTiles::EndDrag, this), Event::EndDrag);
+}
+
+void NumberTiles::BindBox(BoxNumMapping& box)
+{
+    const auto enter = [this, &box] { box.SetHighlight(_dragged != nullptr); };
+    const auto leave = [&box] { box.SetHighlight(false); };
+    const auto drop = [this, &box] { DropOnBox(box); };
+    const auto startDrag = [this, &box](PointerEventData& pointer) { StartDragBox(box, pointer); };
+    box.Box->AddCustomEvent(this, enter, Event::PointerEnter);
+    box.Box->AddCustomEvent(this, leave, Event::PointerExit);
+    box.Box->AddCustomEvent(this, drop, Event::Drop);
+    box.Box->AddCustomEvent(this, startDrag, Event::BeginDrag);
+}
+
+void NumberTiles::PickUp(DraggableNumMapping& tile, PointerEventData& pointer)
+{
+    _dragged = &tile;
+    tile.Glide.Stop();
+    tile.Draggable->Object()->SetSiblingIndex(std::numeric_limits<int>::max());
+    tile.SetCatchesPointer(false);
+    _continueButton->SetInteractible(false);
+
+    if (SveldInput* input = SveldInput::LatestInstance(); input && input->InputOffset() == Vector2()) {
+        input->SetInputOffset({0, Screen::Dpi() * InchesAboveFinger});
+        pointer.position += input->InputOffset();
+    }
+    tile.MoveTo(ToArea(pointer.position));
+}
+
+void NumberTiles::Drag(const PointerEventData& pointer)
+{
+    if (!_dragged)
+        return;
+    _dragged->MoveTo(ToArea(pointer.position));
+    if (UniBounds.Contains(_dragged->Location))
+        _dragged->LastLocation = _dragged->Location;
+}
+
+void NumberTiles::EndDrag()
+{
+    DraggableNumMapping* tile = std::exchange(_dragged, nullptr);
+    if (!tile)
+        return;
+    tile->SetCatchesPointer(true);
+    const bool isOnABox = !tile->Draggable->IsVisible();
+    if (!isOnABox && !UniBounds.Contains(tile->Location))
+        GlideBack(*tile);
+    if (SveldInput* input = SveldInput::LatestInstance())
+        input->SetInputOffset({});
+}
+
+void NumberTiles::DropOnBox(BoxNumMapping& box)
+{
+    // An empty box can be dragged too, but carries no number.
+    if (!_dragged)
+        return;
+    if (box.AssignedNumber != 0) {
+        DraggableNumMapping& displaced = _tiles[box.AssignedNumber - 1];
+        displaced.Draggable->SetVisible(true);
+        GlideBack(displaced);
+    }
+    box.Assign(_dragged->Number);
+    box.SetHighlight(false);
+    _dragged->Draggable->SetVisible(false);
+    EndDrag();
+    _continueButton->SetInteractible(_legend.IsComplete());
+}
+
+void NumberTiles::StartDragBox(BoxNumMapping& box, PointerEventData& pointer)
+{
+    if (box.AssignedNumber == 0)
+        return;
+    DraggableNumMapping& tile = _tiles[box.AssignedNumber - 1];
+    box.Assign(0);
+    box.SetHighlight(true);
+    tile.Draggable->SetVisible(true);
+    pointer.pointerDrag = tile.Draggable->Object();
+    PickUp(tile, pointer);
+}
+
+void NumberTiles::GlideBack(DraggableNumMapping& tile)
+{
+    if (!_routineHost || !_routineHost->IsActiveAndEnabled())
+        return tile.MoveTo(tile.LastLocation);
+    tile.Glide = AnimateVector2(_routineHost, tile.Location, tile.LastLocation, GlideSeconds,
+        std::bind_front(&DraggableNumMapping::MoveTo, &tile));
+}
+
+Vector2 NumberTiles::ToArea(Vector2 screenPoint) const
+{
+    const Rect area = Utilities::ToScreenRect(_numberArea->Object(), true);
+    return (screenPoint - area.position) / area.size;
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "screens/exercise/digitsymbol/SymbolLegend.h"
+
+namespace Quorvane::Veltaro {
+
+/// The nine tiles of one retrieval step, which are dragged from the board onto the legend's boxes and off them again.
+/// A tile's place is given in fractions of the number area.
+class NumberTiles : public Tracked {
+public:
+    /// Scatters the tiles. It must end before the legend's boxes do.
+    NumberTiles(Component& routineHost, const LayoutData& layout, SymbolLegend& legend);
+    ~NumberTiles();
+
+    /// Puts down the tile that is being held, if any.
+    void EndDrag();
+
+private:
+    struct DraggableNumMapping {
+        int Number = 0;
+        ContentDataPtr Draggable;
+        Vector2 Location;
+        /// The last one that lay on the board.
+        Vector2 LastLocation;
+        RoutineHandle Glide;
+
+        void MoveTo(Vector2 location);
+        void SetCatchesPointer(bool catches) const;
+    };
+
+    void CreateDraggables();
+    void BindTile(DraggableNumMapping& tile);
+    void BindBox(BoxNumMapping& box);
+
+    void PickUp(DraggableNumMapping& tile, PointerEventData& pointer);
+    void Drag(const PointerEventData& pointer);
+    void DropOnBox(BoxNumMapping& box);
+    void StartDragBox(BoxNumMapping& box, PointerEventData& pointer);
+    void GlideBack(DraggableNumMapping& tile);
+    Vector2 ToArea(Vector2 screenPoint) const;
+
+    Ref<Component> _routineHost;
+    SymbolLegend& _legend;
+    ContentDataPtr _numberArea;
+    ContentDataPtr _continueButton;
+    std::array<DraggableNumMapping, SymbolNumbers.size()> _tiles;
+    DraggableNumMapping* _dragged = nullptr;
+};
+
+}

@@ -1,0 +1,253 @@
+#include "ParadigmTest.h"
+#include "exercise/model/selectors/DigitSymbolStimulusSelector.h"
+#include "exercise/model/training/TrainingStimuli.h"
+#include "exercise/run/paradigms/DigitSymbolObserver.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "host/app/Screen.h"
+#include "host/values/Random.h"
+#include "ui/kit/drawing/UiLineDrawer.h"
+#include "ui/kit/input/SveldInput.h"
+
+using namespace testing;
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using Api::Enums::Phase;
+using Learning = Api::SaveDigitSymbolLearningAnswerRequest;
+using Retrieval = Api::SaveDigitSymbolRetrievalAnswerRequest;
+
+/// The practice symbols in their own order, with the ids 101 to 109. The first number asked for is 2, a V.
+class DigitSymbolTest : public ParadigmTest {
+protected:
+    static constexpr int Duration = 20;
+
+    DigitSymbolTest() { Random::Seed(1); }
+
+    static void AddStep(Phase phase, Mode mode, size_t symbols = 9)
+    {
+        auto stimuli = TrainingStimuli::DigitSymbol();
+        stimuli.resize(symbols);
+        for (int id = 100; const auto& stimulus : stimuli)
+            stimulus->Id = ++id;
+        const auto selector = std::make_shared<DigitSymbolStimulusSelector>(
+            1, std::make_shared<StimuliSet<DigitSymbolStimulus>>(1, 0, stimuli), mode == Mode::Training, false);
+        selector->AddSettings(std::make_shared<AnswerTimeOverwrite>(TimeSpan(0, 0, Duration)));
+        selector->Initialize(0);
+
+        StepList& steps = ExerciseDefinition::Current()->Steps();
+        const auto step = std::make_shared<DigitSymbolStep>(
+            Api::DigitSymbolStepResponse().SetPhase(phase).SetShowDirectFeedback(mode == Mode::Feedback));
+        step->TrySetSelector(selector);
+        steps.push_back(step);
+        step->SetStepId(static_cast<int>(steps.size()));
+    }
+
+    ContentDataPtr Part(const QString& key) const { return screen.Layout()->GetContent(key); }
+    QString AskedNumber() const { return Part("CurrentNumber")->GetValueTypeOverride<QString>("Number", {}); }
+    size_t StrokeCount() const { return screen.DrawArea()->FindComponent<UiLineDrawer>()->LineStrips().size(); }
+    void Press(const ContentDataPtr& button) { TapNow(CenterOf(button->Object())); }
+
+    void DrawVee()
+    {
+        const Vector2 middle = CenterOf(screen.DrawArea()->Object());
+        input.Press(middle + Vector2(-120, 120));
+        input.Move(middle + Vector2(0, -120));
+        input.Release(middle + Vector2(120, 120));
+    }
+
+    const BoxNumMapping& BoxOf(int number) const
+    {
+        return *std::ranges::find(screen.RetrievalData(), number, &BoxNumMapping::CorrectNumber);
+    }
+    Vector2 Box(int number) const { return CenterOf(BoxOf(number).Box->Object()); }
+    const ContentDataPtr& TileOf(int number) const { return Part("NumberArea")->Contents().at(number - 1); }
+    Vector2 Tile(int number) const { return CenterOf(TileOf(number)->Object()); }
+    /// What is carried ends at `to`; the finger ends half an inch lower.
+    void Carry(Vector2 from, Vector2 to) { input.Drag(from, to - Vector2(0, Screen::Dpi() / 2)); }
+
+    DigitsSymbolLayout& screen = DigitSymbolObserver::Instance().Layout();
+};
+
+TEST_F(DigitSymbolTest, EachDrawingIsScoredAndTimedFromItsNumber)
+{
+    AddStep(Phase::Learning, Mode::Plain);
+    AddStep(Phase::Learning, Mode::Plain);
+    Start();
+    Press(screen.ContinueButton());
+    EXPECT_EQ(AskedNumber(), "2") << "nothing was drawn yet";
+
+    Pass(3);
+    EXPECT_NEAR(
+        Vector2::Distance(CenterOf(Part("CurrentNumber")->Object()), CenterOf(Part("TargetNumberLocation")->Object())),
+        0, 1);
+    DrawVee();
+    Press(screen.ContinueButton());
+    Press(screen.ContinueButton());
+    EXPECT_EQ(std::tuple(AskedNumber(), StrokeCount()), std::tuple("3", 0u));
+
+    Pass(1.5);
+    DrawVee();
+    Press(screen.TrashButton());
+    EXPECT_EQ(StrokeCount(), 0u);
+    DrawVee();
+    Press(screen.TrashButton());
+    EXPECT_EQ(StrokeCount(), 1u) << "a number can be corrected once";
+    Press(screen.ContinueButton());
+
+    DrawVee();
+    ExpectEndAfter(Duration - 4.5, "StepTimedOut 1");
+    const auto record = TakeRecord<Learning>();
+    EXPECT_EQ(record.StepStatus(), StepStatus::Answered);
+    ASSERT_EQ(record.Answers()->size(), 2u);
+    const auto &right = record.Answers()->front(), &wrong = record.Answers()->back();
+    const auto values = [](const auto& it) {
+        return std::tuple(it.Number(), it.StimulusId(), it.IsCorrected(), SecondsOf(it.ReactionTime()));
+    };
+    EXPECT_EQ(values(right), std::tuple(2, 102, false, 3));
+    EXPECT_EQ(values(wrong), std::tuple(3, 103, true, 1.5));
+    EXPECT_GT(right.Similarity(), 0.95f);
+    EXPECT_LT(wrong.Similarity(), 0.5f);
+    EXPECT_NE(right.UId(), wrong.UId());
+    EXPECT_THAT(notifications, IsEmpty());
+
+    EXPECT_EQ(StrokeCount(), 0u) << "left over from the previous step";
+    ExpectEndAfter(Duration, "StepTimedOut 2");
+    EXPECT_EQ(TakeRecord<Learning>(),
+        Learning()
+            .SetStepId(2)
+            .SetStepStatus(StepStatus::TimedOut)
+            .SetAnswers(Api::List<Api::DigitSymbolLearningAnswerDataRequest>()));
+}
+
+TEST_F(DigitSymbolTest, FeedbackTakesNoInputAndLosesNoDrawingToTheTimeOut)
+{
+    AddStep(Phase::Learning, Mode::Feedback);
+    Start();
+    DrawVee();
+    Press(screen.ContinueButton());
+    EXPECT_FALSE(Part("TrainingOverlay")->IsVisible());
+    DrawVee();
+    Press(screen.ContinueButton());
+    ExpectAfter(FeedbackWait, [this] { return AskedNumber() == "3"; });
+
+    Pass(Duration - FeedbackWait - 1);
+    DrawVee();
+    Press(screen.ContinueButton());
+    EXPECT_TRUE(Part("TrainingOverlay")->IsVisible());
+    EXPECT_TRUE(BoxOf(3).Box->GetValueTypeOverride("HasHighlight", false));
+    ExpectEndAfter(1, "StepTimedOut 1");
+    EXPECT_THAT(*TakeRecord<Learning>().Answers(), SizeIs(2));
+    EXPECT_THAT(notifications, ElementsAre("Correct", "Not correct"));
+}
+
+TEST_F(DigitSymbolTest, EveryThirdCorrectionBringsAReminderAndASkipKeepsTheDrawings)
+{
+    AddStep(Phase::Learning, Mode::Plain);
+    Start();
+    for (int corrections = 1; corrections <= 4; ++corrections) {
+        DrawVee();
+        Press(screen.TrashButton());
+        EXPECT_EQ(notifications.size(), corrections / 3);
+        Press(screen.DrawArea());
+        Press(screen.ContinueButton());
+    }
+    Skip();
+    const auto record = TakeRecord<Learning>();
+    EXPECT_EQ(record.StepStatus(), StepStatus::Skipped);
+    ASSERT_EQ(record.Answers()->size(), 4u);
+    EXPECT_EQ(record.Answers()->back().Similarity(), 0) << "a tap is no drawing";
+}
+
+TEST_F(DigitSymbolTest, TrainingEndsThreeSecondsAfterOneDrawingAndSendsNothing)
+{
+    AddStep(Phase::Learning, Mode::Training);
+    AddStep(Phase::Learning, Mode::Training);
+    Start();
+    Pass(Duration - 1);
+    DrawVee();
+    Press(screen.ContinueButton());
+    ExpectEndAfter(3, "StepCompleted 1");
+    ExpectEndAfter(Duration, "StepTimedOut 2");
+    EXPECT_THAT(notifications, ElementsAre("Correct"));
+    EXPECT_THAT(records, IsEmpty());
+}
+
+TEST_F(DigitSymbolTest, TilesAreSortedIntoTheLegendAndEachBoxIsTimed)
+{
+    AddStep(Phase::Retrieval, Mode::Feedback);
+    Start();
+    std::array order = SymbolNumbers;
+    Randomizer sameSeed(1);
+    RandomizeOrder(order, [&](int min, int max) { return sameSeed.IntRange(min, max); });
+    const auto given = [](int box) { return box > 2 ? box : 3 - box; };
+
+    for (const int box : SymbolNumbers) {
+        EXPECT_FALSE(screen.ContinueButton()->IsInteractible());
+        Pass(1);
+        Carry(Tile(given(box)), Box(box));
+    }
+    Carry(Box(9), Box(9));
+    Pass(1);
+    Press(screen.ContinueButton());
+    Carry(Box(1), Box(2));
+    Press(screen.ContinueButton());
+
+    const auto record = TakeRecord<Retrieval>();
+    ASSERT_EQ(record.Answers()->size(), order.size());
+    for (size_t i = 0; const auto& it : *record.Answers()) {
+        const int box = order[i++];
+        EXPECT_EQ(std::tuple(it.ExpectedAnswer(), it.Answer(), it.StimulusId(), SecondsOf(it.ReactionTime())),
+            std::tuple(box, given(box), 100 + box, box));
+        EXPECT_EQ(BoxOf(box).Box->GetValueTypeOverride("ShowError", false), box <= 2);
+    }
+    EXPECT_EQ(BoxOf(1).AssignedNumber, 2) << "moved during the feedback";
+    EXPECT_THAT(notifications, ElementsAre("Not correct"));
+    ExpectEndAfter(FeedbackWait, "StepCompleted 1");
+}
+
+TEST_F(DigitSymbolTest, NoTileIsEverLost)
+{
+    AddStep(Phase::Retrieval, Mode::Plain, 7);
+    Start();
+    const auto liesOnTheBoard = [this](int number) {
+        Advance(0.4);
+        return TileOf(number)->IsVisible()
+            && Utilities::ToScreenRect(Part("NumberArea")->Object(), true).Contains(Tile(number));
+    };
+
+    Carry(Box(1), Box(2));
+    EXPECT_EQ(BoxOf(2).AssignedNumber, 0) << "an empty box carries no number";
+
+    Carry(Tile(5), Box(2));
+    Carry(Tile(3), Box(2));
+    EXPECT_EQ(BoxOf(2).AssignedNumber, 3);
+    EXPECT_TRUE(liesOnTheBoard(5)) << "displaced";
+
+    Carry(Box(2), Box(4));
+    EXPECT_EQ(std::tuple(BoxOf(2).AssignedNumber, BoxOf(4).AssignedNumber), std::tuple(0, 3));
+    Carry(Box(4), {360, 1270});
+    EXPECT_TRUE(liesOnTheBoard(3)) << "dropped beside everything";
+
+    const float column = Tile(7).x;
+    for (int taps = 0; taps < 12; ++taps) {
+        TapNow(Tile(7));
+        ASSERT_TRUE(liesOnTheBoard(7)) << "tapped";
+    }
+    EXPECT_NEAR(Tile(7).x, column, 1);
+
+    Carry(Tile(1), Box(9));
+    input.Press(Tile(2));
+    Skip();
+    EXPECT_EQ(SveldInput::LatestInstance()->InputOffset(), Vector2());
+    const auto record = TakeRecord<Retrieval>();
+    EXPECT_EQ(record.StepStatus(), StepStatus::Skipped);
+    for (const auto& it : *record.Answers()) {
+        const int box = it.ExpectedAnswer().value();
+        EXPECT_EQ(std::tuple(it.Answer(), it.StimulusId()), std::tuple(box == 9 ? 1 : 0, box > 7 ? -1 : 100 + box));
+        EXPECT_GE(SecondsOf(it.ReactionTime()), 0);
+    }
+}
+
+}
+}
