@@ -62,15 +62,9 @@ protected:
         for (const ValueCall* call : values.Calls()) {
             const QList<QMetaType> types = call->ParameterTypes();
             // The names of states and stages are for the tests of their screens: here they would be unknown.
-<<<<<<< HEAD
             const bool namesAState = call->Name().contains(QRegularExpression("State|Stage|Rating"));
             const bool applies =
                 types.empty() ? call->Invoke({}) : namesAState || call->Invoke({SampleFor(*call, types.front())});
-=======
-            const bool namesAState = call->Name().contains(QRegularExpression("State|Stage"));
-            const bool applies =
-                types.empty() ? call->Invoke({}) : namesAState || call->Invoke({SampleFor(*call, types.front())});
->>>>>>> 38f6204 (Format the digit-symbol code)
             EXPECT_TRUE(applies) << call->Name().toStdString();
         }
     }
