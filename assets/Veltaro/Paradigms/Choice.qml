@@ -1,4 +1,3 @@
-import QtQuick
 import Veltaro.Host
 import Veltaro.Sveld
 import Veltaro.Look
@@ -10,7 +9,8 @@ SceneObject {
     property alias key: content.key
     property alias values: content.values
     property bool isOn
-    property color chosenColor: Theme.accent
+    // Of the frame that marks it. With 0, all of it is filled.
+    property real chosenOutline
 
     SveldImage { id: face; radius: Theme.radius }
     SveldButton {
@@ -30,6 +30,6 @@ SceneObject {
         Value { name: "IsOn"; target: root; property: "isOn" }
     }
 
-    Card { active: root.isOn; color: root.chosenColor }
+    Card { active: root.isOn; color: Theme.accent; outline: root.chosenOutline }
     Card { color: Theme.accent; outline: Theme.stroke }
 }

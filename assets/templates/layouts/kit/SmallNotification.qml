@@ -3,10 +3,9 @@ import Veltaro.Sveld
 import Veltaro.Kit
 import Veltaro.Look
 
+// It lies over the instruction of an exercise screen, where it hides neither the picture nor the answers.
 VStack {
-    alignment: TextAnchor.LowerCenter
-    padding: [Theme.margin, Theme.margin, Theme.margin, 280]
-    stretches: false
+    padding: [48, 48, Theme.smallGap, 0]
 
     Layout {}
 

@@ -16,13 +16,13 @@ TrialScreen {
 
         Choice {
             key: "Object" + object.side + "Tgl"
-            chosenColor: Theme.accentWash
+            chosenOutline: Theme.smallGap
             SveldLayoutElement { minHeight: 300 }
             SpokenName { id: spoken }
 
             SceneObject {
                 SveldRawImage { id: picture; preserveAspect: true }
-                ScaledRect { margins: Theme.smallGap }
+                ScaledRect { margins: 24 }
                 Content {
                     key: "ObjectImage" + object.side
                     Value { name: "Image"; target: picture; method: "SetTexture" }

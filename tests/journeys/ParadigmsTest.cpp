@@ -1,0 +1,297 @@
+#include "devtools/robot/players/TrialPlayer.h"
+#include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/paradigms/ParadigmSteps.h"
+#include "exercise/run/paradigms/PatternCompletionObserver.h"
+#include "exercise/run/paradigms/VisionTestObserver.h"
+#include "host/app/Screen.h"
+#include "journeys/FlowJourney.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr QJsonValue::Type Absent = QJsonValue::Undefined;
+
+/// Known taps in the demo assignments, and what the server gets for them.
+class ParadigmJourney : public FlowJourney {
+protected:
+    /// Starts one of the account's assignments, counted from 0.
+    void Begin(const QString& name, int assignment = 0)
+    {
+        account = name;
+        server.Change(account, [assignment](Server::Account& changed) {
+            changed.sessions = {changed.sessions.at(assignment)};
+            changed.sessions.front().scheduledOn = QDateTime::currentDateTimeUtc().addSecs(-1);
+        });
+        StartAtHome();
+        Broadcast(this, ExerciseEvents::StartExerciseRequested,
+            ExerciseRequestArgs(Settings::Exercise().AssignmentId(), false));
+    }
+
+    /// Plays through explanations and training, until a question that counts has just come on screen.
+    template <class TStep>
+    std::shared_ptr<TStep> NextQuestion()
+    {
+        participant->PlayUntil("the next question", [] {
+            const auto step = ExerciseDefinition::CurrentStepAs<TStep>();
+            return step && !step->IsTraining() && !TrialPlayer::AnswersOnOffer().empty();
+        });
+        return ExerciseDefinition::CurrentStepAs<TStep>();
+    }
+
+    void TapAfter(double seconds, const Target& target, Vector2 share = {0.5f, 0.5f})
+    {
+        robot->LetTimePass(seconds);
+        ASSERT_TRUE(robot->TryTap(target, share));
+        // The inspector is to see the feedback too, once it has faded in.
+        if (TrialPlayer::AnswersOnOffer().empty()) {
+            robot->LetTimePass(0.5);
+            robot->Eyes().Look();
+        }
+    }
+
+    static void Skip()
+    {
+        Broadcast("Test", ExerciseEvents::StepSkipped, StepArgs(ExerciseDefinition::Current()->CurrentStep()));
+    }
+
+    /// Waits for the next upload, which must hold these members.
+    QJsonObject ExpectUpload(const QString& path, const QString& status, const std::map<QString, QJsonValue>& members)
+    {
+        robot->WaitUntil("an upload", [this] { return server.AnswerLines().size() > _uploads; });
+        const QJsonObject line = QJsonDocument::fromJson(server.AnswerLines().at(_uploads++)).object();
+        const QJsonObject body = line["body"].toObject();
+        SCOPED_TRACE(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString());
+        EXPECT_EQ(line["path"].toString(), "/api/v1/answers/paradigms/" + path);
+        EXPECT_EQ(body["stepStatus"].toString(), status);
+        for (const auto& [name, value] : members)
+            EXPECT_TRUE(body[name] == value) << name.toStdString();
+        return body;
+    }
+
+    static void ExpectReaction(const QJsonObject& body, double seconds)
+    {
+        EXPECT_NEAR(TimeSpan::TryParse(body["reactionTime"].toString()).value().TotalSeconds(), seconds, 0.002);
+    }
+
+    static Vector2 PositionOf(const QJsonObject& body)
+    {
+        return QPointF(body["clickedPosition"]["x"].toDouble(), body["clickedPosition"]["y"].toDouble());
+    }
+
+    /// Taps into the first level's area, and beside that of the second; lets one level time out, and skips the last.
+    template <class TStep>
+    void PlayTwoChangeTrials(const QString& path)
+    {
+        const Target picture = Target::Part("StimulusImage");
+        auto step = NextQuestion<TStep>();
+        const auto expected = [&](int level, QJsonValue answer) {
+            return std::map<QString, QJsonValue>{{"stepId", step->StepId()}, {"stimulusId", step->Stimuli()[level]->Id},
+                {"answerNumber", level == 0 ? "FirstAnswer" : "SecondAnswer"}, {"answer", answer},
+                {"expectedAnswer", step->IsSameImage(level) ? "Same" : "Different"}};
+        };
+
+        const Vector2 inside = AreaOf(*step->Stimuli()[0]).center();
+        TapAfter(1, picture, inside);
+        const QJsonObject hit = ExpectUpload(path, "Answered", expected(0, "Different"));
+        EXPECT_LT(Vector2::Distance(PositionOf(hit), inside), 0.005);
+        EXPECT_FALSE(hit.contains("distance"));
+        ExpectReaction(hit, 1);
+
+        NextQuestion<TStep>();
+        const QRectF area = AreaOf(*step->Stimuli()[1]);
+        const Vector2 beside = QPointF(area.left() > 0.1 ? area.left() - 0.1 : area.right() + 0.1, area.center().y());
+        TapAfter(2.5, picture, beside);
+        const QJsonObject miss = ExpectUpload(path, "Answered", expected(1, "Different"));
+        const float millimetresPerPixel = 25.4f / Screen::Dpi();
+        EXPECT_NEAR(miss["distance"].toDouble() / millimetresPerPixel, 0.1 * picture.Find()->Size().x, 1);
+        ExpectReaction(miss, 2.5);
+
+        step = NextQuestion<TStep>();
+        const QJsonObject late = ExpectUpload(path, "TimedOut", expected(0, Absent));
+        EXPECT_EQ(PositionOf(late), Vector2());
+        ExpectReaction(late, 8);
+        NextQuestion<TStep>();
+        Skip();
+        ExpectUpload(path, "Skipped", expected(1, Absent));
+    }
+
+    Server::Session Session() { return server.AccountOf(account).sessions.front(); }
+
+private:
+    /// The demo's areas are rectangles.
+    static QRectF AreaOf(const ChangeStimulus& stimulus)
+    {
+        QPolygonF corners;
+        for (const Api::NormalizedPoint& point : *stimulus.Areas.at(0).Points())
+            corners += point.ToVector2();
+        return corners.boundingRect();
+    }
+
+    qsizetype _uploads = 0;
+};
+
+TEST_F(ParadigmJourney, FadeLearningWithAPause)
+{
+    const auto expected = [](const FadeLearningStep& step, QJsonValue answer) {
+        // The first two scenes of the demo are rooms.
+        return std::map<QString, QJsonValue>{{"stepId", step.StepId()}, {"stimulusId", step.Stimulus()->Id},
+            {"answer", answer}, {"expectedAnswer", step.Stimulus()->Id <= 2 ? "Inside" : "Outside"}};
+    };
+    Begin("fade");
+    auto step = NextQuestion<FadeLearningStep>();
+    TapAfter(1, "btn_inside");
+    ExpectReaction(ExpectUpload("fade/learning", "Answered", expected(*step, "Inside")), 1);
+
+    step = NextQuestion<FadeLearningStep>();
+    robot->Tap(Target::Part("PauseButton"));
+    robot->LetTimePass(7 - 2 * Pacer::FrameSeconds);
+    robot->Tap("btn_resume_exercise");
+    TapAfter(3.5, "btn_outside");
+    ExpectReaction(ExpectUpload("fade/learning", "Answered", expected(*step, "Outside")), 10.5);
+    EXPECT_THAT(Session().pauses, ElementsAre("0.00:00:06"));
+
+    step = NextQuestion<FadeLearningStep>();
+    ExpectReaction(ExpectUpload("fade/learning", "TimedOut", expected(*step, Absent)), 4);
+    step = NextQuestion<FadeLearningStep>();
+    Skip();
+    ExpectUpload("fade/learning", "Skipped", expected(*step, Absent));
+}
+
+TEST_F(ParadigmJourney, FadeRetrieval)
+{
+    const auto expected = [](const FadeRetrievalStep& step, QJsonValue answer) {
+        // The demo's learning set holds the first four scenes.
+        return std::map<QString, QJsonValue>{{"stimulusId", step.Stimulus()->Id}, {"answer", answer},
+            {"expectedAnswer", step.Stimulus()->Id <= 4 ? "Seen" : "NotSeen"}};
+    };
+    Begin("fade", 1);
+    for (const auto& [button, answer] :
+        {std::pair("btn_yes", "Seen"), std::pair("btn_no", "NotSeen"), std::pair("btn_unsure", "NotSure")}) {
+        const auto step = NextQuestion<FadeRetrievalStep>();
+        TapAfter(0.75, button);
+        ExpectReaction(ExpectUpload("fade/retrieval", "Answered", expected(*step, answer)), 0.75);
+    }
+    auto step = NextQuestion<FadeRetrievalStep>();
+    ExpectReaction(ExpectUpload("fade/retrieval", "TimedOut", expected(*step, Absent)), 6);
+    step = NextQuestion<FadeRetrievalStep>();
+    Skip();
+    ExpectUpload("fade/retrieval", "Skipped", expected(*step, Absent));
+}
+
+TEST_F(ParadigmJourney, PatternSeparationOfOnePicture)
+{
+    Begin("pattern-separation");
+    const auto step = NextQuestion<PatternSeparationLearningStep>();
+    TapAfter(1.5, "btn_pattern_separation_nothing_changed");
+    const QJsonObject body = ExpectUpload(
+        "pattern-separation", "Answered", {{"answerNumber", "FirstAnswer"}, {"answer", "Same"}, {"distance", Absent}});
+    EXPECT_EQ(PositionOf(body), Vector2());
+    ExpectReaction(body, 1.5);
+    EXPECT_TRUE(Robot::Sees(step->IsSameImage(0) ? "notify_correct" : "notify_wrong"));
+    EXPECT_NE(NextQuestion<PatternSeparationLearningStep>(), step);
+}
+
+TEST_F(ParadigmJourney, PatternSeparationOfTwoPictures)
+{
+    Begin("pattern-separation", 1);
+    PlayTwoChangeTrials<PatternSeparationLearningStep>("pattern-separation");
+}
+
+TEST_F(ParadigmJourney, RepeatedLearning)
+{
+    Begin("repeated-learning");
+    PlayTwoChangeTrials<RepeatedLearningStep>("repeated-learning");
+}
+
+class PatternCompletionJourney : public ParadigmJourney, public testing::WithParamInterface<int> { };
+
+TEST_P(PatternCompletionJourney, Rooms)
+{
+    const auto expected = [](const PatternCompletionStep& step, QJsonValue answer) {
+        return std::map<QString, QJsonValue>{
+            {"stimulusId", step.Stimulus()->Id}, {"answer", answer}, {"expectedAnswer", ToText(step.AskedObject())}};
+    };
+    Begin("pattern-completion", GetParam());
+    auto step = NextQuestion<PatternCompletionStep>();
+    TapAfter(2, PatternCompletionObserver::Instance().Layout().ToggleOf(PatternCompletionAnswer::ObjectC)->Object());
+    const char* stranger = GetParam() == 0 ? "ObjectCLearning" : "ObjectCRetrieval";
+    ExpectReaction(ExpectUpload("pattern-completion", "Answered", expected(*step, stranger)), 2);
+
+    step = NextQuestion<PatternCompletionStep>();
+    ExpectReaction(ExpectUpload("pattern-completion", "TimedOut", expected(*step, Absent)), 8);
+    step = NextQuestion<PatternCompletionStep>();
+    Skip();
+    ExpectUpload("pattern-completion", "Skipped", expected(*step, Absent));
+}
+
+INSTANTIATE_TEST_SUITE_P(LearningAndRetrieval, PatternCompletionJourney, testing::Values(0, 1));
+
+TEST_F(ParadigmJourney, FaceName)
+{
+    const auto expected = [](const FaceNameStep& step, QJsonValue selected) {
+        return std::map<QString, QJsonValue>{{"stepId", step.StepId()}, {"stimulusId", step.Stimulus()->Id},
+            {"selectedNameId", selected}, {"distractorNameId", step.DistractionNameId()}};
+    };
+    Begin("face-name");
+    auto step = NextQuestion<FaceNameStep>();
+    TapAfter(1.25, Target::Text(step->Stimulus()->Name));
+    // In the demo, face N has the name 100 + N.
+    ExpectReaction(ExpectUpload("face-name", "Answered", expected(*step, 100 + step->Stimulus()->Id)), 1.25);
+    EXPECT_TRUE(Robot::Sees("notify_correct"));
+
+    step = NextQuestion<FaceNameStep>();
+    TapAfter(0.5, Target::Text(step->DistractionName()));
+    ExpectUpload("face-name", "Answered", expected(*step, step->DistractionNameId()));
+    EXPECT_TRUE(Robot::Sees("notify_wrong"));
+
+    step = NextQuestion<FaceNameStep>();
+    ExpectReaction(ExpectUpload("face-name", "TimedOut", expected(*step, Absent)), 6);
+    step = NextQuestion<FaceNameStep>();
+    Skip();
+    ExpectUpload("face-name", "Skipped", expected(*step, Absent));
+}
+
+struct VisionCase {
+    /// For each pair: right, wrong, time-out or skip.
+    QString moves;
+    float storedResult;
+};
+
+class VisionJourney : public ParadigmJourney, public testing::WithParamInterface<VisionCase> { };
+
+TEST_P(VisionJourney, OnlyItsSummaryIsUploaded)
+{
+    Begin("vision-test");
+    // A poor result would otherwise lead to a second attempt.
+    VisionTestObserver::Instance().SetIsRetry(true);
+    for (const QChar move : GetParam().moves) {
+        const auto step = NextQuestion<VisionTestStep>();
+        if (move == 's')
+            Skip();
+        else if (move == 't')
+            robot->WaitUntil("the time-out", [&] { return step->IsAnswered(); });
+        else
+            TapAfter(
+                1, step->IsSameImage() == (move == 'r') ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
+    }
+    participant->PlayUntil("the end of the session", [this] { return Session().state == "Finished"; });
+
+    const QByteArrayList uploads = server.AnswerLines();
+    ASSERT_EQ(uploads.size(), 1);
+    const QString& moves = GetParam().moves;
+    EXPECT_NEAR(QJsonDocument::fromJson(uploads[0])["body"]["visionTestResult"].toDouble(-9),
+        double(moves.count('r')) / std::max<qsizetype>(1, moves.size() - moves.count('s')), 1e-6);
+    EXPECT_FLOAT_EQ(Settings::User().VisionTestResult(), GetParam().storedResult);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, VisionJourney,
+    testing::Values(VisionCase{"rrwt", 0.5f}, VisionCase{"rwtt", -1}, VisionCase{"ssss", 0}),
+    [](const auto& info) { return info.param.moves.toStdString(); });
+
+}
+}
