@@ -125,6 +125,32 @@ TEST_F(LoaderTest, StepsTakeTheTimesOfTheirSet)
     EXPECT_EQ(Counted<DigitSymbolStep>(Load(10)).front()->AnswerTime(), TimeSpan(0, 0, 30));
 }
 
+TEST_F(LoaderTest, EveryExplanationIsTranslatedAndKnowsItsCount)
+{
+    static const QRegularExpression bareKey("[a-z]_[a-z0-9]");
+    for (const char* language : {"en-US", "de-DE"}) {
+        Localization::SetCurrentLanguageCode(language);
+        for (int id = 1; id <= 11; ++id) {
+            const ExercisePtr exercise = Load(id);
+            QString text;
+            for (const StepPtr& step : exercise->Steps()) {
+                if (const auto pause = std::dynamic_pointer_cast<ShortPauseStep>(step))
+                    text +=
+                        pause->ApiModel()->ProgressText + pause->ApiModel()->InfoText + pause->ApiModel()->ContinueText;
+                const auto page = std::dynamic_pointer_cast<InformationStep>(step);
+                for (const auto& part : page ? page->Parts() : InformationParts()) {
+                    if (part->Type() != InfoType::Image)
+                        text += TextPlaceholders::Solve(part->Content(), *page->TextPlaceholders());
+                }
+            }
+            EXPECT_FALSE(text.remove(QRegularExpression("<sprite[^>]*>")).contains(bareKey)) << text.toStdString();
+        }
+    }
+
+    const auto page = std::static_pointer_cast<InformationStep>(Load(4)->Steps().front());
+    EXPECT_THAT(*page->TextPlaceholders(), ElementsAre(testing::Pair("%paradigm_step_count%", "8")));
+}
+
 TEST_F(LoaderTest, PausesFollowThreeAndSixTenthsOfFifteenOrMoreTrials)
 {
     const std::pair<int, const char*> cases[] = {
