@@ -33,6 +33,8 @@ public:
         return current ? std::dynamic_pointer_cast<TStep>(current->CurrentStep()) : nullptr;
     }
 
+    /// An exercise is current already while its assignment is loading, and must not be run before this is true.
+    bool IsLoaded() const { return !_isLoading; }
     int AssignmentId() const { return _assignmentId; }
     ExerciseLoader& Loader() { return _loader; }
     StepList& Steps() { return _steps; }
@@ -112,6 +114,7 @@ private:
     std::vector<std::shared_ptr<IStimulusSet>> _stimulusSets;
     std::map<StepPtr, std::shared_ptr<IOperation>> _operationBeforeStep;
     std::vector<RoutineHandle> _routines;
+    bool _isLoading = false;
     bool _isResuming = false;
 };
 

@@ -247,8 +247,10 @@ TEST_F(LoaderTest, AReplacedExerciseStopsLoading)
     ExerciseDefinition::SetExercise(
         Assignment(3), [&] { ++reports; }, [&] { ++reports; });
     const std::weak_ptr replaced = ExerciseDefinition::Current();
+    EXPECT_FALSE(ExerciseDefinition::Current()->IsLoaded());
 
     EXPECT_EQ(Choices(Load(4)), "5~ 8~ 3= 7~ 2= 1= 6~ 4=");
+    EXPECT_TRUE(ExerciseDefinition::Current()->IsLoaded());
     EXPECT_EQ(reports, 0);
     EXPECT_TRUE(replaced.expired());
 }

@@ -78,10 +78,12 @@ void ExerciseLoader::LoadExercise(const Api::AssignmentStepsResponse& assignment
 Routine ExerciseLoader::LoadExerciseRoutine(Api::AssignmentStepsResponse assignment, Action onLoaded, Action onFailed)
 {
     Action report = onLoaded;
+    _exercise._isLoading = true;
     try {
         Required(assignment.Id(), "the assignment's Id");
         CreateSteps(assignment);
         co_await LoadAllMetaDataRoutine();
+        _exercise._isLoading = false;
     } catch (const std::exception& error) {
         LogError(this, QString::fromUtf8(error.what()));
         ExerciseDefinition::SetCurrent(nullptr);
