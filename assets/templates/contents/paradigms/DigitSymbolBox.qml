@@ -34,7 +34,11 @@ Card {
             fontWeight: Theme.bold
         }
     }
-    SymbolView { id: symbol; thickness: 12; ScaledRect { margins: [18, 18, 112, 18] } }
+    SymbolView {
+        id: symbol
+        stroke: Stroke { color: Theme.heading; thickness: 12 }
+        ScaledRect { margins: [18, 18, 112, 18] }
+    }
     Card { active: !root.hasHighlight && !root.showError; color: Theme.outline; radius: 24; outline: Theme.hairline }
     Card {
         active: root.hasHighlight || root.showError

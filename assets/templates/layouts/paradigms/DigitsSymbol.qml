@@ -23,7 +23,7 @@ SceneObject {
         spacing: Theme.smallGap
 
         SceneObject {
-            SveldLayoutElement { minHeight: 184 }
+            SveldLayoutElement { minHeight: 200 }
 
             TimeBar { key: "TimeBar"; ScaledRect { anchor: TextAnchor.UpperCenter; height: 24; margins: [Theme.margin, 220, 88, 0] } }
             TextContent {
@@ -33,7 +33,7 @@ SceneObject {
                 fontWeight: Theme.semibold
                 graphic.fitting: FittingMode.StayInBounds
                 graphic.minFontSize: Theme.smallSize
-                ScaledRect { margins: [Theme.margin, Theme.margin, 20, 0] }
+                ScaledRect { margins: [Theme.margin, Theme.margin, 24, 8] }
             }
         }
         LegendRow { key: "FirstRow" }
@@ -76,8 +76,7 @@ SceneObject {
                     }
                     SymbolView {
                         id: correction
-                        color: Theme.success
-                        thickness: 26
+                        stroke: Stroke { color: Theme.success; thickness: 26 }
                         ScaledRect { margins: Theme.margin }
                         CanvasGroup { id: correctionFade }
                         Content {

@@ -148,7 +148,7 @@ void DigitSymbolObserver::OnSymbolDrawn()
     answer.SetIsCorrected(_usedCorrection);
     // Before any feedback, during which the step's time may run out.
     _learningAnswers.push_back(std::move(answer));
-    LogInfoFormat(this, "Symbol {0} match: {1}%", stimulus.Number, static_cast<int>(score * 100));
+    LogInfoFormat(this, "Symbol {0} was drawn and scored.", stimulus.Number);
 
     if (!Step()->ShowDirectFeedback())
         return AskForNextSymbol();

@@ -35,10 +35,13 @@ DigitsSymbolLayout::DigitsSymbolLayout()
 void DigitsSymbolLayout::OnLayoutCreated()
 {
     const ContentDataPtr number = Part(Parts.CurrentNumber);
+    const bool wasVisible = number->IsVisible();
+    // It gets its size only while it is shown.
     number->SetVisible(true);
     number->SetValueOverride(Parts.CurrentNumber.Value.SizingEnabled, true);
     _numberStart.PullFromTransform(*number->Object());
     number->SetValueOverride(Parts.CurrentNumber.Value.SizingEnabled, false);
+    number->SetVisible(wasVisible);
 }
 
 void DigitsSymbolLayout::Prepare(bool isLearning)
