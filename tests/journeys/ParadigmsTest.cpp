@@ -256,6 +256,19 @@ TEST_F(ParadigmJourney, FaceName)
     ExpectUpload("face-name", "Skipped", expected(*step, Absent));
 }
 
+TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
+{
+    Begin("vision-test");
+    for (const bool isRight : {true, true, true, false}) {
+        const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
+        TapAfter(1, isSame == isRight ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
+    }
+    robot->WaitFor("results_screen_optimal_result_text");
+    EXPECT_TRUE(Robot::Sees(Target::Text("75%")));
+    robot->Tap("btn_continue");
+    robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
+}
+
 struct VisionCase {
     /// For each pair: right, wrong, time-out or skip.
     QString moves;

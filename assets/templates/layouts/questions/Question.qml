@@ -14,18 +14,20 @@ VStack {
         OptionsButton {}
         CloseButton {}
     }
-    // It takes no less room than the same text does inside the scroll view.
+    // It takes no less room than the same text and its spacing do inside the scroll view.
     TextContent {
         key: "Question"
         fontWeight: Theme.bold
         alignment: TextAnchor.MiddleLeft
-        graphic.margin: [Theme.margin, Theme.margin, Theme.smallGap, Theme.smallGap]
+        graphic.margin: [Theme.margin, Theme.margin, Theme.smallGap, 24]
         graphic.raycastTarget: true
 
-        SveldLayoutElement { minHeight: Theme.touchSize + 2 * Theme.smallGap }
+        SveldLayoutElement { minHeight: Theme.touchSize + 40 }
     }
     ScrollArea {
         id: area
+
+        spacing: 40
 
         SveldLayoutElement { preferredHeight: 0; flexibleHeight: 1 }
         Content { key: "Scroll View" }

@@ -14,7 +14,14 @@ namespace Contents = Globals::Contents;
 constexpr auto& Parts = Globals::Layouts::InformationPanel.Content;
 
 constexpr char16_t PageBreak = u'~';
-constexpr int RawHeaderLineSpacing = 20;
+
+/// On its own it is a centred title. Here it stands among the other headers.
+void StyleRawHeader(ContentData& header)
+{
+    header.SetValueOverride(Contents::Header.Value.Linespacing, 20);
+    header.SetValueOverride(Contents::TextAutoHeight.Value.OptimizedFontSize, 84);
+    header.SetValueOverride(Contents::TextAutoHeight.Value.HorizontalAlignment, QString("Left"));
+}
 
 /// Never empty: a step without parts still needs its continue button.
 std::vector<InformationParts> SplitIntoPages(const InformationParts& parts)
@@ -92,8 +99,7 @@ void InformationPanelLayout::AddPart(const IInformationPart& part)
         AddImage(dynamic_cast<const ImagePart&>(part).ImageInfo());
         break;
     case InfoType::RawHeader:
-        AddSolvedText(Contents::Header, part.Content())
-            ->SetValueOverride(Contents::Header.Value.Linespacing, RawHeaderLineSpacing);
+        StyleRawHeader(*AddSolvedText(Contents::Header, part.Content()));
         break;
     }
 }

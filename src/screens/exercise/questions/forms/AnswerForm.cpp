@@ -5,6 +5,7 @@
 #include "screens/exercise/questions/QuestionLayout.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/base/LayoutConstants.h"
 #include "ui/kit/input/MultiLineInputFieldScrollableController.h"
 
 namespace Quorvane::Veltaro {
@@ -12,6 +13,11 @@ namespace Quorvane::Veltaro {
 ContentDataPtr AnswerForm::Add(const QString& contentId) const
 {
     return _screen.MainContainer()->AddContent(contentId);
+}
+
+void AnswerForm::AddSpace() const
+{
+    _screen.MainContainer()->AddSpace(LayoutConstants::Spaces::MultipleChoiceQuestionSpace);
 }
 
 ContentDataPtr AnswerForm::AddMainButton(const char* term, Action onClick) const

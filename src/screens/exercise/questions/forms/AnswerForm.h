@@ -27,6 +27,7 @@ protected:
 
     QuestionLayout& Screen() const { return _screen; }
     ContentDataPtr Add(const QString& contentId) const;
+    void AddSpace() const;
     /// Not interactable at first.
     ContentDataPtr AddMainButton(const char* term, Action onClick) const;
     /// `setUp` runs for each new field, which already holds what was typed before.
@@ -64,6 +65,7 @@ protected:
 
     const ContentDataPtr& AddConfirmButton()
     {
+        AddSpace();
         _confirmButton = AddMainButton("btn_continue", [this] { Deliver(); });
         _confirmButton->SetInteractible(_answer.has_value());
         return _confirmButton;

@@ -24,12 +24,10 @@ ChoiceForm::ChoiceForm(QuestionLayout& screen, Api::MultipleChoiceQuestion quest
     , _singleAnswer(options.MinAnswersCount() == 1 && options.MaxAnswersCount() == 1)
     , _wantsConfirmation(addConfirmButton)
 {
-    Add(Contents::Space);
+    AddSpace();
     AddChoices(*Add(Contents::MainMultipleChoiceContainer), options, 0);
-    if (_wantsConfirmation || !_singleAnswer) {
-        Add(Contents::Space);
+    if (_wantsConfirmation || !_singleAnswer)
         AddConfirmButton();
-    }
     Update();
 }
 

@@ -5,6 +5,7 @@
 #include "screens/exercise/questions/QuestionAnswerValidation.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/input/InputTracker.h"
 
 namespace Quorvane::Veltaro {
 
@@ -36,10 +37,28 @@ void NumberForm::SetUp(InputField& field)
             number && Shows(text, *number) && QuestionAnswerValidation::ValidateNumberQuestionAnswer(_question, number);
         SetAnswer(isValid ? number : std::nullopt);
     });
-    field.EditEnded().Connect(this, [this, &field](const QString& text) {
-        if (const auto number = Snapped(text); number && !Shows(text, *number))
-            field.SetText(ShortestText(*number));
+
+    // The press that ends the editing may be on the confirm button, and must not send a number that it has changed.
+    InputTracker::EnsureInstance();
+    field.EditEnded().Connect(this, [this, &field](const QString&) {
+        if (field.IsActiveAndEnabled())
+            field.StartRoutine(SnapAfterRelease(&field));
     });
+    Snap(field);
+}
+
+Routine NumberForm::SnapAfterRelease(InputField* field) const
+{
+    do
+        co_await NextFrame();
+    while (InputTracker::Instance().IsAnyButtonDown());
+    Snap(*field);
+}
+
+void NumberForm::Snap(InputField& field) const
+{
+    if (const auto number = Snapped(field.Text()); number && !field.IsFocused() && !Shows(field.Text(), *number))
+        field.SetText(ShortestText(*number));
 }
 
 std::optional<float> NumberForm::Snapped(const QString& text) const

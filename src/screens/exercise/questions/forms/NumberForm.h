@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/frames/Routine.h"
 #include "screens/exercise/questions/NumberScale.h"
 #include "screens/exercise/questions/forms/AnswerForm.h"
 
@@ -12,6 +13,8 @@ public:
 
 private:
     void SetUp(InputField& field);
+    Routine SnapAfterRelease(InputField* field) const;
+    void Snap(InputField& field) const;
     /// Absent for a text that is no number.
     std::optional<float> Snapped(const QString& text) const;
 

@@ -1,0 +1,237 @@
+#include "foundation/events/EventManager.h"
+#include "host/controls/Slider.h"
+#include "host/fields/InputField.h"
+#include "screens/exercise/questions/QuestionLayout.h"
+#include "support/kit/KitTest.h"
+#include "ui/framework/templates/Content.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace Api;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class QuestionScreenTest : public KitTest {
+protected:
+    QuestionScreenTest()
+    {
+        GetEventManager<QuestionEvents>().AddListener(QuestionEvents::NumberQuestionAnswered, this,
+            [this](const NumberQuestionAnsweredArgs& args) { numbers.push_back(*args.Answer()); });
+    }
+
+    void AskForNumber(const QByteArray& settings)
+    {
+        screen = ShowScreen<QuestionLayout>();
+        screen->SetNumberQuestion(*Json::Read<NumberQuestion>(
+            R"({"text":"How many?","description":{"longDescription":"Count them."},"answerSettings":{)" + settings + "}}"));
+        Settle();
+    }
+
+    void AskForChoice(const AnswerOptions& options, bool addConfirmButton, const QString& text = "Which?")
+    {
+        screen = ShowScreen<QuestionLayout>();
+        screen->SetMultipleChoiceQuestion(MultipleChoiceQuestion::Create(text, "", options), addConfirmButton,
+            [this](const MultipleChoiceQuestionAnsweredArgs& args) {
+                for (const AnswerChoice& choice : args.Answer())
+                    chosen += *choice.Text();
+                chosen += ';';
+            });
+        Settle();
+    }
+
+    static List<AnswerChoice> Choices(const QString& letters)
+    {
+        List<AnswerChoice> choices;
+        for (const QChar letter : letters)
+            choices.emplace_back(QString(letter), QString(letter));
+        return choices;
+    }
+
+    template <class Control>
+    Control& Find() const
+    {
+        return *screen->Layout()->FindComponent<Control>();
+    }
+
+    void Enter(const QString& text)
+    {
+        Tap(Find<InputField>().Object());
+        Type(text);
+    }
+
+    void ReadMoreAndComeBack()
+    {
+        Click("How many?");
+        EXPECT_THAT(ShownTexts(), Contains("Count them."));
+        PressBack();
+        Settle();
+    }
+
+    static bool CanContinue() { return FindText("Continue")->GetComponentInParent<Selectable>()->IsInteractable(); }
+
+    std::shared_ptr<QuestionLayout> screen;
+    std::vector<float> numbers;
+    QString chosen;
+};
+
+TEST_F(QuestionScreenTest, ATypedNumberSnapsOnlyWhenTheEditingEnds)
+{
+    AskForNumber(R"("presentationType":"InputBox","step":5,"answerRange":{"maxValue":600})");
+    Enter("15");
+    Click("Continue");
+    EXPECT_THAT(numbers, ElementsAre(15));
+
+    // The tap that makes the number change must not also send it, unseen.
+    Enter("17");
+    EXPECT_FALSE(CanContinue());
+    const Vector2 button = CenterOf(FindText("Continue"));
+    input.Press(button);
+    Advance(0.2);
+    input.Release(button);
+    Frames();
+    EXPECT_EQ(Find<InputField>().Text(), "15");
+    EXPECT_THAT(numbers, ElementsAre(15));
+    EXPECT_TRUE(CanContinue());
+
+    for (const char* text : {"605", "-", "9999999999999999999999999999999999999999"}) {
+        Enter(text);
+        PressKey(Qt::Key_Return);
+        EXPECT_FALSE(CanContinue()) << text;
+    }
+    ExpectCleanLog();
+}
+
+TEST_F(QuestionScreenTest, ASliderShowsTheStepThatItSendsAndNeverPassesItsMaximum)
+{
+    AskForNumber(R"("presentationType":"Slider","step":4,"answerRange":{"minValue":2,"maxValue":13})");
+    Click("Continue");
+    Drag(Find<Slider>().Handle(), {700, 0});
+    EXPECT_EQ(Find<Slider>().Value(), 10);
+    Click("Continue");
+    EXPECT_THAT(numbers, ElementsAre(2, 10));
+}
+
+TEST_F(QuestionScreenTest, WhatWasEnteredIsStillShownAfterReadingMore)
+{
+    AskForNumber(R"("presentationType":"InputBox")");
+    Enter("2,5");
+    ReadMoreAndComeBack();
+    EXPECT_EQ(Find<InputField>().Text(), "2.5");
+    Click("Continue");
+
+    AskForNumber(R"("presentationType":"Slider","step":1,"answerRange":{"minValue":10,"maxValue":20})");
+    Tap(Find<Slider>().Object());
+    ReadMoreAndComeBack();
+    EXPECT_EQ(Find<Slider>().Value(), 15);
+    Click("Continue");
+
+    AskForNumber(R"("presentationType":"MonthPicker","placeholderText":"Month","answerRange":{"maxValue":15})");
+    Click("Month");
+    Click("Dec");
+    Click("OK");
+    ReadMoreAndComeBack();
+    EXPECT_THAT(ShownTexts(), Contains("December"));
+    Click("Continue");
+
+    EXPECT_THAT(numbers, ElementsAre(2.5f, 15, 12));
+    ExpectCleanLog();
+}
+
+TEST_F(QuestionScreenTest, FaultySettingsAreLoggedAndLeaveAWayOn)
+{
+    const std::pair<const char*, bool> cases[] = {{R"("presentationType":"Slider","answerRange":{"minValue":0})", true},
+        {R"("presentationType":"InputBox","step":0)", false}, {"", false}};
+    for (const auto& [settings, hasField] : cases) {
+        AskForNumber(settings);
+        EXPECT_EQ(TakeLog(LogType::Error).size(), 1) << settings;
+        EXPECT_EQ(screen->Layout()->FindComponent<InputField>() != nullptr, hasField) << settings;
+        EXPECT_EQ(ShownTexts().join(' ').contains("Please skip it"), !hasField) << settings;
+    }
+}
+
+TEST_F(QuestionScreenTest, TextFieldsTakeOnlyWhatTheirFormatAllows)
+{
+    const struct {
+        Enums::TextFormat format;
+        bool isNameInput;
+        const char *invalid, *rest, *answer;
+    } cases[] = {{Enums::TextFormat::PhoneNumber, false, "49 (30)+", "23125000", "+493023125000"},
+        {Enums::TextFormat::Name, true, " ", "abcdefghijklmnopqrstuvwxyz", " abcdefghijklmnopqrs"}};
+    for (const auto& each : cases) {
+        QString answer;
+        screen = ShowScreen<QuestionLayout>();
+        screen->SetTextQuestion(TextQuestion::Create("Who?", "", each.format, "", false, each.isNameInput),
+            [&answer](const TextQuestionAnsweredArgs& args) { answer = args.Answer(); });
+        Settle();
+        Enter(each.invalid);
+        EXPECT_FALSE(CanContinue());
+        Type(each.rest);
+        Click("Continue");
+        EXPECT_EQ(answer, each.answer);
+    }
+}
+
+TEST_F(QuestionScreenTest, ThereIsRoomForTheKeyboardWhileAFieldIsEdited)
+{
+    const auto hasRoom = [this] { return screen->MainContainer()->Contents().back()->Id() == "KeyboardSpace"; };
+    AskForNumber(R"("presentationType":"InputBox")");
+    Enter("1");
+    PressKey(Qt::Key_Return);
+    Enter("2");
+    Advance(1);
+    EXPECT_TRUE(hasRoom());
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(hasRoom());
+    Advance(0.4);
+    EXPECT_FALSE(hasRoom());
+}
+
+TEST_F(QuestionScreenTest, ChoicesFollowTheirCount)
+{
+    const struct {
+        int most;
+        bool addConfirmButton;
+        QStringList taps;
+        const char* answers;
+    } cases[] = {
+        {1, false, {"B"}, "B;"},
+        {1, true, {"Continue", "A", "B", "B", "Continue"}, "B;"},
+        {2, true, {"A", "B", "C", "Continue", "B", "Continue"}, "AC;"},
+        {2, false, {"C", "A", "Continue"}, "CA;"},
+    };
+    for (const auto& [most, addConfirmButton, taps, answers] : cases) {
+        chosen.clear();
+        AskForChoice(AnswerOptions(1, most, Choices("ABC")), addConfirmButton);
+        for (const QString& text : taps)
+            Click(text);
+        EXPECT_EQ(chosen, answers);
+        Screenshot(Format("choices-{0}-{1}", most, addConfirmButton));
+    }
+    screen->ResetMultipleChoiceButtonStates();
+    EXPECT_FALSE(CanContinue());
+}
+
+TEST_F(QuestionScreenTest, TheQuestionStaysInViewAboveAnswersThatScroll)
+{
+    const List<TitledAnswersGroup> groups{TitledAnswersGroup("g", "Letters", Choices("ABCDEFGHIJ"))};
+    const AnswerOptions options(1, 1, List<AnswerChoice>{AnswerChoice("", "Without an id")}, groups);
+    AskForChoice(options, true);
+    EXPECT_THAT(ShownTexts(), Not(Contains("Without an id")));
+    Click("J");
+    EXPECT_TRUE(IsInFullView(FindText("Which?")));
+    EXPECT_EQ(ShownTexts().count("Which?"), 1);
+
+    Click("Letters");
+    Frames(2);
+    EXPECT_THAT(ShownTexts(), ElementsAre("Which?", "Letters", "Continue"));
+    EXPECT_FALSE(screen->Header()->IsVisible());
+
+    // Pinned, this one would leave no room for the answers.
+    AskForChoice(options, true, QString("A very long question. ").repeated(30));
+    EXPECT_FALSE(screen->Header()->IsVisible());
+}
+
+}
+}
