@@ -127,8 +127,8 @@ TEST_F(QuestionnaireTest, SkipsAreUploadedEmptyAndADependentQuestionIsLeftOut)
     Choose("ButtonWithSpaceSingleAnswer", {1});
 
     const QStringList uploads = FinishAndReadUploads();
-    EXPECT_THAT(
-        uploads.mid(0, 5), ElementsAre("102 Skipped []", "103 Skipped", "104 Skipped", "105 Skipped", "106 Answered [no]"));
+    EXPECT_THAT(uploads.mid(0, 5),
+        ElementsAre("102 Skipped []", "103 Skipped", "104 Skipped", "105 Skipped", "106 Answered [no]"));
     EXPECT_EQ(uploads.filter(QRegularExpression("^107")), QStringList());
     EXPECT_EQ(uploads.filter("Answered").size(), 10);
 }

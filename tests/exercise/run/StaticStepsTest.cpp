@@ -65,7 +65,8 @@ TEST_F(StaticStepsTest, AQuestionIsAnsweredOnceAndOnlyByItsOwnAnswer)
     Broadcast(this, QuestionEvents::TimeQuestionAnswered, TimeQuestionAnsweredArgs(TimeQuestion(), TimeSpan(1, 0, 0)));
     EXPECT_THAT(ShownTexts(), Contains("When?"));
     for (const int hour : {8, 9})
-        Broadcast(this, QuestionEvents::TimeQuestionAnswered, TimeQuestionAnsweredArgs(question, TimeSpan(hour, 30, 0)));
+        Broadcast(
+            this, QuestionEvents::TimeQuestionAnswered, TimeQuestionAnsweredArgs(question, TimeSpan(hour, 30, 0)));
     Frames();
 
     EXPECT_THAT(ShownTexts(), IsEmpty());

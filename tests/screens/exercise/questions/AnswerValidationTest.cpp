@@ -38,8 +38,8 @@ TEST_F(AnswerValidationTest, TextsAreJudgedByTheirFormat)
         for (const QString& text : accepted + rejected)
             EXPECT_EQ(ValidateTextQuestionAnswer(question, text), accepted.contains(text)) << text.toStdString();
     }
-    EXPECT_THROW(ValidateTextQuestionAnswer(TextQuestion(None, TextQuestionSettings(TextFormat{9})), "Bla"),
-        ArgumentException);
+    EXPECT_THROW(
+        ValidateTextQuestionAnswer(TextQuestion(None, TextQuestionSettings(TextFormat{9})), "Bla"), ArgumentException);
 }
 
 TEST_F(AnswerValidationTest, MomentsMustLieInTheirRange)

@@ -25,7 +25,8 @@ protected:
     {
         screen = ShowScreen<QuestionLayout>();
         screen->SetNumberQuestion(*Json::Read<NumberQuestion>(
-            R"({"text":"How many?","description":{"longDescription":"Count them."},"answerSettings":{)" + settings + "}}"));
+            R"({"text":"How many?","description":{"longDescription":"Count them."},"answerSettings":{)" + settings
+            + "}}"));
         Settle();
     }
 
