@@ -105,7 +105,8 @@ TEST_F(SettingsBaseTest, PackagedTablesAreSharedAndNotWrittenByReading)
 
 TEST_F(SettingsBaseTest, AFileWithoutItsHeaderRowCountsAsMissing)
 {
-    for (const QByteArray& content : {QByteArray(), QByteArray("a=1\nb=2\n"), QByteArray("\xFF\0\"\x80", 4)}) {
+    const QByteArray contents[] = {"", "a=1\nb=2\n", "value\na=1\n", QByteArray("\xFF\0\"\x80", 4)};
+    for (const QByteArray& content : contents) {
         Files::Write(path, content);
         SettingsBase settings = Open();
         EXPECT_EQ(TakeLog(LogType::Warning).filter("has no header row").size(), 1);

@@ -122,7 +122,8 @@ Routine ExerciseObserver::Load(Request request)
 void ExerciseObserver::UseAssignment(const Api::AssignmentStepsResponse& assignment, Request request)
 {
     const ExercisePtr current = ExerciseDefinition::Current();
-    if (current && assignment.Id() == current->AssignmentId() && assignment.Id() == Settings::Exercise().AssignmentId())
+    const bool isAtHand = current && current->IsLoaded() && assignment.Id() == current->AssignmentId();
+    if (isAtHand && assignment.Id() == Settings::Exercise().AssignmentId())
         return Prepare(request.isResume);
     ExerciseDefinition::SetExercise(assignment, Bind(this, [this, request] { Prepare(request.isResume); }),
         Bind(this, [this, request] { ShowLoadExerciseError(request); }));

@@ -42,7 +42,9 @@ std::shared_ptr<Table> LoadFile(const QString& path, const CsvSetting& settings,
         return nullptr;
     const auto table = std::make_shared<Table>(path, settings);
     const auto isColumn = [&table](const QString& name) { return table->ContainsColumn(name); };
-    if (columnNames.isEmpty() || std::ranges::any_of(columnNames, isColumn))
+    // Values that share a column with the row headers would overwrite them.
+    const bool isShifted = columnNames.mid(1).contains(table->ColumnHeaders().value(settings.RowHeaderIndex()));
+    if (columnNames.isEmpty() || (std::ranges::any_of(columnNames, isColumn) && !isShifted))
         return table;
     Log::WarnFormat(Facility, "The table '{0}' is empty or has no header row... starting anew.", path);
     return nullptr;
