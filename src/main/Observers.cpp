@@ -19,6 +19,7 @@
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
 #include "screens/flow/network/UiObserver.h"
+#include "screens/home/history/TaskHistoryObserver.h"
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 
 namespace Quorvane::Veltaro::Observers {
@@ -31,6 +32,7 @@ void Create()
     ExerciseObserver::EnsureInstance();
     VisionTestObserver::EnsureInstance();
     UiObserver::EnsureInstance();
+    TaskHistoryObserver::EnsureInstance();
     InformationObserver::EnsureInstance();
     PauseObserver::EnsureInstance();
     QuestionObserver::EnsureInstance();

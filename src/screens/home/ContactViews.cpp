@@ -41,9 +41,8 @@ void ShowContactFailPopup()
 
 void AddPageBody(ContentStackLayout& page, const ContactInfo& contact)
 {
-    page.Layout()
-        ->GetContent(Globals::Layouts::FullScreenContentPage.Content.MainContainer)
-        ->SetValueOverride(Globals::Layouts::FullScreenContentPage.Content.MainContainer.Value.Spacing, 0.f);
+    constexpr auto& container = Globals::Layouts::FullScreenContentPage.Content.MainContainer;
+    page.Layout()->GetContent(container)->SetValueOverride(container.Value.Spacing, 0.f);
     page.AddBigSpace();
     page.AddSpace(LayoutConstants::Spaces::HalfRegular);
     SetFontSize(page.AddText("info_contact_text"));

@@ -4,7 +4,7 @@ import Veltaro.Kit
 import Veltaro.Look
 
 VStack {
-    padding: 44
+    padding: 38
     spacing: 40
 
     SveldImage { id: background; color: Theme.card; radius: Theme.radius }
@@ -37,7 +37,7 @@ VStack {
 
             Icon { icon: "clock"; ScaledRect { margins: 54 } }
         }
-        WideLabel { id: label; color: Theme.heading; fontWeight: Theme.semibold }
+        WideLabel { id: label; color: Theme.heading; fontSize: 54; fontWeight: Theme.semibold }
     }
     FilledButton { id: action }
 }

@@ -3,14 +3,19 @@ import Veltaro.Sveld
 import Veltaro.Look
 
 HStack {
+    id: root
+
+    // Of a page's width to the least height. A long text takes the height that it needs.
+    property real aspectRatio: 8
+
     spacing: Theme.gap
 
     Content {
         Value { name: "Text"; target: label; property: "text" }
         Value { name: "TextColor"; target: applier; method: "SetColor" }
-        Value { name: "AspectRatio"; target: shape; property: "aspectRatio" }
+        Value { name: "AspectRatio"; target: root; property: "aspectRatio" }
     }
-    SveldAspectRatioFitter { id: shape; aspectMode: SveldAspectRatioFitter.WidthControlsHeight; aspectRatio: 8 }
+    SveldLayoutElement { minHeight: (1080 - 2 * Theme.margin) / root.aspectRatio }
 
     Rule {}
     Label {
@@ -19,7 +24,6 @@ HStack {
         fontSize: Theme.smallSize
         fontWeight: Theme.semibold
         alignment: TextAnchor.MiddleCenter
-        graphic.elides: true
         ValueApplier { id: applier; target: label.graphic }
     }
     Rule {}

@@ -116,10 +116,10 @@ Reply GetStatistics(const Call& call)
     Json statistics{{"assignmentId", session.assignmentId}, {"questionAnswers", Json::array()}};
     for (const Answer& answer : session.answers) {
         const Json body = ParseJson(answer.body.toUtf8());
-        if (body.contains("questionStepId") && body["stepStatus"] == "Answered") {
+        if (body.contains("questionStepId")) {
             const Json& question = Catalog::Question(Catalog::StepById(answer.stepId).entry.at("question"));
-            statistics["questionAnswers"].push_back(
-                {{"questionText", question.at("text")}, {"answerText", AnswerText(body["answer"], question)}});
+            const QString text = body["stepStatus"] == "Answered" ? AnswerText(body["answer"], question) : "";
+            statistics["questionAnswers"].push_back({{"questionText", question.at("text")}, {"answerText", text}});
         }
     }
     if (const auto share = ShareCorrect(session))

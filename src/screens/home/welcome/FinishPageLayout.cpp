@@ -22,6 +22,7 @@ void FinishPageLayout::AddRating()
 {
     const StarsRatingBoxContent rating(*this, true);
     MainContainer()->AddContent(rating.Box());
+    AddSpace(0);
 
     const auto received = [this, rating](const std::optional<Api::SubjectPerformanceScoreResponse>& reply) {
         const auto stars = reply && reply->Paradigm()

@@ -31,21 +31,30 @@ WelcomePageLayout::WelcomePageLayout(const ContentDataPtr& box)
         AddParticipantContents(box);
 }
 
-void WelcomePageLayout::AddParticipantContents(const ContentDataPtr& box)
+void WelcomePageLayout::AddStudyHeader(ContentStackLayout& page)
 {
-    const ContentDataPtr header = AddContent(Contents::CompanionHeader);
+    const ContentDataPtr header = page.AddContent(Contents::CompanionHeader);
     header->SetValueOverride(Contents::CompanionHeader.Value.State, "StudyWelcome");
-    Localize(header, Contents::CompanionHeader.Value.Title, "header_welcome_screen");
-    AddSpace(NEGATIVE_ASSIGNMENT_BOX_SPACING);
+    page.Localize(header, Contents::CompanionHeader.Value.Title, "header_welcome_screen");
+    page.AddSpace(NEGATIVE_ASSIGNMENT_BOX_SPACING);
+}
 
-    const ContentDataPtr shadow = AddContent(Contents::DropShadow);
+ContentDataPtr WelcomePageLayout::AddBoxWithShadow(ContentStackLayout& page, const ContentDataPtr& box)
+{
+    ContentDataPtr shadow = page.AddContent(Contents::DropShadow);
     shadow->SetValueOverride(Contents::DropShadow.Value.PaddingLeft, 25);
     shadow->SetValueOverride(Contents::DropShadow.Value.PaddingRight, 25);
     shadow->SetValueOverride(Contents::DropShadow.Value.PaddingBottom, 30);
     shadow->SetValueOverride(Contents::DropShadow.Value.ShadowColor, LayoutConstants::Colors::DropShadow);
     shadow->AddContent(box);
     box->SetValueOverride(Contents::AssignmentInfoBox.Value.BackgroundColor, LayoutConstants::Colors::White);
+    return shadow;
+}
 
+void WelcomePageLayout::AddParticipantContents(const ContentDataPtr& box)
+{
+    AddStudyHeader(*this);
+    _boxFrame = AddBoxWithShadow(*this, box);
     _studyDescription = AddText("description_welcome_screen");
 }
 
@@ -54,7 +63,9 @@ void WelcomePageLayout::AddCitizenScienceContents(const ContentDataPtr& box)
     AddSpace();
     _csHeader = AddHeader(Greeting());
     AddText("cs_description_welcome_screen");
-    MainContainer()->AddContent(box);
+    AddSpace(0);
+    _boxFrame = MainContainer()->AddContent(box);
+    AddSpace(0);
     box->SetValueOverride(
         Contents::AssignmentInfoBox.Value.BackgroundColor, LayoutConstants::Colors::AssignmentBoxGrey);
 

@@ -9,6 +9,13 @@ class WelcomePageLayout : public ContentPageLayout {
 public:
     explicit WelcomePageLayout(const ContentDataPtr& box);
 
+    /// Both append to any page. The second returns the shadow that it puts the box into.
+    static void AddStudyHeader(ContentStackLayout& page);
+    static ContentDataPtr AddBoxWithShadow(ContentStackLayout& page, const ContentDataPtr& box);
+
+    /// The box with its shadow, which would otherwise show through it while it fades in.
+    const ContentDataPtr& BoxFrame() const { return _boxFrame; }
+
     /// Renews what may have changed while other pages were shown: the greeting, or the study's text.
     void Refresh();
     /// Lets the end of the page be scrolled clear of the study's panel.
@@ -20,6 +27,7 @@ private:
     void UpdateStudyDescription();
     void ShowStudyDescription();
 
+    ContentDataPtr _boxFrame;
     ContentDataPtr _csHeader;
     ContentDataPtr _studyDescription;
     ContentDataPtr _roomForPanel;

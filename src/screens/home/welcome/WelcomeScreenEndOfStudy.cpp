@@ -4,7 +4,7 @@
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/UserDataHelper.h"
 #include "screens/home/ContactViews.h"
-#include "screens/home/welcome/PageState.h"
+#include "screens/home/PageState.h"
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 #include "ui/kit/pages/FullScreenContentPageLayout.h"

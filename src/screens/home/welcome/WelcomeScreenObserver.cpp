@@ -7,8 +7,8 @@
 #include "foundation/logging/LogExtensions.h"
 #include "host/device/DeviceServices.h"
 #include "screens/flow/UserDataHelper.h"
+#include "screens/home/PageState.h"
 #include "screens/home/welcome/FinishPageLayout.h"
-#include "screens/home/welcome/PageState.h"
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "ui/framework/animations/Fade.h"
 #include "ui/kit/base/Helper.h"
@@ -76,7 +76,7 @@ void WelcomeScreenObserver::WelcomePageCreated()
     Helper::ShowBackgroundCircles();
     UpdateAssignmentBox();
     _boxAnimation.Stop();
-    _boxAnimation = StartRoutine(FadeInRoutine(_assignmentInfoWelcome->Box()));
+    _boxAnimation = StartRoutine(FadeInRoutine(_welcomeLayout->BoxFrame()));
     _welcomeLayout->Refresh();
     if (!Settings::User().IsCitizenScienceAccount())
         CheckContactInfosAndOpenSlideUp();

@@ -3,7 +3,7 @@
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/studies/StudyContactApi.h"
 #include "rest/endpoints/studies/StudyLogosApi.h"
-#include "screens/home/welcome/PageState.h"
+#include "screens/home/PageState.h"
 #include "screens/home/welcome/StudyInfoPanelLayout.h"
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "screens/home/welcome/WelcomeScreenObserver.h"

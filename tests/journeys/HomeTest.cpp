@@ -1,0 +1,251 @@
+#include "app/localization/Loca.h"
+#include "devtools/robot/driver/Reach.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
+#include "host/app/Screen.h"
+#include "host/graphics/RawImage.h"
+#include "host/values/WallClock.h"
+#include "journeys/HomeJourney.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+const Target Panel = Target::Screen("SlideUpPanel");
+const Target Shade = Target::Screen("TutorialOverlay");
+const Target Logo = Target::Where<RawImage>("a logo", [](const RawImage& image) {
+    return image.GetTexture() != nullptr;
+}).Within(Panel);
+const QString Answers = "POST .*/(answers|summary)";
+const QString Contact = "GET /api/v1/studies/contact/";
+
+class HomeTest : public HomeJourney {
+protected:
+    void SwipePanel(float shareOfScreen)
+    {
+        const Vector2 grip = Reach::PointOf(robot->WaitFor(Target::Content("StudyLogosGroup")));
+        robot->Drag(grip, grip + Vector2(0, shareOfScreen * Screen::Size().y));
+        robot->LetTimePass(1);
+    }
+
+    bool IsOnScreen(const Target& target) { return Reach::PointOf(robot->WaitFor(target), {0, 0}).y >= 0; }
+
+    /// Puts the short questionnaire first.
+    void BeCitizenWithQuestionnaire()
+    {
+        BeCitizen();
+        server.Change(account, [](Server::Account& known) { std::swap(known.sessions[0], known.sessions[1]); });
+    }
+};
+
+TEST_F(HomeTest, AParticipantSeesTheStudyAndPullsUpItsContact)
+{
+    Launch();
+    participant->PlayUntil(Box);
+    RestAtHome();
+    EXPECT_TRUE(IsEnabled("btn_start_next_exercise"));
+    EXPECT_FALSE(Robot::Sees("description_welcome_screen"));
+    EXPECT_FALSE(Robot::Sees(Target::Part("BackButton")));
+
+    Launch();
+    robot->WaitFor(Logo.Nth(1));
+    RestAtHome();
+    EXPECT_THAT(Requests("GET /api/v1/studies/logos/"), SizeIs(2)) << "The second start has them in its cache.";
+    const Target phone = Target::Text("+49 30 23125 000");
+    EXPECT_TRUE(IsOnScreen(Logo));
+    EXPECT_FALSE(IsOnScreen(Target::Text("Dr. Maria Sommer")));
+
+    SwipePanel(0.3f);
+    Photograph("panel");
+    EXPECT_TRUE(IsOnScreen(phone));
+    EXPECT_TRUE(Robot::Sees(Shade));
+    SwipePanel(-0.3f);
+    EXPECT_FALSE(IsOnScreen(phone));
+    EXPECT_FALSE(Robot::Sees(Shade));
+
+    SwipePanel(0.3f);
+    Broadcast(this, AppCycleEvents::RequestUserLogout);
+    robot->Tap("btn_begin");
+    robot->WaitFor("login_select_study");
+    EXPECT_FALSE(Robot::Sees(Panel));
+    EXPECT_FALSE(Robot::Sees(Shade));
+}
+
+TEST_F(HomeTest, ThePanelMakesDoWithWhatTheStudyHas)
+{
+    server.Https().Inject(Fault::Fail(200, "[]").On("/logos$").Times(1));
+    StartAtHome();
+    RestAtHome();
+    EXPECT_FALSE(Robot::Sees(Panel));
+
+    server.Https().Inject(Fault::Fail(200, R"({"firstName": "Maria"})").On(Contact).Times(1));
+    Launch();
+    robot->WaitFor("no_contact_data_provided");
+
+    server.Https().Inject(
+        Fault::Fail(200, R"({"firstName": "<b>Jo", "lastName": "Li", "email": "jo@example.org"})").On(Contact));
+    server.Https().Inject(Fault::Fail(200, R"([{"id": 2}])").On("/logos$"));
+    Launch();
+    RestAtHome();
+    SwipePanel(0.3f);
+    EXPECT_THAT(OpenScreen::TextsOf(robot->WaitFor(Panel)), ElementsAre(_, "<b>Jo Li", _, "jo@example.org"));
+    EXPECT_THAT(Logo.FindAll(), SizeIs(1));
+}
+
+TEST_F(HomeTest, LogosThatComeLateOpenNoPanelOverTheExercise)
+{
+    account = "questions";
+    server.Https().Inject(Fault::Hold().On("/logos$"));
+    RememberLogin();
+    Launch();
+    robot->Pace().SetWaitsForNetwork(false);
+    robot->WaitUntil("the request for the logos", [this] { return !Requests("/logos$").empty(); });
+    robot->Tap("btn_start_next_exercise");
+    robot->WaitFor("ask_for_quietness");
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Robot::Sees(Panel));
+}
+
+TEST_F(HomeTest, TheBoxCountsDownAndThenOffersTheTask)
+{
+    const auto schedule = [this](int seconds) {
+        server.Change(account, [seconds](Server::Account& known) {
+            known.sessions[0].scheduledOn = QDateTime::currentDateTimeUtc().addSecs(seconds);
+        });
+    };
+    WallClock::Set(DateTimeOffset::Now());
+    schedule(300);
+    StartAtHome();
+    RestAtHome();
+    EXPECT_FALSE(Robot::Sees("btn_start_next_exercise"));
+    const QString shown = OpenScreen::TextsOf(robot->WaitFor(Box)).join(' ');
+    EXPECT_THAT(shown.toStdString(), StartsWith("00:04:"));
+    robot->LetTimePass(1.5);
+    EXPECT_LT(OpenScreen::TextsOf(robot->WaitFor(Box)).join(' '), shown);
+    EXPECT_THAT(Requests("Subjects/current$"), IsEmpty());
+
+    // At its end the backend is asked, and has the last word.
+    schedule(3 * 24 * 3600);
+    WallClock::Set(DateTimeOffset::Now() + TimeSpan(0, 5, 0));
+    robot->WaitFor(Target::Text("2 " + Loca::Get("days").ToString()));
+    Photograph("days");
+
+    schedule(0);
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    EXPECT_TRUE(IsEnabled("btn_start_next_exercise"));
+    robot->LetTimePass(1);
+    EXPECT_TRUE(Robot::Sees("header_welcome_exercise_box")) << "The countdown has written over the text.";
+
+    schedule(300);
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    robot->WaitFor(Target::Text("00:04:"));
+    device.SetNetwork(NetworkReachability::NotReachable);
+    WallClock::Set(DateTimeOffset::Now() + TimeSpan(0, 5, 0));
+    robot->WaitFor("btn_start_next_exercise");
+}
+
+TEST_F(HomeTest, AQueueThatDrainsLeavesAHalfDoneTaskToBeResumed)
+{
+    BeCitizenWithQuestionnaire();
+    StartAtHome();
+    server.Https().Inject(Fault::Fail(503).On(Answers));
+    participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
+
+    Launch();
+    robot->WaitFor("header_assignment_results_pending");
+    RestAtHome();
+    EXPECT_FALSE(IsEnabled("btn_resume_exercise"));
+
+    server.Https().ClearFaults();
+    robot->WaitFor("header_welcome_exercise_box");
+    EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
+    EXPECT_EQ(StateOfSession(), "Active");
+    EXPECT_THAT(server.AnswerLines(), SizeIs(1));
+}
+
+TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)
+{
+    BeCitizenWithQuestionnaire();
+    StartAtHome();
+    server.Https().Inject(Fault::Fail(503).On(Answers));
+    participant->PlayUntil("header_assignment_results_pending");
+    EXPECT_EQ(StateOfSession(), "Active");
+
+    server.Https().ClearFaults();
+    robot->WaitFor("btn_start_next_exercise");
+    EXPECT_EQ(StateOfSession(), "Finished");
+    EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::WelcomeScreen);
+}
+
+TEST_F(HomeTest, TheEndOfAParticipantsStudyIsToldOnce)
+{
+    account = "fade";
+    server.Change(account, [](Server::Account& known) { known.sessions.resize(1); });
+    StartAtHome();
+    participant->PlayUntil("finish_assignment_header");
+    robot->Tap("btn_done");
+    robot->WaitFor("end_of_study_text");
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Robot::Sees(Panel));
+    robot->Tap("btn_continue");
+
+    server.Https().Inject(Fault::Fail(200, "{}").On(Contact).Times(1));
+    robot->Tap("info_contact_title");
+    robot->WaitFor("popup_contact_fail_text");
+    robot->Tap("btn_ok");
+    robot->Tap("info_contact_title");
+    robot->WaitFor(Target::Text("Dr. Maria Sommer"));
+    GoBack();
+
+    participant->PlayToTheEnd();
+    RestAtHome();
+    EXPECT_FALSE(IsEnabled("btn_no_assignments_left"));
+    Launch();
+    RestAtHome();
+    EXPECT_FALSE(Robot::Sees("end_of_study_text"));
+}
+
+TEST_F(HomeTest, ACitizenScientistDeclinesTheNextStudyAndJoinsItLater)
+{
+    const QString query = "GET /api/v1/Subjects/citizen-science";
+    BeCitizen();
+    FinishStudy();
+    StartAtHome();
+    robot->LetTimePass(2);
+    EXPECT_TRUE(Robot::Sees("end_of_study_text")) << "The question has pushed it aside.";
+    robot->Tap("btn_continue");
+    robot->WaitFor("join_next_study_question_text");
+    server.Https().ClearRequests();
+    robot->Tap("btn_no_thanks");
+    RestAtHome();
+    EXPECT_THAT(Requests(query), IsEmpty());
+
+    robot->Tap("btn_join_next_study");
+    robot->WaitFor("btn_start_next_exercise");
+    EXPECT_THAT(server.AccountOf(account).studyIds, ElementsAre(2, 3));
+}
+
+TEST_F(HomeTest, AStudyThatOpensLaterIsOfferedOnTheHomePage)
+{
+    BeCitizen();
+    FinishStudy();
+    server.Https().Inject(Fault::Fail(400).On("GET /api/v1/Subjects/citizen-science"));
+    StartAtHome();
+    robot->Tap("btn_continue");
+    robot->WaitFor("cs_new_study_email_notification_text");
+    robot->Tap("btn_no_thanks");
+    RestAtHome();
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+
+    server.Https().ClearFaults();
+    Launch();
+    robot->WaitFor("join_next_study_question_text");
+    robot->Tap("btn_yes_please");
+    robot->WaitFor("btn_start_next_exercise");
+    EXPECT_THAT(Requests("PUT /api/v1/Subjects/citizen-science"), SizeIs(1));
+}
+
+}
+}
