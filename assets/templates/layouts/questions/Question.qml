@@ -1,6 +1,5 @@
 import Veltaro.Host
 import Veltaro.Sveld
-import Veltaro.Kit
 import Veltaro.Look
 
 VStack {

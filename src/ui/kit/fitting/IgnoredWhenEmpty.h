@@ -12,6 +12,10 @@ class IgnoredWhenEmpty : public LayoutBehaviour, public ILayoutElement {
 
 public:
     bool IgnoresLayout() const override;
+
+protected:
+    /// The parent is marked: the group does not hear of a child that it ignores.
+    void OnChildrenChanged() override { LayoutRebuilder::MarkForRebuild(Object()->Parent()); }
 };
 
 }

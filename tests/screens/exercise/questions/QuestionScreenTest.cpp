@@ -210,6 +210,8 @@ TEST_F(QuestionScreenTest, ChoicesFollowTheirCount)
         EXPECT_EQ(chosen, answers);
         Screenshot(Format("choices-{0}-{1}", most, addConfirmButton));
     }
+    // A tick without a box makes room for itself beside the text.
+    EXPECT_GT(CenterOf(FindText("A")).x, CenterOf(FindText("B")).x + 10);
     screen->ResetMultipleChoiceButtonStates();
     EXPECT_FALSE(CanContinue());
 }
