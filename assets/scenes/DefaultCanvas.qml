@@ -21,6 +21,8 @@ SceneObject {
     Layer { tag: "Overlay" }
     Layer { tag: "SlideOverlay" }
     Layer { tag: "Popup" }
+    // Beneath the popups that tell a tester how the report has fared.
+    SceneObject { name: "BugReporting" }
     Layer { tag: "Loading" }
     Layer { tag: "SystemPopup" }
     Layer { tag: "Notifications" }

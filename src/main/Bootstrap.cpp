@@ -19,6 +19,8 @@
 #include "rest/client/Configuration.h"
 #include "rest/endpoints/accounts/VersionApi.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
+#include "screens/home/reports/BugReportInputTracker.h"
+#include "screens/home/reports/BugReporter.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/Transition.h"
@@ -81,9 +83,12 @@ void Bootstrap::Initialize()
     if (IsTestScene())
         NetworkCommunicationObserver::SetSuppressNetworkErrors(true);
 
+    BugReporter::Instance().Initialize();
     LogInfo(this, "APP STARTED");
     LogInfo(this, Settings::AppInfo().Table().ToString());
     InitializeRestClient();
+    // Only now is it known whether the backend is the production one.
+    BugReportInputTracker::Create();
     LogManager::Init();
     SubscribeToPushMessages();
 

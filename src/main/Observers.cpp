@@ -19,6 +19,8 @@
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
 #include "screens/flow/network/UiObserver.h"
+#include "screens/home/account/AccountSettingsObserver.h"
+#include "screens/home/adviser/BrainCompanionObserver.h"
 #include "screens/home/history/TaskHistoryObserver.h"
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 
@@ -32,6 +34,8 @@ void Create()
     ExerciseObserver::EnsureInstance();
     VisionTestObserver::EnsureInstance();
     UiObserver::EnsureInstance();
+    BrainCompanionObserver::EnsureInstance();
+    AccountSettingsObserver::EnsureInstance();
     TaskHistoryObserver::EnsureInstance();
     InformationObserver::EnsureInstance();
     PauseObserver::EnsureInstance();
@@ -57,6 +61,13 @@ void Wire(Bootstrap& bootstrap)
         &bootstrap, std::bind_front(&Bootstrap::ShowInvalidSslPopup, &bootstrap));
     NetworkCommunicationObserver::Instance().StartUpRefused().Connect(
         &bootstrap, std::bind_front(&Bootstrap::StopInitialization, &bootstrap));
+
+    using Account = AccountSettingsObserver;
+    AuthenticationObserver::Instance().EmailVerificationCheckRequested().Connect(
+        &bootstrap, Account::EmailVerificationCheck);
+    AppFlowObserver::Instance().DeleteAccountRequested().Connect(&bootstrap, Account::ShowDeleteAccountPopup);
+    NetworkCommunicationObserver::Instance().IssueReportRequested().Connect(
+        &bootstrap, [](bool isCitizenScience) { Account::ShowIssueReport(isCitizenScience); });
 }
 
 }

@@ -14,8 +14,6 @@ protected:
         server.Change(account, [](Server::Account& known) { known.name = "Erna"; });
         StartAtHome();
         WallClock::Set(DateTimeOffset::Now());
-        Authentication().EmailVerificationCheckRequested().Clear();
-        Authentication().EmailVerificationCheckRequested().Connect(this, [](const Action& next) { next(); });
         Authentication().StartTwoFactorAuth([this] { outcome += "valid"; }, [this] { outcome += "closed"; });
         robot->WaitFor("popup_title_two_factor_auth");
     }

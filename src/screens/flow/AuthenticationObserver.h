@@ -17,6 +17,8 @@ public:
     static constexpr auto HEADER_KEY_AUTH = "Authorization";
 
     bool IsLoggedIn() const { return _loggedIn; }
+    /// For callbacks that must not outlast the present login.
+    Owner Session() const { return _session; }
 
     void OnSubmitLoginData(const QString& name, const QString& password);
     /// With `updateUserData`, UserLoggedIn follows once the data is there.

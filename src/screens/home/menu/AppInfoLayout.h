@@ -4,7 +4,7 @@
 
 namespace Quorvane::Veltaro {
 
-/// The page with a header and texts that all menus lead to. It can also list the information about the app.
+/// The page with a header and texts that all menus lead to.
 class AppInfoLayout : public FullScreenContentPageLayout {
 public:
     using Step = std::function<void(AppInfoLayout&)>;

@@ -17,6 +17,18 @@ protected:
     {
         return ShowScreen<BigHeaderPageLayout>(headerText, headerState);
     }
+
+    /// A "CompanionMainButton" without an icon.
+    static void AddMenuEntry(
+        ContentStackLayout& page, const LocalizedString& title, const LocalizedString& text, const Action& onClick)
+    {
+        constexpr auto& Entry = Globals::Contents::CompanionMainButton;
+        const ContentDataPtr button = page.AddContent(Entry);
+        button->SetValueOverride(Entry.Value.HasIcon, false);
+        page.Localize(button, Entry.Value.Title, title);
+        page.Localize(button, Entry.Value.Text, text);
+        button->AddCustomEvent(&page, onClick);
+    }
 };
 
 }

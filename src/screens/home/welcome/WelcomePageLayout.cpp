@@ -5,6 +5,7 @@
 #include "foundation/events/EventManager.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/studies/StudiesApi.h"
+#include "screens/home/menu/AppInfoMenuLayout.h"
 #include "screens/home/welcome/StudyInfoPanelLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -25,6 +26,7 @@ LocalizedString Greeting()
 WelcomePageLayout::WelcomePageLayout(const ContentDataPtr& box)
     : ContentPageLayout({.hasOptionsButton = !Settings::User().IsCitizenScienceAccount()})
 {
+    OptionsButton()->AddCustomEvent(this, [] { ShowScreen<AppInfoMenuLayout>(); });
     if (Settings::User().IsCitizenScienceAccount())
         AddCitizenScienceContents(box);
     else

@@ -5,6 +5,7 @@
 #include "screens/flow/UserDataHelper.h"
 #include "screens/home/ContactViews.h"
 #include "screens/home/PageState.h"
+#include "screens/home/account/AccountSettingsObserver.h"
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 #include "ui/kit/pages/FullScreenContentPageLayout.h"
@@ -125,11 +126,17 @@ void WelcomeScreenObserver::AskToJoinNextStudy(bool isFromHomePage)
 
 void WelcomeScreenObserver::OfferEmailNotification()
 {
+    const auto checkEmail = [this] {
+        AccountSettingsObserver::ShowEmailConfirmation({.onLinkSend = Bind(this, [this] { EMailAddressChecked(); }),
+            .headerTextKey = "check_email_header",
+            .descriptionTextKey = "check_email_text",
+            .continueButtonKey = "btn_continue"});
+    };
     CreateEndOfStudyScreen({
         .headerKey = "cs_new_study_email_notification_header",
         .messageKey = "cs_new_study_email_notification_text",
         .continueButtonKey = "btn_yes_please",
-        .continueCallback = [this] { EMailAddressChecked(); },
+        .continueCallback = checkEmail,
         .secondaryButtonKey = "btn_no_thanks",
         .secondaryCallback = [this] { NavigateToWelcomeScreen(); },
     });

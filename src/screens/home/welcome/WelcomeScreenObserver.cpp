@@ -8,6 +8,7 @@
 #include "host/device/DeviceServices.h"
 #include "screens/flow/UserDataHelper.h"
 #include "screens/home/PageState.h"
+#include "screens/home/reports/BugReporter.h"
 #include "screens/home/welcome/FinishPageLayout.h"
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "ui/framework/animations/Fade.h"
@@ -162,6 +163,12 @@ void WelcomeScreenObserver::ShowNotFoundPopup()
 {
     const auto popup = SystemPopupLayout::CreateError("popup_header_warning", "popup_message_server_error", false);
     popup->AddButtonVertical("btn_ok", Bind(this, [this] { SkipFinishScreen(); }));
+    const auto triggerBugReport = [this] {
+        BugReporter::Instance().SendReport(true, true,
+            [] { SystemPopupLayout::CreateError("assignment_results_pending_popup_header", "bug_report_sent_text"); });
+        SkipFinishScreen();
+    };
+    popup->AddButtonVertical("btn_send", Bind(this, triggerBugReport), true, ButtonStyle::Secondary);
 }
 
 }

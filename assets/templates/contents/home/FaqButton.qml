@@ -1,0 +1,3 @@
+import Veltaro.Look
+
+ListRow {}

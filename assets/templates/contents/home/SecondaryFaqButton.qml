@@ -1,0 +1,6 @@
+import Veltaro.Look
+
+ListRow {
+    title.color: Theme.accent
+    title.fontWeight: Theme.semibold
+}

@@ -1,0 +1,106 @@
+#include "screens/home/account/AccountRequests.h"
+
+#include "app/WaitingIndicator.h"
+#include "app/localization/Loca.h"
+#include "app/settings/Settings.h"
+#include "host/text/RichTextTags.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/SubjectsApi.h"
+#include "rest/endpoints/accounts/UsersApi.h"
+#include "screens/flow/AuthenticationObserver.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
+
+namespace Quorvane::Veltaro::AccountRequests {
+namespace {
+
+using namespace Api;
+
+Owner Session()
+{
+    return AuthenticationObserver::Instance().Session();
+}
+
+void ShowEmailChangedPopup(const QString& headerKey, const QString& textKey)
+{
+    SystemPopupLayout::CreateInfo(
+        headerKey, Loca::Get(textKey, "mailAddress", RichTextTags::Escape(Settings::NonPersistent().Email())));
+}
+
+void AdoptAddress(const QString& email)
+{
+    NonPersistentSettings& profile = Settings::NonPersistent();
+    if (profile.LoginName() == profile.Email())
+        profile.SetLoginName(email);
+    profile.SetEmail(email);
+    Settings::User().SetIsEmailVerified(false);
+    // They were issued for the old address. The header's token serves until it expires.
+    Settings::User().SetSessionToken({});
+    Settings::User().SetRefreshToken({});
+}
+
+void SendNewAddress(const QString& newMail, const std::function<void(bool)>& onDone)
+{
+    const auto changed = [newMail, onDone](const std::optional<SubjectProfile>& reply) {
+        AdoptAddress(reply ? reply->Email().value_or(newMail) : newMail);
+        onDone(true);
+        ShowEmailChangedPopup("account_setting_email_changed_header", "account_settings_email_changed_text");
+        Broadcast("AccountSettingsObserver", AppCycleEvents::RequestLoginRenewal);
+    };
+    const QString nickname = Settings::NonPersistent().Nickname();
+    Swagger::SubjectsApi().ApiV1SubjectsCurrentProfilePutAsync(
+        ChangeProfileRequest(nickname.isEmpty() ? std::nullopt : std::optional(nickname), newMail),
+        Bind(Session(), changed));
+}
+
+}
+
+void LoadProfile(Action onLoaded, Action onFailed)
+{
+    const auto loaded = [onLoaded = std::move(onLoaded)](const std::optional<SubjectProfile>& profile) {
+        if (profile)
+            Settings::NonPersistent().UpdateProfileData(profile->Name().value_or(""), profile->Email().value_or(""));
+        onLoaded();
+    };
+    Swagger::SubjectsApi().ApiV1SubjectsCurrentProfileGetAsync(
+        Bind(Session(), loaded), onFailed ? Action(Bind(Session(), onFailed)) : Action());
+}
+
+void LoadEmailVerification(std::function<void(bool)> onAnswered)
+{
+    const auto answered = Bind(Session(), [onAnswered](const std::optional<UserInfoResponse>& user = {}) {
+        const bool isVerified = user && user->IsEmailVerified().value_or(false);
+        if (user)
+            Settings::User().SetIsEmailVerified(isVerified);
+        onAnswered(isVerified);
+    });
+    const bool wasHidden = WaitingIndicator::IsHidden();
+    WaitingIndicator::SetHidden(true);
+    Swagger::UsersApi().ApiV1UsersCurrentGetAsync(answered, answered);
+    WaitingIndicator::SetHidden(wasHidden);
+}
+
+void SendConfirmationLink(Action onSent)
+{
+    const auto failed = [] {
+        SystemPopupLayout::CreateError("popup_data_collection_title", "popup_email_confirmation_fail");
+    };
+    Swagger::UsersApi().ApiV1UsersEmailConfirmationPostAsync(ConfirmEmailRequest(Settings::NonPersistent().LoginName()),
+        Bind(Session(), std::move(onSent)), Bind(Session(), failed));
+}
+
+void ChangeEmailAddress(const QString& newMail, std::function<void(bool)> onDone)
+{
+    if (!newMail.isEmpty() && newMail == Settings::NonPersistent().Email()) {
+        SendConfirmationLink([onDone] {
+            onDone(false);
+            ShowEmailChangedPopup(
+                "account_setting_email_confirmation_sent_header", "account_setting_email_confirmation_sent_text");
+        });
+    } else if (Settings::User().IsEmailVerified()) {
+        AuthenticationObserver::Instance().StartTwoFactorAuth([=] { SendNewAddress(newMail, onDone); });
+    } else {
+        SendNewAddress(newMail, onDone);
+    }
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/core/Owner.h"
+
+#include <QString>
+
+/// The requests that several pages of the account menu make. No callback follows once the login has ended.
+namespace Quorvane::Veltaro::AccountRequests {
+
+/// Stores the name and the address.
+void LoadProfile(Action onLoaded, Action onFailed = {});
+/// Asks without a waiting indicator whether the address is confirmed, and stores that. A failure gives false.
+void LoadEmailVerification(std::function<void(bool isVerified)> onAnswered);
+/// A failure shows a popup.
+void SendConfirmationLink(Action onSent);
+
+/// Changes the address, after a two-factor code if the present one is confirmed. For the present address it only has
+/// the link sent again. A popup says what was done.
+void ChangeEmailAddress(const QString& newMail, std::function<void(bool changed)> onDone);
+
+}

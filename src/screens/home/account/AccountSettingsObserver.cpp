@@ -1,0 +1,153 @@
+#include "screens/home/account/AccountSettingsObserver.h"
+
+#include "app/localization/Loca.h"
+#include "app/settings/Settings.h"
+#include "foundation/logging/LogExtensions.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/SubjectsApi.h"
+#include "screens/flow/AppFlowObserver.h"
+#include "screens/flow/AuthenticationObserver.h"
+#include "screens/home/account/AccountRequests.h"
+#include "screens/home/account/IssueReportLayout.h"
+#include "screens/home/account/NotificationSettingsLayout.h"
+#include "screens/home/account/PersonalSettingsLayout.h"
+#include "screens/home/menu/AppInfoMenuLayout.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+namespace Contents = Globals::Contents;
+
+constexpr int FaqNumberLength = 3;
+
+void ShowFaqAnswer(const QString& question)
+{
+    const auto page = ShowScreen<FullScreenContentPageLayout>();
+    page->SetOverlayHeader(question);
+    page->AddDoubleBigSpace();
+    page->AddSecondaryHeader(question);
+    page->AddSpace();
+    page->AddText(QString(question).replace("_question", "_answer"));
+    page->AddSpace();
+}
+
+void ShowFaq()
+{
+    const auto page = AppInfoLayout::CreateLayout();
+    page->InitializeHeader("account_faq_title", {}, &AppInfoLayout::AddBigSpace);
+    page->SetSpacing(0);
+    page->AddBigSpace();
+    for (const QString& question : Loca::FindTerms("faq_", "_question", FaqNumberLength, true)) {
+        const ContentDataPtr button = page->AddContent(Contents::FaqButton);
+        page->Localize(button, Contents::FaqButton.Value.Title, question);
+        button->AddCustomEvent(page, [question] { ShowFaqAnswer(question); });
+    }
+}
+
+void DeleteAccount()
+{
+    const Owner session = AuthenticationObserver::Instance().Session();
+    const auto deleted = [] {
+        SystemPopupLayout::CreateInfo("popup_header_account_was_deleted", "popup_message_account_was_deleted");
+        Broadcast("AccountSettingsObserver", AppCycleEvents::RequestUserLogout);
+    };
+    const auto refused = [] {
+        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_account_not_deleted");
+    };
+    Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentDeleteAsync(Bind(session, deleted), Bind(session, refused));
+}
+
+}
+
+void AccountSettingsObserver::Initialize()
+{
+    ListenTo(AppCycleEvents::CompanionAccountRequested, [] { ShowAccountScreen(); });
+    ListenTo(EncryptionEvents::EncryptionFailed, &AccountSettingsObserver::OnKeyStoreFailed);
+    ListenTo(EncryptionEvents::DecryptionFailed, &AccountSettingsObserver::OnKeyStoreFailed);
+}
+
+void AccountSettingsObserver::ShowAccountScreen()
+{
+    Settings::NonPersistent().SetAppState(AppState::Menu);
+    const auto page = CreateLayoutWithBigHeader("account_title", "Account");
+    const std::pair<QString, Action> entries[] = {
+        {"settings", [owner = Owner(page)] { PersonalSettingsLayout::LoadAndShow(owner); }},
+        {"notifications", [] { NotificationSettingsLayout::LoadAndShow(); }},
+        {"faq", ShowFaq},
+        {"bugreport", TryShowIssueReport},
+        {"information", [] { ShowScreen<AppInfoMenuLayout>(); }},
+    };
+    for (const auto& [topic, onClick] : entries) {
+        page->AddSpace();
+        AddMenuEntry(*page, "account_" + topic + "_title", "account_" + topic + "_short_text", onClick);
+    }
+    page->AddSpace();
+    page->AddButton("btn_logout", AppFlowObserver::OnLogoutClick, ButtonStyle::Secondary);
+    page->AddBigSpace();
+}
+
+void AccountSettingsObserver::EmailVerificationCheck(const Action& successAction)
+{
+    if (!Settings::User().IsCitizenScienceAccount() || Settings::User().IsEmailVerified())
+        return successAction();
+    SystemPopupLayout::CreateYesNoQuestion(
+        "popup_data_collection_title", "popup_data_collection_email_not_verified", RequestValidationLink);
+}
+
+void AccountSettingsObserver::RequestValidationLink()
+{
+    const Action request = [] {
+        AccountRequests::SendConfirmationLink([] {
+            SystemPopupLayout::CreateInfo("popup_data_collection_title", "popup_email_confirmation_requested_text");
+        });
+    };
+    if (Settings::NonPersistent().LoginName().isEmpty())
+        AccountRequests::LoadProfile(request, request);
+    else
+        request();
+}
+
+void AccountSettingsObserver::ShowEmailConfirmation(const EmailConfirmationLayout::Options& options)
+{
+    ShowScreen<EmailConfirmationLayout>(options);
+}
+
+void AccountSettingsObserver::ShowIssueReport(bool isCitizenScience, const QString& contactEmail)
+{
+    ShowScreen<IssueReportLayout>(isCitizenScience, contactEmail);
+}
+
+void AccountSettingsObserver::TryShowIssueReport()
+{
+    ShowScreen<IssueReportLayout>(true, QString())->RemindToConfirmEmail();
+}
+
+void AccountSettingsObserver::ShowDeleteAccountPopup()
+{
+    SystemPopupLayout::CreateCustomQuestion("popup_header_ask_delete_account", "popup_message_ask_delete_account",
+        Emoji::Question,
+        {{"btn_cancel", ButtonStyle::Secondary}, {"btn_delete_account", ButtonStyle::SecondaryDangerous, [] {
+                                                      AuthenticationObserver::Instance().StartTwoFactorAuth(
+                                                          DeleteAccount);
+                                                  }}});
+}
+
+void AccountSettingsObserver::OnKeyStoreFailed()
+{
+    // The reset stores a new key, which fails again if the key store is broken for good. That key then serves from
+    // memory until the app ends.
+    if (_settingsReset.IsRunning())
+        return;
+    Settings::DeleteAll();
+    _settingsReset = StartRoutine(ResetSettingsRoutine());
+}
+
+Routine AccountSettingsObserver::ResetSettingsRoutine()
+{
+    co_await WaitForEndOfFrame();
+    Settings::Initialize();
+    AuthenticationObserver::Instance().EndLocalLogin();
+}
+
+}

@@ -1,0 +1,51 @@
+#include "screens/home/account/EditNameLayout.h"
+
+#include "app/settings/Settings.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/SubjectsApi.h"
+#include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/FormPage.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+constexpr auto& Field = Globals::Contents::InputField;
+
+bool ValidateNameInput(const QString& text)
+{
+    return !text.isEmpty() && (Settings::NonPersistent().Nickname().isEmpty() || Settings::User().IsEmailVerified());
+}
+
+}
+
+EditNameLayout::EditNameLayout()
+    : AccountPageLayout("account_setting_edit_nickname_header")
+{
+    AddText("account_setting_edit_nickname_text");
+    AddSpace();
+    const ContentDataPtr field = FormPage::AddField(*this, Field, "name_question_placeholder");
+    field->SetValueOverride(Field.Value.Text, Settings::NonPersistent().Nickname());
+    field->OnLinkedObjectCreated(this, [field = field.get()] {
+        field->FindComponent<InputField>()->SetCharacterLimit(LayoutConstants::Text::NickNameInputFieldCharacterLimit);
+    });
+    const ContentDataPtr save = AddButton("btn_save_changes", [this, field] { Save(FormPage::TextOf(*field)); });
+    save->SetInteractible(false);
+    AddSpace();
+    FormPage::OnTextChanged(
+        this, field, [save = save.get()](const QString& text) { save->SetInteractible(ValidateNameInput(text)); });
+}
+
+void EditNameLayout::Save(const QString& name)
+{
+    const auto saved = [name, back = Action(Bind(this, [this] { NavigateBack(); }))](
+                           const std::optional<Api::SubjectProfile>& reply) {
+        Settings::NonPersistent().SetNickname(reply ? reply->Name().value_or("") : name);
+        back();
+    };
+    const QString& email = Settings::NonPersistent().Email();
+    Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentProfilePutAsync(
+        Api::ChangeProfileRequest(name, email.isEmpty() ? std::nullopt : std::optional(email)),
+        Bind(AuthenticationObserver::Instance().Session(), saved));
+}
+
+}

@@ -1,0 +1,78 @@
+#include "screens/home/account/EditPasswordLayout.h"
+
+#include "app/settings/Settings.h"
+#include "foundation/logging/LogExtensions.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/UsersApi.h"
+#include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/FormPage.h"
+#include "ui/kit/input/PasswordInputFieldHelper.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
+
+namespace Quorvane::Veltaro {
+
+EditPasswordLayout::EditPasswordLayout()
+    : AccountPageLayout("change_password_header")
+    , _requirements(*this)
+{
+    AddText("change_password_text");
+    AddSpace();
+    AddPasswordTip(*this);
+    _old = AddPasswordField("change_password_placeholder_old");
+    _new = AddPasswordField("change_password_placeholder_new");
+    MainContainer()->AddContent(_requirements.Box());
+    AddSecondaryHeader("change_password_confirm_password")
+        ->SetValueOverride(
+            Globals::Contents::SecondaryHeaderAutoHeight.Value.Color, LayoutConstants::Colors::DisabledGreyHex);
+    _confirmation = AddPasswordField("change_password_placeholder_new_confirm");
+    _saveButton = AddButton("btn_save_changes", [this] { Save(); });
+    _saveButton->SetInteractible(false);
+    AddSpace();
+}
+
+ContentDataPtr EditPasswordLayout::AddPasswordField(const LocalizedString& placeholder)
+{
+    ContentDataPtr field = FormPage::AddField(*this, Globals::Contents::PasswordInputField, placeholder);
+    FormPage::OnTextChanged(this, field, [this](const QString&) { _saveButton->SetInteractible(Validate()); });
+    return field;
+}
+
+bool EditPasswordLayout::Validate()
+{
+    const auto show = [this](const ContentDataPtr& field, bool isValid, const char* validKey, const char* invalidKey) {
+        return PasswordInputFieldHelper::ValidateAndUpdate(
+            field->FindComponent<InputField>(), field, *this, validKey, invalidKey, [isValid] { return isValid; });
+    };
+    const QString password = FormPage::TextOf(*_new);
+    const bool meetsRules =
+        show(_new, _requirements.Validate(password), "change_password_new_valid", "change_password_new_invalid");
+    const bool matches = show(_confirmation, FormPage::TextOf(*_confirmation) == password, "change_password_match",
+        "change_password_mismatch");
+    return meetsRules && matches && Settings::User().IsEmailVerified();
+}
+
+void EditPasswordLayout::Save()
+{
+    if (!Validate())
+        return LogError("EditPasswordLayout", "Password input corrupt.");
+
+    // A valid code leads to the home page, so the request and its failure must do without this one.
+    const Api::ChangePasswordRequest request(FormPage::TextOf(*_old), FormPage::TextOf(*_new));
+    const Action changed = Bind(this, [this] { NavigateBack(); });
+    const Action clear = Bind(this, [this] { ClearNewPassword(); });
+    const Action refused = Bind(AuthenticationObserver::Instance().Session(), [clear] {
+        SystemPopupLayout::CreateError("changed_to_old_password_title", "changed_to_old_password_text", false)
+            ->AddButtonVertical("btn_ok", clear);
+    });
+    AuthenticationObserver::Instance().StartTwoFactorAuth(
+        [=] { Api::Swagger::UsersApi().ApiV1UsersCurrentPasswordPutAsync(request, changed, refused); });
+}
+
+void EditPasswordLayout::ClearNewPassword()
+{
+    for (const ContentDataPtr& field : {_new, _confirmation})
+        field->SetValueOverride(Globals::Contents::PasswordInputField.Value.Text, QString());
+    _saveButton->SetInteractible(false);
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/home/account/AccountPageLayout.h"
+
+namespace Quorvane::Veltaro {
+
+/// Sends what the participant writes about a problem, with the log. An unconfirmed address must be confirmed first.
+class IssueReportLayout : public AccountPageLayout {
+public:
+    IssueReportLayout(bool isCitizenScience, const QString& contactEmail);
+
+private:
+    void WatchEmailVerification(const ContentDataPtr& line);
+    void Send(const QString& sender, const QString& text);
+
+    ContentDataPtr _sendButton;
+};
+
+}

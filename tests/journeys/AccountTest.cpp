@@ -1,0 +1,311 @@
+#include "app/device/ZubPrefs.h"
+#include "devtools/robot/players/Pickers.h"
+#include "host/controls/Toggle.h"
+#include "journeys/HomeJourney.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+const Fault Refusal = Fault::Fail(400, R"({"errors": [{"errorCode": "InvalidRequest"}]})");
+
+class AccountTest : public HomeJourney {
+protected:
+    void StartAsCitizen(bool isVerified = true)
+    {
+        BeCitizen();
+        server.Change(account, [=](Server::Account& known) { known.isEmailVerified = isVerified; });
+        StartAtHome();
+    }
+
+    /// From the home page.
+    void Open(const QString& topic)
+    {
+        robot->Tap("account_short_text");
+        robot->Tap("account_" + topic + "_short_text");
+    }
+
+    void Dismiss(const Target& message)
+    {
+        robot->WaitFor(message);
+        robot->Tap("btn_ok");
+    }
+
+    void EnterMailedCode()
+    {
+        robot->WaitFor("popup_title_two_factor_auth");
+        codes += server.Mails().back().content;
+        LoginPlayer::EnterCode(*robot, codes.back());
+    }
+
+    void ChangePassword(const QString& present, const QString& wanted)
+    {
+        robot->Tap("account_setting_password");
+        robot->WaitFor("change_password_text");
+        robot->Fill(Field(0), present);
+        robot->Fill(Field(1), wanted);
+        robot->Fill(Field(2), wanted + "x");
+        EXPECT_FALSE(IsEnabled("btn_save_changes"));
+        robot->Fill(Field(2), wanted);
+        robot->Tap("btn_save_changes");
+        EnterMailedCode();
+    }
+
+    void SendAddress(const QString& address)
+    {
+        robot->Tap("account_setting_email");
+        robot->Fill(Field(), address);
+        robot->Tap("btn_send_confirmation");
+    }
+
+    void AnswerTime(const char* placeholder, TimeSpan time)
+    {
+        robot->Tap(placeholder);
+        PickTime(*robot, time);
+        robot->Tap("btn_ok");
+        robot->Tap("btn_continue");
+    }
+
+    void DeleteAccount()
+    {
+        robot->Tap("btn_delete_account");
+        robot->Tap(Target("btn_delete_account").Within(Target::Screen("SystemPopup")));
+        EnterMailedCode();
+    }
+
+    void GoHome()
+    {
+        for (robot->Settle(); !Robot::Sees("account_short_text"); robot->Settle())
+            GoBack();
+    }
+
+    Server::Account Known() { return server.AccountOf(account); }
+
+    QStringList codes;
+};
+
+TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
+{
+    const QString firstPassword = "First-42x";
+    const QString secondPassword = "Second-43y";
+    account = "erna@example.org";
+    Launch();
+    LoginPlayer::Register(*robot, {account, firstPassword});
+    Dismiss("registration_complete_popup_text");
+    server.FollowMailedLink();
+    robot->Tap("btn_continue");
+    Dismiss("tutorial_question_skip_text");
+    robot->Fill(Field(), "Erna");
+    robot->Tap("btn_continue");
+    participant->PlayUntil(Target::Content("FinishHeader"));
+    robot->Tap("btn_done");
+    robot->Tap("tasks_short_text");
+    robot->WaitFor(Target::Content("TaskButton"));
+    GoHome();
+
+    for (const char* step :
+        {"adviser_short_text", "companion_sleep_title", "companion_sleep_naps__topic", "btn_remember"})
+        robot->Tap(step);
+    robot->WaitFor("btn_remove_from_bookmarks");
+    EXPECT_THAT(Known().bookmarks, ElementsAre("companion_sleep_naps__topic"));
+    GoHome();
+
+    const QString nickname = "<b>שלום 😀 50%";
+    Open("settings");
+    robot->Tap("account_setting_nickname");
+    robot->Fill(Field(), nickname);
+    robot->Tap("btn_save_changes");
+    robot->WaitFor(Target::Text(nickname).Within(Target::Content("SettingsButton")));
+    EXPECT_EQ(Known().name, nickname);
+
+    ChangePassword(firstPassword, secondPassword);
+    const QString token = Settings::User().SessionToken();
+    Open("settings");
+    EXPECT_TRUE(Known().HasPassword(secondPassword));
+    SendAddress(account = "erna@example.net");
+    EnterMailedCode();
+    Dismiss("account_settings_email_changed_text");
+    EXPECT_FALSE(Known().isEmailVerified);
+    server.FollowMailedLink();
+
+    Open("notifications");
+    robot->Tap("account_settings_notifications_enabled");
+    robot->Tap("account_settings_notifications_times");
+    AnswerTime("notification_early_time_placeholder", TimeSpan(10, 30, 0));
+    AnswerTime("notification_late_time_placeholder", TimeSpan(11, 45, 0));
+    robot->WaitFor(Target::Text("11:45").Within(Target::Content("SettingsButton")));
+    EXPECT_EQ(Known().activeFrom, "10:30:00");
+    EXPECT_FALSE(Known().notificationsEnabled);
+    GoBack();
+
+    robot->Tap("account_bugreport_short_text");
+    robot->Fill(Field(), "It {0} broke");
+    robot->Tap("btn_send");
+    Dismiss("bug_report_sent_text");
+    EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(),
+        StartsWith(R"(_erna@example.net wrote::_ \\ {quote}It {0} broke{quote} \\  \\ _Session Information:_)"));
+    const QString log = server.ReadFile("bug-reports/1/log.txt");
+    EXPECT_TRUE(log.contains("APP STARTED"));
+    for (const QString& secret : codes + QStringList{firstPassword, secondPassword, token, "Bearer"})
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+
+    robot->Tap("account_settings_short_text");
+    DeleteAccount();
+    Dismiss("popup_message_account_was_deleted");
+    robot->WaitFor("btn_begin");
+    EXPECT_THROW(Known(), KeyNotFoundException);
+}
+
+TEST_F(AccountTest, WhatTheBackendRefusesIsToldAndChangesNothing)
+{
+    server.Change("demo", [](Server::Account& other) { other.userName = other.email = "taken@example.org"; });
+    StartAsCitizen();
+    Open("settings");
+    SendAddress("taken@example.org");
+    EnterMailedCode();
+    Dismiss("error_code_EmailAlreadyTaken");
+    EXPECT_EQ(Settings::NonPersistent().Email(), Citizen);
+    EXPECT_NE(Settings::User().RefreshToken(), "");
+
+    Open("settings");
+    ChangePassword("Wrong-11x", "Second-43y");
+    Dismiss("changed_to_old_password_text");
+    EXPECT_TRUE(Known().HasPassword(Password));
+
+    server.Https().Inject(Refusal.On("DELETE .*/Subjects/current|PUT .*/notifications|bug-report"));
+    Open("settings");
+    DeleteAccount();
+    Dismiss("popup_message_account_not_deleted");
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+
+    Open("notifications");
+    robot->Tap("account_settings_notifications_enabled");
+    Dismiss("error_code_InvalidRequest");
+    EXPECT_TRUE(robot->WaitFor(Target::With<Toggle>()).GetComponent<Toggle>()->IsOn());
+    GoBack();
+
+    robot->Tap("account_bugreport_short_text");
+    robot->Fill(Field(), "It broke");
+    robot->Tap("btn_send");
+    Dismiss("error_code_InvalidRequest");
+    EXPECT_EQ(robot->WaitFor(Field()).GetComponent<InputField>()->Text(), "It broke");
+}
+
+TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)
+{
+    StartAsCitizen(false);
+    Open("settings");
+    robot->Tap("account_setting_nickname");
+    robot->Tap("btn_go_to_email");
+    server.Https().Inject(Refusal.On("email-confirmation").Times(1));
+    robot->Tap("btn_send_confirmation");
+    Dismiss("popup_email_confirmation_fail");
+    robot->Tap("btn_send_confirmation");
+    Dismiss("account_setting_email_confirmation_sent_text");
+
+    robot->Tap("btn_delete_account");
+    robot->Tap(Target("btn_delete_account").Within(Target::Screen("SystemPopup")));
+    robot->Tap("btn_yes");
+    Dismiss("popup_email_confirmation_requested_text");
+    EXPECT_THAT(Requests("/code"), IsEmpty());
+    GoBack();
+
+    robot->Tap("account_bugreport_short_text");
+    robot->Tap("btn_close");
+    EXPECT_FALSE(IsEnabled("btn_send"));
+    server.FollowMailedLink();
+    robot->WaitUntilGone("account_setting_email_not_verified");
+    EXPECT_TRUE(IsEnabled("btn_send"));
+}
+
+TEST_F(AccountTest, TheAddressForTheNextStudyIsChangedOnlyWithACode)
+{
+    account = Citizen;
+    FinishStudy();
+    server.Https().Inject(Refusal.On("GET .*/Subjects/citizen-science"));
+    StartAsCitizen();
+    robot->Tap("btn_continue");
+    robot->Tap("btn_yes_please");
+    robot->Fill(Field(), account = "erika@example.net");
+    robot->Tap("btn_continue");
+    EnterMailedCode();
+    Dismiss("account_settings_email_changed_text");
+    robot->WaitFor("btn_new_study_requested");
+    EXPECT_EQ(Known().name, "Erika");
+}
+
+TEST_F(AccountTest, TheMenuLeadsToLanguageQuestionsInformationAndLogout)
+{
+    StartAsCitizen();
+    Open("faq");
+    robot->Tap("faq_003_question");
+    robot->WaitFor("faq_003_answer");
+    GoBack();
+    GoBack();
+
+    robot->Tap("account_information_short_text");
+    robot->WaitFor(Target::Text("Version " + Settings::AppInfo().AppVersion()));
+    EXPECT_FALSE(Robot::Sees("btn_logout"));
+    robot->Tap("info_privacy_notice_title");
+    robot->WaitFor("info_privacy_notice_text");
+    GoBack();
+    robot->Tap("info_data_collection_title");
+    robot->Tap("btn_data_collection");
+    EnterMailedCode();
+    Dismiss("popup_data_collection_text");
+    EXPECT_EQ(server.Mails().back().subject, "Your data");
+
+    const QString other = language == "de-DE" ? "en-US" : "de-DE";
+    Open("settings");
+    robot->Tap("account_setting_language");
+    robot->Tap("language_select_" + other);
+    GoBack();
+    robot->WaitFor(Target("language_select_" + other).Within(Target::Content("SettingsButton")));
+    EXPECT_EQ(Known().language, other);
+    GoBack();
+    robot->Tap("btn_logout");
+    robot->Tap("btn_yes");
+    robot->WaitFor("btn_begin");
+}
+
+TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
+{
+    StartAtHome();
+    robot->Tap(Target::Part("OptionsButton"));
+    robot->WaitFor("info_imprint_title");
+    EXPECT_FALSE(Robot::Sees("info_terms_of_use_title"));
+    robot->Tap("info_contact_title");
+    robot->WaitFor("info_contact_text");
+    GoBack();
+
+    server.Https().Inject(Fault::Fail(200, R"({"firstName": "No", "lastName": "Mail"})").On("contact").Times(1));
+    robot->Tap("account_bugreport_title");
+    Dismiss("popup_contact_fail_text");
+    robot->Tap("account_bugreport_title");
+    robot->Tap("btn_send");
+    Dismiss("bug_report_sent_text");
+    EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(), ContainsRegex("^_\\S+@\\S+ wrote:"));
+
+    server.Https().Inject(Fault::Fail(404, R"({"errors": []})").On("request-user-data"));
+    robot->Tap("info_data_collection_title");
+    robot->Tap("btn_data_collection");
+    robot->WaitFor("popup_data_collection_error_no_email_study");
+}
+
+TEST_F(AccountTest, AKeyStoreThatFailsForGoodResetsTheAppOnce)
+{
+    StartAtHome();
+    int logouts = 0;
+    GetEventManager<AppCycleEvents>().AddListener(AppCycleEvents::UserLoggedOut, this, [&logouts] { ++logouts; });
+    device.keyStore->failure = EncryptionExceptions::KeyStoreException;
+    ZubPrefs::SetInt("probe", 1);
+    robot->WaitFor("btn_begin");
+    EXPECT_FALSE(Authentication().IsLoggedIn());
+    PlayToHome();
+    EXPECT_EQ(logouts, 1);
+    EXPECT_EQ(Settings::User().UserId(), Known().id);
+}
+
+}
+}
