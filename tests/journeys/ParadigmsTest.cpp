@@ -75,7 +75,9 @@ protected:
 
     static void ExpectReaction(const QJsonObject& body, double seconds)
     {
-        EXPECT_NEAR(TimeSpan::TryParse(body["reactionTime"].toString()).value().TotalSeconds(), seconds, 0.002);
+        // A time limit ends early by the time that a picture takes to reach the screen.
+        const double tolerance = 0.002 + (body["stepStatus"] == "TimedOut" ? Pacer::FrameSeconds : 0);
+        EXPECT_NEAR(TimeSpan::TryParse(body["reactionTime"].toString()).value().TotalSeconds(), seconds, tolerance);
     }
 
     static Vector2 PositionOf(const QJsonObject& body)

@@ -32,12 +32,12 @@ constexpr int Presented = 20;
 constexpr double PresentationMilliseconds = 700;
 constexpr double FrameMilliseconds = 1000.0 / 60;
 
-/// Stores each answer as the app does, and sends none.
+/// Stores each answer as the app does, and removes it as if the backend had replied.
 struct Answers : IAnswerQueue, Tracked {
     void Enqueue(PendingAnswer answer) override
     {
         stored.Add(answer);
-        stored.Remove(answer.record);
+        WaitAndDo(&ExerciseHost::Instance(), WaitForSeconds(0.1), [this, answer] { stored.Remove(answer.record); });
         if (const auto* record = dynamic_cast<const Api::SaveRetrievalFadeAnswerRequest*>(answer.record.get()))
             reactionTimes.push_back(TimeSpan::TryParse(*record->ReactionTime())->TotalMilliseconds());
     }

@@ -4,6 +4,7 @@
 #include "host/frames/Routine.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quorvane::Veltaro {
 
@@ -29,15 +30,18 @@ public:
 
 private:
     struct Stimulus {
-        Clock::Instant marked;
         std::optional<Clock::Instant> shown;
         /// The same moment, without the pauses before it.
         Clock::Instant shownUnpaused;
     };
 
+    Clock::Duration UsualLatency() const;
     Clock::Instant Unpaused(Clock::Instant moment) const;
 
     std::shared_ptr<Stimulus> _stimulus;
+    /// How long the last few stimuli took to reach the screen.
+    std::vector<Clock::Duration> _latencies;
+    long _frameOfLastEnd = -1;
     std::optional<Clock::Instant> _pausedAt;
     Clock::Duration _pausedFor{};
 };
