@@ -172,6 +172,7 @@ TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)
     server.Https().Inject(Fault::Fail(503).On(Answers));
     participant->PlayUntil("header_assignment_results_pending");
     EXPECT_EQ(StateOfSession(), "Active");
+    EXPECT_EQ(device.screenSleep->Timeout(), SleepTimeout::SystemSetting);
 
     server.Https().ClearFaults();
     robot->WaitFor("btn_start_next_exercise");
@@ -243,6 +244,26 @@ TEST_F(HomeTest, AStudyThatOpensLaterIsOfferedOnTheHomePage)
     Launch();
     robot->WaitFor("join_next_study_question_text");
     robot->Tap("btn_yes_please");
+    robot->WaitFor("btn_start_next_exercise");
+    EXPECT_THAT(Requests("PUT /api/v1/Subjects/citizen-science"), SizeIs(1));
+}
+
+TEST_F(HomeTest, WhoeverAsksToBeToldOfTheNextStudyJoinsItOnceItIsOpen)
+{
+    BeCitizen();
+    FinishStudy();
+    server.Https().Inject(Fault::Fail(400).On("GET /api/v1/Subjects/citizen-science"));
+    StartAtHome();
+    robot->Tap("btn_continue");
+    robot->Tap("btn_yes_please");
+    robot->WaitFor("check_email_text");
+    robot->Tap("btn_continue");
+    RestAtHome();
+    EXPECT_FALSE(IsEnabled("btn_new_study_requested"));
+    EXPECT_FALSE(Robot::Sees(Target::Part("BackButton")));
+
+    server.Https().ClearFaults();
+    Launch();
     robot->WaitFor("btn_start_next_exercise");
     EXPECT_THAT(Requests("PUT /api/v1/Subjects/citizen-science"), SizeIs(1));
 }

@@ -57,8 +57,6 @@ void ExerciseObserver::Initialize()
     ListenTo(SelfEvaluationAsked, &Evaluations::AskForSelfEvaluation);
     ListenTo(ProblemEvaluationAsked, &Evaluations::AskForProblems);
     ListenTo(AppCycleEvents::UserLoggedOut, &ExerciseObserver::OnLoggedOut);
-    // Every way out of an exercise leads home, also those that do not finish it.
-    ListenTo(AppCycleEvents::RequestWelcomeScreen, [] { SetScreenSleep(SleepTimeout::SystemSetting); });
 }
 
 void ExerciseObserver::StartOrResumeExercise(const ExerciseRequestArgs& args)

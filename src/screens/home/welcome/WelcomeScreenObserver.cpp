@@ -36,6 +36,8 @@ void WelcomeScreenObserver::Initialize()
 
 void WelcomeScreenObserver::ShowWelcomeScreen()
 {
+    // Every way out of an exercise leads here, also those that do not finish it.
+    DeviceServices::Current().screenSleep->SetTimeout(SleepTimeout::SystemSetting);
     NonPersistentSettings& flow = Settings::NonPersistent();
     const bool followsExercise = flow.AppState() == AppState::FinishExerciseScreen;
     if (PageState::IsShown(_welcomeLayout.get())) {
