@@ -1,4 +1,3 @@
-import Veltaro.Host
 import Veltaro.Sveld
 import Veltaro.Kit
 import Veltaro.Look

@@ -277,6 +277,11 @@ TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
     EXPECT_FALSE(Robot::Sees("info_terms_of_use_title"));
     robot->Tap("info_contact_title");
     robot->WaitFor("info_contact_text");
+    Photograph("contact");
+    GoBack();
+    robot->Tap("info_imprint_title");
+    robot->WaitFor("info_imprint_text");
+    Photograph("imprint");
     GoBack();
 
     server.Https().Inject(Fault::Fail(200, R"({"firstName": "No", "lastName": "Mail"})").On("contact").Times(1));
