@@ -104,6 +104,18 @@ TEST_F(SettingsTest, RememberedTopicsAreReplacedAsASet)
     EXPECT_EQ(Files::Read(path), "key=value\n");
 }
 
+TEST_F(SettingsTest, AVersionIsThreeNumbersWhateverFollowsThem)
+{
+    const std::pair<const char*, const char*> versions[]{{"1.2.3", "1.2.3"}, {"10.200.3456", "10.200.3456"},
+        {"1.2.3-rc", "1.2.3"}, {"2.3.4.12345678", "2.3.4"}, {"3.4.5b12345678", "3.4.5"}};
+    for (const auto& [text, numbers] : versions) {
+        const auto [first, second, third] = AppInfoSettings::TryParseVersion(text).value();
+        EXPECT_EQ(Format("{0}.{1}.{2}", first, second, third), numbers);
+    }
+    for (const char* text : {"4", "4.", "4.5", "4.5.", "4.5.-rc", "4.5-rc", "4.-rc", "4-rc", "-rc"})
+        EXPECT_FALSE(AppInfoSettings::TryParseVersion(text)) << text;
+}
+
 TEST_F(SettingsTest, VersionsCompareByNumber)
 {
     EXPECT_EQ(AppInfoSettings::CompareVersions("1.2.3-beta", "1.2.3"), 0);

@@ -27,7 +27,7 @@ int Open(const CommandLine& line, char* program)
     // A scene may reset the key store, without whose key the app could not read its own files.
     ConfigFolder::Set(ConfigFolder::Path() + "-scenes");
     AppShell app(DeveloperScenes::Isolated(options));
-    scene.open(app);
+    DeveloperScenes::Open(scene, app);
     return app.Run();
 }
 

@@ -12,7 +12,7 @@ Router AllRoutes()
     using namespace Routes;
     Router router;
     for (const auto add : {AddStartUp, AddLogins, AddAccounts, AddCitizenScience, AddStudies, AddSessions,
-             AddAssignments, AddAnswers, AddPictures})
+             AddAssignments, AddQuestions, AddAnswers, AddPictures})
         add(router);
     return router;
 }

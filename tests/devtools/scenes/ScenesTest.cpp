@@ -1,8 +1,16 @@
+#include "app/device/ZubPrefs.h"
+#include "devtools/robot/driver/Reach.h"
 #include "devtools/scenes/DeveloperScenes.h"
+#include "devtools/scenes/exercises/QuestionTester.h"
+#include "exercise/model/ExerciseDefinition.h"
+#include "host/fields/InputField.h"
 #include "host/files/DataFolder.h"
+#include "host/scene/Scene.h"
 #include "support/journey/Journey.h"
+#include "ui/kit/drawing/UiLineDrawer.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -26,26 +34,206 @@ Outcome RunProgram(const QStringList& arguments)
 
 class ScenesTest : public Journey {
 protected:
+    ScenesTest() { server.ExportTestAccounts(); }
+
     void Open(const QString& name)
     {
         OpenWindow();
-        DeveloperScenes::Find(name).open(*app);
-        robot->WaitUntil("the first screen", [] { return !OpenScreen::All().empty(); });
+        DeveloperScenes::Open(DeveloperScenes::Find(name), *app);
+        robot->WaitUntil("the first screen", [] {
+            const auto top = OpenScreen::Top();
+            return top && top->layer != "Loading" && !top->Texts().isEmpty();
+        });
         robot->Settle();
+    }
+
+    static Target Field(size_t index = 0) { return Target::With<InputField>().Nth(index); }
+    static QString TextIn(const Target& field) { return field.Find()->GetComponent<InputField>()->Text(); }
+
+    void Enter(const Target& field, const QString& text, const Target& button)
+    {
+        robot->Fill(field, text);
+        robot->Tap(button);
+    }
+
+    void PlayBackToTheLauncher()
+    {
+        robot->WaitUntilGone("Start");
+        participant->PlayUntil("Launcher");
+        robot->WaitUntil("the end of the exercise", [] { return !ExerciseDefinition::Current(); });
+    }
+
+    void DrawCorner()
+    {
+        const SceneObject& surface = robot->WaitFor(Target::With<UiLineDrawer>());
+        std::vector<Vector2> points;
+        for (const Vector2 share :
+            {Vector2(0.3f, 0.8f), {0.3f, 0.6f}, {0.3f, 0.4f}, {0.3f, 0.2f}, {0.5f, 0.2f}, {0.7f, 0.2f}})
+            points.push_back(Reach::PointOf(surface, share));
+        robot->Stroke(points);
     }
 };
 
-TEST_F(ScenesTest, EveryListedSceneReachesItsFirstScreenWithoutAWarning)
+QStringList SceneNames()
 {
-    const QStringList names = RunProgram({"--list"}).output;
-    ASSERT_THAT(names, testing::Contains("layout-contact"));
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        Open(name);
-        robot->LetTimePass(2);
-        EXPECT_THAT(TakeLog(LogType::Warning), IsEmpty());
-        EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
+    QStringList names;
+    for (const DeveloperScenes::Entry& scene : DeveloperScenes::All())
+        names += scene.name;
+    return names;
+}
+
+class EachSceneTest : public ScenesTest, public testing::WithParamInterface<QString> { };
+
+TEST_P(EachSceneTest, OpensWithoutAWarningAndAParadigmPlaysToItsEnd)
+{
+    Open(GetParam());
+    robot->LetTimePass(2);
+    if (GetParam() == "crash-report") {
+        EXPECT_THAT(TakeLog(LogType::Exception), testing::Not(IsEmpty()));
     }
+    // Every first start logs these two: the test of the key store's error path, and each setting's first value.
+    EXPECT_THAT(TakeLog(LogType::Warning)
+                    .filter(QRegularExpression("^(?!On..cryptionFail|AndroidProxyTest|.*adding it with value)")),
+        IsEmpty());
+    EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
+    if (GetParam().startsWith("paradigm-"))
+        PlayBackToTheLauncher();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EachSceneTest, testing::ValuesIn(SceneNames()),
+    [](const auto& scene) { return QString(scene.param).replace('-', '_').toStdString(); });
+
+TEST_F(ScenesTest, TheProgramListsEveryScene)
+{
+    EXPECT_EQ(RunProgram({"--list"}).output, SceneNames());
+}
+
+TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
+{
+    Open("launcher");
+    Enter(Field(), "99", "Start");
+    robot->WaitUntil("the refusal", [] { return Robot::Sees(Field()) && TextIn(Field()) == "99 is invalid"; });
+    robot->Tap("btn_ok");
+    robot->Tap("Start");
+    Enter(Field(), " 7 ", "Start");
+    PlayBackToTheLauncher();
+    EXPECT_EQ(Requests("POST /api/v1/Login").size(), 1);
+    EXPECT_EQ(Requests("Assignments/99").size(), 1);
+    EXPECT_EQ(server.AccountOf("demo").sessions.front().state, "Finished");
+}
+
+TEST_F(ScenesTest, AFailedLoginIsShown)
+{
+    qputenv("DEFAULT_SUBJECT_PASS", "wrong");
+    Open("question-tester");
+    robot->WaitFor(Target::Text("status 401"));
+}
+
+TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASession)
+{
+    Open("exercise-tester");
+    robot->Fill(Field(), "scientist");
+    Enter(Field(1), "wrong", "Log in");
+    robot->WaitFor(Target::Text("Status Code 401 (Unauthorized)"));
+    robot->WaitFor(Target::Text("Error InvalidCredentials: The name or the password is wrong."));
+    robot->Tap("btn_ok");
+    robot->Tap("Remember");
+    Enter(Field(1), server.Password, "Log in");
+    robot->WaitFor("Log out");
+
+    Open("exercise-tester");
+    EXPECT_EQ(TextIn(Field()), "scientist");
+    robot->Tap("Remember");
+    robot->Tap("Log in");
+    robot->Tap("Start");
+    robot->WaitFor("Please specify a valid Assignment ID.");
+    EXPECT_FALSE(ZubPrefs::HasKey("scientist_pw"));
+    Enter(Field(), "7", "Start");
+    robot->WaitUntil("the exercise", [] { return ExerciseDefinition::Current() != nullptr; });
+    EXPECT_THAT(Requests("Sessions"), IsEmpty());
+}
+
+TEST_F(ScenesTest, TheQuestionTesterCreatesQuestionsForStaffOnlyAndGetsThroughItsOwn)
+{
+    Open("question-tester");
+    robot->WaitFor("Which Color do you prefer?");
+    QuestionTester& tester = *Scene::FindComponent<QuestionTester>();
+    const auto run = [&](Routine routine) {
+        const RoutineHandle handle = tester.StartRoutine(std::move(routine));
+        robot->WaitUntil("the question", [&] { return !handle.IsRunning(); });
+    };
+    run(tester.EnqueueTextQuestion("Text", Api::Enums::TextFormat::Name));
+    EXPECT_EQ(tester.Questions().size(), 3u);
+
+    server.Change("demo", [](Server::Account& user) { user.role = "Scientist"; });
+    run(tester.EnqueueTextQuestion("Text", Api::Enums::TextFormat::Name));
+    run(tester.EnqueueNumberQuestion("Number", 0, 10, 1, Api::Enums::NumberPresentation::Slider));
+    run(tester.EnqueueTimeQuestion("Time", TimeSpan::FromHours(6), TimeSpan::FromHours(9)));
+    run(tester.EnqueueDateTimeQuestion(
+        "Date", DateTimeOffset::Now(), DateTimeOffset::Now(), Api::Enums::DatePresentation::Date));
+    EXPECT_EQ(tester.Questions().size(), 7u);
+
+    participant->PlayUntil("What applies to you?");
+    participant->PlayUntil("What is your favorite animal?");
+    PlayBackToTheLauncher();
+}
+
+TEST_F(ScenesTest, TheInformationPagesFillTheirPlaceholders)
+{
+    Open("information-pages");
+    participant->PlayUntil("placeholder AAAA - placeholder BBBB");
+}
+
+TEST_F(ScenesTest, TheShapeTesterCompletesItsCycleAlsoWithAnEmptyDrawing)
+{
+    Open("shape-matching");
+    for (const QString shape : {"source", "target"}) {
+        robot->Tap("Continue");
+        robot->WaitFor("Draw the " + shape);
+        DrawCorner();
+        robot->Tap("Continue");
+        robot->Tap("Clear");
+        robot->Tap("All of these");
+        EXPECT_THAT(
+            Target::With<UiLineDrawer>().Find()->GetComponent<UiLineDrawer>()->LineStrips(), testing::Not(IsEmpty()));
+        robot->Tap("Continue");
+    }
+    robot->Tap("Clear");
+    robot->WaitFor("Score: 100.00 %");
+    robot->Tap("Continue");
+    robot->Tap("Continue");
+    robot->WaitFor("Draw the source");
+    EXPECT_FALSE(Robot::Sees(Target::Text("Score")));
+}
+
+TEST_F(ScenesTest, TheKeyFilesStoreAValueAndRefuseAPath)
+{
+    Open("key-files");
+    robot->Fill(Field(0), "colour");
+    Enter(Field(1), "blue", "Store");
+    EXPECT_EQ(ZubPrefs::GetString("colour"), "blue");
+    Enter(Field(3), "colour", "Find");
+    robot->WaitFor("True");
+    robot->Tap("Delete all");
+    robot->Tap("Find");
+    robot->WaitFor("False");
+    Enter(Field(0), "../colour", "Store");
+    robot->WaitFor("The key files refuse this");
+}
+
+TEST_F(ScenesTest, TheSmallHelpersDoWhatTheySay)
+{
+    Open("screenshot");
+    robot->PressKey(Qt::Key_F12);
+    EXPECT_EQ(QImage(DataFolder::Path() + "/screenshot.png").size(), options.size);
+
+    Open("attention");
+    robot->Frame();
+    EXPECT_FALSE(Robot::Sees("This should not be seen!"));
+
+    Open("follow-mouse");
+    robot->TapPoint({100, 200});
+    EXPECT_LT((Scene::Find("PointerRing")->WorldPosition() - Vector2(100, 200)).Magnitude(), 1);
 }
 
 TEST_F(ScenesTest, AMissingOrUnknownSceneGetsOneLine)

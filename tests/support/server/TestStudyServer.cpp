@@ -21,6 +21,14 @@ QByteArrayList TestStudyServer::AnswerLines() const
     return lines;
 }
 
+void TestStudyServer::ExportTestAccounts()
+{
+    qputenv("DEFAULT_ADMIN_USER", "admin");
+    qputenv("DEFAULT_ADMIN_PASS", Password);
+    qputenv("DEFAULT_SUBJECT_USER", "demo");
+    qputenv("DEFAULT_SUBJECT_PASS", Password);
+}
+
 void TestStudyServer::AcceptTerms(const QString& userName, const QString& version)
 {
     Change(userName, [&](Account& account) { account.legalTermsVersion = account.securityTermsVersion = version; });

@@ -22,6 +22,8 @@ public:
     /// The lines of answers.jsonl.
     QByteArrayList AnswerLines() const;
 
+    /// Names its accounts in the environment, for the logins of the developer scenes and the live tests.
+    static void ExportTestAccounts();
     /// As if the account had accepted both documents in this version.
     void AcceptTerms(const QString& userName, const QString& version);
     /// Opens the link of the last mail, and returns the page.

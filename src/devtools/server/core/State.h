@@ -62,6 +62,8 @@ struct Session {
 struct Account {
     int id = 0;
     QString userName;
+    /// "Subject", "Scientist" or "Administrator".
+    QString role = "Subject";
     QString passwordSalt;
     QString passwordDigest;
     QString name;
@@ -92,6 +94,8 @@ struct Account {
 /// Everything that the server remembers.
 struct State {
     std::vector<Account> accounts;
+    /// The JSON records of those that the staff have created.
+    std::vector<QString> questions;
     int lastAccountId = 0;
     int lastSessionId = 0;
     int lastAnswerId = 0;

@@ -13,10 +13,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Login, tokens, refreshTokens, code, trustedUn
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Answer, id, account, path, body, stepId, answerNumber)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
     Session, id, assignmentId, state, scheduledOn, startDate, endDate, answers, pauses, stepsProcessedAtEnd)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, id, userName, passwordSalt, passwordDigest, name, email, isEmailVerified,
-    language, legalTermsVersion, securityTermsVersion, pushToken, notificationsEnabled, activeFrom, activeTo,
-    timeZoneId, studyIds, sessions, bookmarks, logins, confirmationLink, passwordLink)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(State, accounts, lastAccountId, lastSessionId, lastAnswerId, lastBugReportId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, id, userName, role, passwordSalt, passwordDigest, name, email,
+    isEmailVerified, language, legalTermsVersion, securityTermsVersion, pushToken, notificationsEnabled, activeFrom,
+    activeTo, timeZoneId, studyIds, sessions, bookmarks, logins, confirmationLink, passwordLink)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(
+    State, accounts, questions, lastAccountId, lastSessionId, lastAnswerId, lastBugReportId)
 
 namespace {
 
@@ -26,6 +27,7 @@ State DemoState()
     const Json& demo = Catalog::Document("accounts");
     for (const Json& entry : demo.at("accounts")) {
         Account& account = state.Add(entry.at("userName"), demo.at("password"));
+        account.role = entry.value("role", account.role);
         account.email = entry.value("email", QString());
         account.isEmailVerified = !account.email.isEmpty();
         const int studyId = entry.at("study");

@@ -60,14 +60,6 @@ Reply GetTrial(const Call& call, const QString& type)
         call, step, Pick(step.entry, {"stimuliSetId", "phase", "level", "run", "runNumber", "showDirectFeedback"}));
 }
 
-Reply GetQuestion(const Call& call, const QString& type)
-{
-    const Json& question = Catalog::Question(call.Id());
-    if (question.at("answerType").get<QString>() != type)
-        throw Refusal::NotFound("question");
-    return call.Ok(question);
-}
-
 const Json& StimulusSet(const QString& path, int id)
 {
     return Catalog::ById(Catalog::Document("stimulus-sets").at(path.toStdString()), id, "stimulus set");
@@ -102,11 +94,6 @@ void AddAssignments(Router& router)
     router.Add("GET /api/v1/Assignments/{id}", GetAssignment);
     router.Add("GET /api/v1/static-steps/{id}", GetPage);
     router.Add("GET /api/v1/paradigms/repeated-learning/vector/assignments/{id}", GetVector);
-
-    const std::pair<QString, QString> questions[]{{"text", "Text"}, {"number", "Number"}, {"date-time", "DateTime"},
-        {"time", "Time"}, {"multiple-choice", "MultipleChoice"}};
-    for (const auto& [path, type] : questions)
-        router.Add("GET /api/v1/Questions/" + path + "/{id}", std::bind(GetQuestion, std::placeholders::_1, type));
 
     const std::pair<QString, QString> paradigms[]{{"repeated-learning", "RepeatedLearning"}, {"face-name", "FaceName"},
         {"fade/learning", "FadeLearning"}, {"fade/retrieval", "FadeRetrieval"}, {"digit-symbol", "DigitSymbol"},

@@ -15,7 +15,8 @@ Reply Grant(const Call& call, const Caller& caller)
 {
     const Tokens tokens = Logins::IssueTokens(caller);
     return call.Ok({{"userId", tokens.userId}, {"token", tokens.token}, {"refreshToken", tokens.refreshToken},
-        {"roles", {"Subject"}}, {"preferredLanguage", caller.account->language}, {"requiresTwoFactor", false}});
+        {"roles", Json::array({caller.account->role})}, {"preferredLanguage", caller.account->language},
+        {"requiresTwoFactor", false}});
 }
 
 Reply LogIn(const Call& call)

@@ -11,6 +11,7 @@ void AddAssignments(Router& router);
 void AddCitizenScience(Router& router);
 void AddLogins(Router& router);
 void AddPictures(Router& router);
+void AddQuestions(Router& router);
 void AddSessions(Router& router);
 void AddStartUp(Router& router);
 void AddStudies(Router& router);

@@ -111,7 +111,7 @@ void QuestionObserver::Answer(std::optional<int> questionId, const auto& answer)
 
     CloseScreen();
     const auto step = ExerciseDefinition::CurrentStepAs<TStep>();
-    if (step && step->QuestionId() == questionId) {
+    if (step && step->QuestionId() == questionId.value_or(0)) {
         HandIn(*step, answer, StepStatus::Answered);
         Broadcast(this, ExerciseEvents::StepCompleted);
     }
