@@ -108,6 +108,11 @@ TEST(SerializedDictionary, ListsAndLookupStayInStep)
     EXPECT_THAT(dictionary.Keys(), ElementsAre('a', 'b', 'c'));
     EXPECT_THAT(dictionary.Values(), ElementsAre(4, 5, 6));
 
+    std::vector<Dictionary::Entry> array(4);
+    dictionary.CopyTo(array, 1);
+    EXPECT_THROW(dictionary.CopyTo(array, 2), ArgumentOutOfRangeException);
+    EXPECT_THAT(array, ElementsAre(Pair(0, 0), Pair('a', 4), Pair('b', 5), Pair('c', 6)));
+
     EXPECT_THROW(dictionary.Add('a', 0), ArgumentException);
     EXPECT_THROW(dictionary['z'], KeyNotFoundException);
     EXPECT_THROW(Dictionary({'a', 'b'}, {1}), ArgumentOutOfRangeException);

@@ -191,6 +191,18 @@ TEST_F(StartUpTest, LetsATesterTakeAnUnreleasedAppToTheTestingBackend)
         Requests(), ElementsAre(VersionRequest, Says("/testing/api/v1/Version"), Says("/testing/api/v1/Localization")));
 }
 
+TEST_F(StartUpTest, WarnsThatABuildForTestersMustNotBeReleased)
+{
+    for (const QString environment : {"Testing", "Development", "Production"}) {
+        CloseApp();
+        // The shipped table is shared, so the app reads this too.
+        AppInfoSettings().Table().Set(SettingsBase::VALUE, "end-point", environment);
+        Launch({.isTestScene = true});
+        robot->LetTimePass(1);
+        EXPECT_EQ(Robot::Sees("For Testing!"), environment != "Production") << environment.toStdString();
+    }
+}
+
 TEST_F(StartUpTest, RefusesAServerThatItDoesNotTrust)
 {
     options.trustedCertificate.reset();

@@ -3,8 +3,10 @@
 #include "foundation/Namespace.h"
 #include "host/core/Exception.h"
 
+#include <algorithm>
 #include <map>
 #include <ranges>
+#include <span>
 #include <vector>
 
 namespace Quorvane::Utilities {
@@ -80,6 +82,15 @@ public:
 
     bool Remove(const Entry& entry) { return Contains(entry) && Remove(entry.first); }
     void Clear() { *this = {}; }
+    bool IsReadOnly() const { return false; }
+
+    /// Writes nothing unless all entries fit.
+    void CopyTo(std::span<Entry> array, size_t start) const
+    {
+        if (start > array.size() || array.size() - start < _entries.size())
+            throw ArgumentOutOfRangeException("The array has no room for the dictionary's entries.");
+        std::ranges::copy(_entries, array.subspan(start).begin());
+    }
 
 private:
     template <class T>

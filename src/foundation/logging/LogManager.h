@@ -1,12 +1,15 @@
 #pragma once
 
-#include "foundation/Namespace.h"
+#include "foundation/logging/iOSLogger.h"
 #include "host/core/HostLog.h"
 
-/// Hands the host's log lines to a platform's native logger. None of the platforms we build for has one.
+/// Hands the host's log lines to a platform's native logger.
 namespace Quorvane::Utilities::LogManager {
 
-inline void Print(const QString&) { }
+inline void Print(const QString& message)
+{
+    iOSLogger::Print(message);
+}
 
 inline void Log(const LogLine& line)
 {
