@@ -4,6 +4,7 @@
 #include "app/device/ZubPrefs.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/training/ParadigmTrainingFactory.h"
+#include "host/app/Heap.h"
 #include "host/app/ThreadPool.h"
 #include "host/core/HostLog.h"
 #include "host/device/DeviceServices.h"
@@ -43,6 +44,7 @@ void UseServer(const QUrl& server)
 AppShell::AppShell(const AppOptions& options)
     : _logs(options.logsToStandardError)
 {
+    Heap::Configure();
     HostLog::SetPrintsToStandardError(_logs);
     if (options.dataFolder)
         DataFolder::Set(*options.dataFolder);

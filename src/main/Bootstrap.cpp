@@ -11,6 +11,7 @@
 #include "foundation/logging/LogExtensions.h"
 #include "foundation/logging/LogManager.h"
 #include "host/app/Application.h"
+#include "host/app/Heap.h"
 #include "host/app/Templates.h"
 #include "host/device/DeviceServices.h"
 #include "host/graphics/SpriteCache.h"
@@ -161,6 +162,7 @@ void Bootstrap::OnLowMemory()
     Templates::Engine().collectGarbage();
     if (Application* application = Application::Current())
         application->Window().releaseResources();
+    Heap::Trim();
 }
 
 void Bootstrap::CheckInternetThenStart()

@@ -13,6 +13,7 @@
 #include "exercise/run/questions/PauseObserver.h"
 #include "exercise/run/questions/QuestionObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "host/app/Heap.h"
 #include "main/Bootstrap.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "screens/flow/AppFlowObserver.h"
@@ -68,6 +69,8 @@ void Wire(Bootstrap& bootstrap)
     AppFlowObserver::Instance().DeleteAccountRequested().Connect(&bootstrap, Account::ShowDeleteAccountPopup);
     NetworkCommunicationObserver::Instance().IssueReportRequested().Connect(
         &bootstrap, [](bool isCitizenScience) { Account::ShowIssueReport(isCitizenScience); });
+
+    GetEventManager<AppCycleEvents>().AddListener(AppCycleEvents::RequestWelcomeScreen, &bootstrap, &Heap::Trim);
 }
 
 }
