@@ -10,13 +10,11 @@ VStack {
     spacing: Theme.gap
 
     component Surface: SceneObject {
-        id: surface
-
         property alias key: content.key
-        property color ink
+        property alias stroke: drawer.firstLine
 
         InteractionArea {}
-        UiLineDrawer { id: drawer; maxLines: 50; firstLine: Stroke { color: surface.ink; thickness: 14 } }
+        UiLineDrawer { id: drawer; maxLines: 50 }
         UiShapeController { lineDrawer: drawer }
         Content { id: content }
     }
@@ -38,8 +36,8 @@ VStack {
     Card {
         SveldLayoutElement { preferredHeight: 760 }
 
-        Surface { key: "Source"; ink: Theme.heading }
-        Surface { key: "Target"; ink: Theme.accent }
+        Surface { key: "Source"; stroke: Stroke { color: Theme.heading; thickness: 14 } }
+        Surface { key: "Target"; stroke: Stroke { color: Theme.accent; thickness: 14 } }
     }
     SceneObject {
         SveldLayoutElement { flexibleHeight: 1 }
