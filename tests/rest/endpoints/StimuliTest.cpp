@@ -317,4 +317,17 @@ TEST_F(RoutesTest, VisionTestTemplates)
         "GET /api/v1/paradigms/vision-test/templates/stimuli-sets/studies/1");
 }
 
+TEST_F(RoutesTest, AMissingArgumentNamesItsGroupAndSendsNothing)
+{
+    const auto& api = Swagger::FadeTemplatesApi();
+    const auto missing = [](const char* name) {
+        return testing::ThrowsMessage<ApiException>(testing::StrEq(std::string("Missing required parameter '") + name
+            + "' when calling FadeTemplatesApi->ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGet"));
+    };
+    EXPECT_THAT([&] { api.ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGet(); }, missing("studyId"));
+    EXPECT_THAT(
+        [&] { api.ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGetAsync(3); }, missing("phase"));
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 }

@@ -1,3 +1,4 @@
+#include "rest/records/accounts/AccountAdministration.h"
 #include "rest/records/accounts/Subjects.h"
 #include "rest/records/accounts/Users.h"
 #include "rest/records/questions/QuestionAnswers.h"
@@ -39,7 +40,10 @@ TEST(AppMadeRecordsTest, PrintNoSecret)
     const QString printed = ChangePasswordRequest("secret", "secret").ToString()
         + JoinCitizenScienceStudyRequest("a@b.example", "secret").ToString()
         + SetPushNotificationTokenRequest("secret").ToString()
-        + Json::Read<SubjectProfile>(R"({"jwt":"secret"})")->ToString();
+        + Json::Read<SubjectProfile>(R"({"jwt":"secret"})")->ToString()
+        + Json::Read<RegisteredSubjectAccount>(R"({"userName":"a","password":"secret"})")->ToString()
+        + Json::Read<RegisteredStudySubjectExportResponse>(R"({"password":"secret"})")->ToString()
+        + ResendTwoFactorAuthenticationTokenRequest("a", "secret").ToString();
     EXPECT_FALSE(printed.contains("secret"));
 }
 
