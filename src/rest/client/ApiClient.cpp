@@ -115,7 +115,7 @@ RestResponse ApiClient::CallApi(const CallParameters& parameters)
         [reply = std::move(reply)](const RestResponse& response) { reply->set_value(response); });
     const RestResponse response = future.get();
 
-    InterceptResponse(call->request, response);
+    InterceptResponse(call, response);
     return response;
 }
 
@@ -169,17 +169,21 @@ void ApiClient::InterceptRequest(const CallPtr& call)
     });
 }
 
-void ApiClient::InterceptResponse(const RestRequestPtr& request, const RestResponse& response)
+void ApiClient::InterceptResponse(const CallPtr& call, const RestResponse& response)
 {
-    if (UnignoreResponse(request)) {
+    if (UnignoreResponse(call->request)) {
         LogError(this, "Ignoring responses of synchronous requests might lead to unexpected behavior.");
     } else if (response.IsSuccess()) {
-        Broadcast(this, ApiEvents::SuccessResponseReceived, ApiResponseArgs(request, response));
+        call->OnMainThread([self = shared_from_this(), request = call->request, response] {
+            Broadcast(self.get(), ApiEvents::SuccessResponseReceived, ApiResponseArgs(request, response));
+        });
     } else if (response.statusCode == 304) {
         LogInfo(this, "Not Modified.");
     } else {
         LogError(this, "API call not successful: " + Status(response));
-        BroadcastFailure(request, response, {});
+        call->OnMainThread([self = shared_from_this(), request = call->request, response] {
+            self->BroadcastFailure(request, response, {});
+        });
     }
 }
 

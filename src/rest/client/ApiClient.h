@@ -77,7 +77,7 @@ private:
 
     CallPtr MakeCall(RestRequestPtr request, ResponseCallback callback) const;
     void InterceptRequest(const CallPtr& call);
-    void InterceptResponse(const RestRequestPtr& request, const RestResponse& response);
+    void InterceptResponse(const CallPtr& call, const RestResponse& response);
 
     /// These run on the network thread too.
     void Send(const CallPtr& call);

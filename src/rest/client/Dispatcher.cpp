@@ -39,12 +39,17 @@ void Dispatcher::Invoke(Action call)
         return call();
     const std::scoped_lock lock(_lock);
     _currentEvents.push_back(std::move(call));
+    _pending.store(_currentEvents.size(), std::memory_order_release);
 }
 
 void Dispatcher::Update()
 {
+    // Nearly every frame has nothing to carry, and should not wait for the network thread to find that out.
+    if (_pending.load(std::memory_order_acquire) == 0)
+        return;
     std::unique_lock lock(_lock);
     const std::vector<Action> batch = std::exchange(_currentEvents, {});
+    _pending.store(0, std::memory_order_release);
     lock.unlock();
 
     for (const Action& call : batch) {

@@ -2,6 +2,7 @@
 
 #include "host/scene/Component.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Quorvane::Veltaro::Api {
@@ -23,6 +24,7 @@ public:
 private:
     std::mutex _lock;
     std::vector<Action> _currentEvents;
+    std::atomic<std::size_t> _pending = 0;
 };
 
 class DispatcherBehaviour : public Component {

@@ -118,8 +118,10 @@ TEST_F(OperationTest, ABadArgumentSendsNothing)
         ThrowsMessage<ApiException>(StrEq("Missing required parameter 'id' when calling SampleApi->ThingsPatch")));
     EXPECT_THAT([&] { api.UploadPutYield(); },
         ThrowsMessage<ApiException>(StrEq("Missing required parameter 'image' when calling SampleApi->UploadPut")));
-    EXPECT_THROW(api.ThingsPatch(1, "."), ApiException);
-    EXPECT_THROW(api.ThingsPatch(1, ".."), ApiException);
+    for (const char* step : {".", ".."}) {
+        EXPECT_THAT([&] { api.ThingsPatch(1, step); },
+            testing::Throws<ApiException>(testing::Property(&ApiException::ErrorCode, 400)));
+    }
     QBuffer closed;
     EXPECT_THROW(api.UploadPut(&closed), IOException);
     EXPECT_TRUE(server.Requests().empty());

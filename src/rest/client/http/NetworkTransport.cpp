@@ -8,8 +8,26 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <deque>
+
 namespace Quorvane::Veltaro::Api {
 namespace {
+
+// The exchanges waiting for the network thread. There is one such thread in a process, the instance's.
+std::mutex jobsMutex;
+std::deque<Action> jobs;
+
+/// An event that outlived a reset may find the jobs taken already, or take a later one early: order stays.
+void RunNextJob()
+{
+    std::unique_lock lock(jobsMutex);
+    if (jobs.empty())
+        return;
+    const Action job = std::move(jobs.front());
+    jobs.pop_front();
+    lock.unlock();
+    job();
+}
 
 QString DistinguishedName(const QByteArrayList& attributes, auto valuesOf)
 {
@@ -106,12 +124,15 @@ void NetworkTransport::Send(HttpRequest request, std::chrono::milliseconds timeo
         QObject::connect(&_thread, &QThread::finished, _worker, &QObject::deleteLater);
         _thread.start();
     }
+    // The job travels under a lock of ours rather than inside Qt's event, and the event is made under that lock
+    // too, so that all of it is plainly done before the job runs, also to the thread sanitizer. Each event takes
+    // the oldest job.
+    const std::scoped_lock jobsLock(jobsMutex);
+    jobs.push_back([this, request = std::move(request), tls = _tls, timeout, done = std::move(done)] {
+        Guarded([&] { Exchange(request, tls, timeout, done); });
+    });
     QMetaObject::invokeMethod(
-        _worker,
-        [this, request = std::move(request), tls = _tls, timeout, done = std::move(done)] {
-            Guarded([&] { Exchange(request, tls, timeout, done); });
-        },
-        Qt::QueuedConnection);
+        _worker, [] { RunNextJob(); }, Qt::QueuedConnection);
 }
 
 void NetworkTransport::SetCertificateCallback(CertificateCallback callback)
@@ -145,6 +166,11 @@ void NetworkTransport::Reset()
     lock.unlock();
     _thread.quit();
     _thread.wait();
+    // The events that would have run these are gone with the worker.
+    {
+        const std::scoped_lock jobsLock(jobsMutex);
+        jobs.clear();
+    }
 
     lock.lock();
     _tls = {};
