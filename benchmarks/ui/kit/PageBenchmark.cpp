@@ -91,7 +91,7 @@ void MeasurePages(FrameTimer& timer)
             frames.push_back(timer.Frame());
     }
     creations.erase(creations.begin());
-    ReportFigure("Creating a page of 30 contents, median", Percentile(creations, 50), 16, "ms");
+    ReportFigure("Creating a page of 30 contents, the slowest of eleven", Percentile(creations, 100), 16, "ms");
     ReportFigure("A frame of a transition, 99th percentile", Percentile(frames, 99), 4, "ms");
 }
 

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(TemplatesTest, EveryLayoutHasItsPartsAndTakesItsValues)
 {
-    ASSERT_THAT(factory.Layouts().Keys(), testing::Contains("ContentPage"));
+    ASSERT_THAT(factory.Layouts().Keys(), testing::IsSupersetOf(names.layouts.keys()));
     for (const QString& id : factory.Layouts().Keys()) {
         SCOPED_TRACE(id.toStdString());
         const LayoutNames expected = names.layouts.value(id);
@@ -103,7 +103,7 @@ TEST_F(TemplatesTest, EveryLayoutHasItsPartsAndTakesItsValues)
 
 TEST_F(TemplatesTest, EveryContentTakesItsValues)
 {
-    ASSERT_THAT(factory.Contents().Keys(), testing::Contains("MainButton"));
+    ASSERT_THAT(factory.Contents().Keys(), testing::IsSupersetOf(names.contents.keys()));
     const ContentDataPtr page = LayoutManager::Create("ContentPage", "ForegroundLayout")->GetContent("MainContainer");
     for (const QString& id : factory.Contents().Keys()) {
         SCOPED_TRACE(id.toStdString());
