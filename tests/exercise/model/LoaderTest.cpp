@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Every, DemoAssignment,
         Demo{8, "IPTTTS", "1A 3A 2B"},
         Demo{9, "IIIPTTTTTTPIIPTTTTTPTTTTTTTS",
             "6 3 5 4 1 2 4/103 6/105 1/102 3/104 5/106 2/101 4/103 1/102 6/105 3/104 2/101 5/106"},
-        Demo{10, "IIIIItRPTIPTS", "467312985 467312985"}, Demo{11, "IItRPTTTTS", "2=1~ 3=4~ 3=4~ 2=1~"}),
+        Demo{10, "IIIIItRPTIPTS", "467312985 467312985"}, Demo{11, "IItRPTTTTS", "2=1~ 3=4~ 3=4~ 2=1~"},
+        Demo{12, "QIItRPTTS", "3= 1~"}, Demo{13, "IQQ", ""}),
     [](const auto& info) { return std::to_string(info.param.id); });
 
 TEST_P(DemoAssignment, LoadsWithItsImagesAndTheSameSeededChoicesEachTime)
