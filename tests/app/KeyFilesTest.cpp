@@ -94,8 +94,11 @@ TEST_F(KeyFilesTest, OnlyKeyFilesInsideTheDataFolderAreTouched)
     const QString outside = temporaryFolder.filePath("outside.ZubPrefs");
     for (const QString& path : {outside, DataFolder::Path("sub/a.ZubPrefs"), DataFolder::Path("user.txt")})
         Files::Write(path, "x");
-    EXPECT_THROW(ZubPrefs::DeleteKey("../outside"), ArgumentException);
-    EXPECT_THROW(ZubPrefs::SetString("../outside", "y"), ArgumentException);
+    for (const QString& key :
+        {QString("../outside"), QString("..\\outside"), QString("outside").prepend(QChar::Null)}) {
+        EXPECT_THROW(ZubPrefs::DeleteKey(key), ArgumentException) << key.toStdString();
+        EXPECT_THROW(ZubPrefs::SetString(key, "y"), ArgumentException) << key.toStdString();
+    }
 
     Settings::DeleteAll();
     EXPECT_FALSE(Settings::Initialized());
