@@ -28,17 +28,17 @@ TEST(WireFormTest, Accounts)
     ExpectWireForm<AddRoleToUserRequest>(R"({"roleName":"a"})", "RoleName");
     ExpectWireForm<UserDataRequest>(R"({"userName":"a"})");
     ExpectWireForm<RegisterScientistRequest>(
-        R"({"email":"a","firstName":"a","lastName":"a","preferredLanguage":"a"})", "Email");
+        R"({"email":"a","firstName":"a","lastName":"a","preferredLanguage":"a"})", "Email,FirstName,LastName");
     ExpectWireForm<RegisterSubjectsBatchRequest>(R"({"count":1})");
     ExpectWireForm<RegisteredStudySubjectExportResponse>(R"({"userName":"a","password":"a"})");
     ExpectWireForm<RegisteredSubjectAccount>(R"({"userId":1,"userName":"a","password":"a"})");
     ExpectWireForm<ChangeStatusRequest>(R"({"status":"Inactive"})", "Status");
-    ExpectWireForm<ResendTwoFactorAuthenticationTokenRequest>(R"({"userName":"a","password":"a"})", "UserName");
+    ExpectWireForm<ResendTwoFactorAuthenticationTokenRequest>(R"({"userName":"a","password":"a"})", "UserName,Password");
     ExpectWireForm<BookmarkResponse>(R"({"topic":"a"})");
     ExpectWireForm<CreateBookmarkRequest>(R"({"topic":"a"})");
-    ExpectWireForm<AuthenticateUserCommand>(R"({"userName":"a","password":"a"})", "UserName");
-    ExpectWireForm<RefreshLoginCommand>(R"({"jwt":"a","refreshToken":"a"})", "Jwt");
-    ExpectWireForm<TwoFactorAuthenticateUserCommand>(R"({"jwt":"a","refreshToken":"a","code":"a"})", "Jwt");
+    ExpectWireForm<AuthenticateUserCommand>(R"({"userName":"a","password":"a"})", "UserName,Password");
+    ExpectWireForm<RefreshLoginCommand>(R"({"jwt":"a","refreshToken":"a"})", "Jwt,RefreshToken");
+    ExpectWireForm<TwoFactorAuthenticateUserCommand>(R"({"jwt":"a","refreshToken":"a","code":"a"})", "Jwt,RefreshToken,Code");
     ExpectWireForm<JWTResponse>(
         R"({"userId":1,"token":"a","roles":["a"],"preferredLanguage":"a","requiresTwoFactor":true,)"
         R"("refreshToken":"a"})");

@@ -42,9 +42,9 @@ TEST(WireFormTest, Authoring)
         R"({"stimuliIds":[1,null],"order":1,"answerTime":"a","memorizationTime":"a","distractionTime":"a",)"
         R"("isRandomized":true})");
     ExpectWireForm<UpsertNamesPoolItemRequest>(
-        R"({"age":"Older","sex":"Female","name":"a","languageCode":"a"})", "Name");
+        R"({"age":"Older","sex":"Female","name":"a","languageCode":"a"})", "Name,LanguageCode");
     ExpectWireForm<NamesPoolItemResponse>(
-        R"({"age":"Older","sex":"Female","id":1,"name":"a","languageCode":"a"})", "Name");
+        R"({"age":"Older","sex":"Female","id":1,"name":"a","languageCode":"a"})", "Name,LanguageCode");
     ExpectWireForm<CreateFaceNameStepsRequest>(
         R"({"phase":"Retrieval","runNumber":"Run2","order":1,"showDirectFeedback":true})");
     ExpectWireForm<CreateFaceNameStimuliSetRequest>(
@@ -72,7 +72,7 @@ TEST(WireFormTest, Authoring)
         R"({"learningFadeStimuliSetId":1,"name":"a","fadeStimuliIds":[1,null],"answerTime":"a","isRandomized":true})", "Name");
     ExpectWireForm<CreatePCStimuliSetFromTemplateRequest>(R"({"name":"a"})", "Name");
     ExpectWireForm<UpsertPatternCompletionStimulusRequest>(
-        R"({"name":"a","objectAPosition":{},"objectBPosition":{}})", "ObjectAPosition");
+        R"({"name":"a","objectAPosition":{},"objectBPosition":{}})", "ObjectAPosition,ObjectBPosition");
     ExpectWireForm<UpsertPatternCompletionStimuliSetTemplateRequest>(
         R"({"stimuliIds":[1,null],"order":1,"retrievalPhaseAnswerTime":"a","answerTime":"a","memorizationTime":"a",)"
         R"("distractionTime":"a","isRandomized":true})");
@@ -101,30 +101,30 @@ TEST(WireFormTest, Authoring)
     ExpectWireForm<DateTimeAnswerSettingsRequest>(
         R"({"presentationType":"DayMonth","timePlaceholderText":"a","answerRange":{},"placeholderText":"a"})");
     ExpectWireForm<AddNumberQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings,Text,ShortName");
     ExpectWireForm<UpdateNumberQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("description":{},"localizations":[{}]})", "Version");
+        R"("description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName");
     ExpectWireForm<AddTextQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings,Text,ShortName");
     ExpectWireForm<UpdateTextQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("description":{},"localizations":[{}]})", "Version");
+        R"("description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName");
     ExpectWireForm<AddTimeQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings,Text,ShortName");
     ExpectWireForm<UpdateTimeQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("description":{},"localizations":[{}]})", "Version");
+        R"("description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName");
     ExpectWireForm<AddMultipleChoiceQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings,Text,ShortName");
     ExpectWireForm<UpdateMultipleChoiceQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("description":{},"localizations":[{}]})", "Version");
+        R"("description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName");
     ExpectWireForm<CreateDateTimeQuestionRequest>(
-        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","description":{},"localizations":[{}]})", "Settings,Text,ShortName");
     ExpectWireForm<UpdateDateTimeQuestionRequest>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("description":{},"localizations":[{}]})", "Version");
+        R"("description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName");
     ExpectWireForm<QuestionsListItem>(R"({"answerType":"Time","id":1,"text":"a"})");
     ExpectWireForm<QuestionLocalizationInfoAnswerSettingsLocalization>(
         R"({"answersInformation":{},"languageCode":"a","text":"a","description":{}})");
@@ -141,8 +141,8 @@ TEST(WireFormTest, Authoring)
     ExpectWireForm<AnswerSettingsLocalization>(R"({"placeholderText":"a"})");
     ExpectWireForm<DateTimeAnswerSettingsLocalization>(R"({"timePlaceholderText":"a","placeholderText":"a"})");
     ExpectWireForm<MultipleChoiceAnswersLocalization>(R"({"choices":[{}],"groups":[{}]})");
-    ExpectWireForm<AnswerOptionLocalization>(R"({"text":"a","id":"a"})", "Text");
-    ExpectWireForm<AnswersGroupLocalization>(R"({"title":"a","id":"a"})", "Title");
+    ExpectWireForm<AnswerOptionLocalization>(R"({"text":"a","id":"a"})", "Text,Id");
+    ExpectWireForm<AnswersGroupLocalization>(R"({"title":"a","id":"a"})", "Title,Id");
     ExpectWireForm<CreateQuestionStepRequest>(
         R"({"assignmentId":1,"questionId":1,"order":1,"showDirectFeedback":true})");
     ExpectWireForm<CreateQuestionStepRequestMultipleChoiceDependencyViewModel>(
@@ -152,25 +152,25 @@ TEST(WireFormTest, Authoring)
         R"({"dependency":{},"questionId":1,"order":1,"showDirectFeedback":true})");
     ExpectWireForm<QuestionStepResponse>(R"({"id":1,"assignmentId":1,"questionId":1,"order":1,"dependency":{}})");
     ExpectWireForm<AddNumberTemplateQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings,Text,ShortName,TemplateId");
     ExpectWireForm<UpdateNumberTemplateQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("templateId":1,"description":{},"localizations":[{}]})", "Version");
+        R"("templateId":1,"description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName,TemplateId");
     ExpectWireForm<AddTextTemplateQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings,Text,ShortName,TemplateId");
     ExpectWireForm<UpdateTextTemplateQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("templateId":1,"description":{},"localizations":[{}]})", "Version");
+        R"("templateId":1,"description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName,TemplateId");
     ExpectWireForm<AddTimeTemplateQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings,Text,ShortName,TemplateId");
     ExpectWireForm<UpdateTimeTemplateQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("templateId":1,"description":{},"localizations":[{}]})", "Version");
+        R"("templateId":1,"description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName,TemplateId");
     ExpectWireForm<AddMultipleChoiceTemplateQuestionCommand>(
-        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings");
+        R"({"settings":{},"text":"a","shortName":"a","templateId":1,"description":{},"localizations":[{}]})", "Settings,Text,ShortName,TemplateId");
     ExpectWireForm<UpdateMultipleChoiceTemplateQuestionCommand>(
         R"({"version":"00000000-0000-0000-0000-000000000001","settings":{},"text":"a","shortName":"a",)"
-        R"("templateId":1,"description":{},"localizations":[{}]})", "Version");
+        R"("templateId":1,"description":{},"localizations":[{}]})", "Version,Settings,Text,ShortName,TemplateId");
     ExpectWireForm<UpsertQuestionSetTemplateRequest>(R"({"category":"a"})", "Category");
     ExpectWireForm<CreateQuestionSetTemplateRequest>(R"({"category":"a"})", "Category");
     ExpectWireForm<QuestionSetTemplateCategoryResponse>(R"({"category":"a"})");

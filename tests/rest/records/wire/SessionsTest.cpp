@@ -44,7 +44,7 @@ TEST(WireFormTest, Sessions)
     ExpectWireForm<UpsertStaticStepRequest>(
         R"({"stepType":"Information","customText":"a","customHeaderText":"a","localizations":[{}],"order":1})");
     ExpectWireForm<StepLocalizationDto>(
-        R"({"languageCode":"a","customText":"a","customHeaderText":"a"})", "LanguageCode");
+        R"({"languageCode":"a","customText":"a","customHeaderText":"a"})", "LanguageCode,CustomText");
     ExpectWireForm<SubjectScheduleResponse>(
         R"({"id":1,"userName":"a","studyInfo":{},"nextAssignment":{},"legalTermsAccepted":true,)"
         R"("legalTermsAcceptedVersion":"a","securityTermsAccepted":true,"securityTermsAcceptedVersion":"a",)"

@@ -65,10 +65,10 @@ TEST(WireFormTest, Studies)
         R"("PS_RT_new_incorrect_object":0.25,"PS_RT_old_correct_scene":0.25,"PS_RT_old_incorrect_scene":0.25,)"
         R"("PS_RT_new_correct_scene":0.25,"PS_RT_new_incorrect_scene":0.25})");
     ExpectWireForm<UpsertLocalizationRequest>(
-        R"({"category":"All","resourceKey":"a","languageCode":"a","text":"a"})", "ResourceKey");
+        R"({"category":"All","resourceKey":"a","languageCode":"a","text":"a"})", "ResourceKey,LanguageCode,Text");
     ExpectWireForm<LocalizationResponse>(
         R"({"category":"All","id":1,"modified":"2024-01-02T03:04:05+01:00","resourceKey":"a","languageCode":"a",)"
-        R"("text":"a"})", "ResourceKey");
+        R"("text":"a"})", "ResourceKey,LanguageCode,Text");
     ExpectWireForm<LocalizationDiffTarget>(R"({"target":"a"})");
     ExpectWireForm<LocalizationDifferenceResponse>(R"({"added":[{}],"modified":[{}],"deleted":[{}]})");
     ExpectWireForm<ModifiedLocalizationResponse>(R"({"oldValue":{},"newValue":{}})");
@@ -98,7 +98,7 @@ TEST(WireFormTest, Studies)
         R"({"deletedAt":"2024-01-02T03:04:05+01:00","studyId":1,"title":"a","code":"a","isCitizenScience":true})");
     ExpectWireForm<StudyExportReadyResponse>(R"({"fileReadyForDownload":true})");
     ExpectWireForm<ModifyStudyContactRequest>(
-        R"({"firstName":"a","lastName":"a","degree":"a","institute":"a","phoneNumber":"a","email":"a"})", "FirstName");
+        R"({"firstName":"a","lastName":"a","degree":"a","institute":"a","phoneNumber":"a","email":"a"})", "FirstName,LastName");
     ExpectWireForm<StudySettingEntryResponse>(R"({"code":"AnswerDelayTime","value":"a"})");
     ExpectWireForm<ScheduleListItemResponse>(R"({"id":1,"title":"a"})");
     ExpectWireForm<CreateStudyRequest>(
@@ -106,7 +106,7 @@ TEST(WireFormTest, Studies)
         R"("isCitizenScience":true,"description":"a","companion":true,"supportedLanguages":["a"]})", "Title");
     ExpectWireForm<CreateStudyContactRequest>(
         R"({"studyId":1,"firstName":"a","lastName":"a","degree":"a","institute":"a","phoneNumber":"a",)"
-        R"("email":"a"})", "FirstName");
+        R"("email":"a"})", "FirstName,LastName");
     ExpectWireForm<EndStudyRequest>(R"({"studyId":1,"isEnded":true})");
     ExpectWireForm<ResumeStudyRequest>(R"({"studyId":1})");
     ExpectWireForm<CreateSettingEntryRequest>(R"({"code":"AnswerDelayTime","value":"a"})");
