@@ -34,6 +34,28 @@ TEST_F(LocationHelpersTest, AMissIsMeasuredInEveryUnit)
     EXPECT_THROW(GetShortestDistanceIfOutside({Right}, {}, {800, 600}, UnitSpace(5)), ArgumentException);
 }
 
+TEST_F(LocationHelpersTest, CornersAreHitsAndPixelsFollowTheCanvasInBothDirections)
+{
+    const std::vector<Api::Polygon> regions{
+        Region({{0, 0.2f}, {0.3f, 0.2f}, {0.3f, 0.5f}, {0, 0.5f}}), Region({{1, 0.4f}, {1, 1}, {0.8f, 1}})};
+    for (const Vector2 hit : {Vector2(0, 0.2f), {0.3f, 0.2f}, {0.3f, 0.5f}, {0, 0.5f}, {1, 0.4f}, {1, 1}, {0.8f, 1},
+             {0.15f, 0.3f}, {0.9f, 0.9f}}) {
+        EXPECT_FALSE(GetClosestPointOnEdgeIfOutside(regions, hit, 1.5f)) << hit.x << ", " << hit.y;
+        EXPECT_FALSE(GetShortestDistanceIfOutside(regions, hit, {300, 200}, UnitSpace::Relative));
+    }
+    const std::pair<Vector2, Vector2> misses[] = {
+        {{1, 0}, {1, 0.4f}}, {{0.5f, 0}, {0.3f, 0.2f}}, {{0.4f, 0.3f}, {0.3f, 0.3f}}};
+    for (const auto& [miss, nearest] : misses) {
+        const Vector2 found = GetClosestPointOnEdgeIfOutside(regions, miss, 1.5f).value();
+        EXPECT_LT(Vector2::Distance(found, nearest), 1e-6f) << found.x << ", " << found.y;
+    }
+    const auto pixels = [&](Vector2 miss) {
+        return GetShortestDistanceIfOutside(regions, miss, {300, 200}, UnitSpace::ScreenPixels).value();
+    };
+    EXPECT_NEAR(pixels({1, 0}), 80, 1e-3f);
+    EXPECT_NEAR(pixels({0.4f, 0.3f}), 30, 1e-3f);
+}
+
 TEST_F(LocationHelpersTest, AHitOrAPictureWithoutRegionsHasNoDistance)
 {
     EXPECT_FALSE(GetClosestPointOnEdgeIfOutside({Right, Upper}, {0.5f, 0.9f}, 1));

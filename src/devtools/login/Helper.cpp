@@ -17,8 +17,12 @@ QString Setting(const char* name)
 void LogIn(const AuthenticateUserCommand& account)
 {
     const auto reply = Swagger::LoginApi().ApiV1LoginPostWithHttpInfo(account);
-    if (!TryUseToken(reply))
-        throw LoginFailed(Format("The login gave no token (status {0}).", reply.StatusCode()));
+    if (!TryUseToken(reply)) {
+        const bool refused = reply.StatusCode() / 100 != 2;
+        throw LoginFailed(
+            Format(refused ? "The login was refused (status {0})." : "The login gave no token (status {0}).",
+                reply.StatusCode()));
+    }
 }
 
 }
@@ -31,13 +35,17 @@ void LoginAdmin()
 
 void LoginSubject()
 {
-    if (!IsLoggedIn())
-        LogIn(AuthenticateUserCommand(Setting("DEFAULT_SUBJECT_USER"), Setting("DEFAULT_SUBJECT_PASS")));
+    if (!IsLoggedIn()) {
+        // Named in this order, so that the first missing setting is the one reported.
+        const QString user = Setting("DEFAULT_SUBJECT_USER");
+        LogIn(AuthenticateUserCommand(user, Setting("DEFAULT_SUBJECT_PASS")));
+    }
 }
 
 AuthenticateUserCommand AdminAccount()
 {
-    return AuthenticateUserCommand(Setting("DEFAULT_ADMIN_USER"), Setting("DEFAULT_ADMIN_PASS"));
+    const QString user = Setting("DEFAULT_ADMIN_USER");
+    return AuthenticateUserCommand(user, Setting("DEFAULT_ADMIN_PASS"));
 }
 
 bool IsLoggedIn()

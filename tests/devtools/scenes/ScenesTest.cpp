@@ -82,15 +82,40 @@ QStringList SceneNames()
     return names;
 }
 
+/// A text of each scene's first screen, so that a scene that fails into a popup or another screen is told apart.
+QString FirstText(const QString& scene)
+{
+    static const std::map<QString, QString> texts{{"launcher", "Runs an assignment as the test subject."},
+        {"exercise-tester", "Exercise tester"}, {"exercise-flow", "When were your eyes last tested?"},
+        {"question-tester", "Which Color do you prefer?"}, {"information-pages", "Lorem Ipsum"},
+        {"shape-matching", "Draw the source"}, {"popups", "Long Text test"}, {"key-files", "Key to store"},
+        {"screenshot", "F12 saves this window as screenshot.png in the data folder."}, {"attention", "Hidden notice"},
+        {"follow-mouse", "Follow the mouse"}, {"crash-report", "Crash reports"},
+        {"layout-text-question", "Just type something..."}, {"layout-question-header", "What question?"},
+        {"layout-multiple-choice", "Wie kann ich meine Gedächtnisleistung verbessern?"},
+        {"layout-login-choice", "I was invited to a study"}, {"layout-welcome", "until your next task"},
+        {"layout-contact", "Dr. Erika Mustermann"}, {"layout-email", "Shall we keep you informed?"},
+        {"paradigm-digit-symbol", "Numbers and symbols"}, {"paradigm-face-name-learning", "You will meet 6 people."},
+        {"paradigm-face-name-retrieval", "Now you see the faces again, in 6 rounds."},
+        {"paradigm-fade-learning", "You will see 4 pictures, one after the other."},
+        {"paradigm-fade-retrieval", "You will see 6 pictures."},
+        {"paradigm-completion-learning", "You will see 3 rooms, each with two objects in it."},
+        {"paradigm-completion-retrieval", "You will see 3 rooms from the first part of this task again"},
+        {"paradigm-separation-learning", "Spot the change"},
+        {"paradigm-separation-retrieval", "You will see 5 pictures."},
+        {"paradigm-vision-test", "You will see 3 pairs of pictures."}};
+    const auto text = texts.find(scene);
+    return text == texts.end() ? "a text for a new scene" : text->second;
+}
+
 class EachSceneTest : public ScenesTest, public testing::WithParamInterface<QString> { };
 
 TEST_P(EachSceneTest, OpensWithoutAWarningAndAParadigmPlaysToItsEnd)
 {
     Open(GetParam());
+    const QString texts = OpenScreen::Top()->Texts().join('\n');
+    EXPECT_TRUE(texts.contains(FirstText(GetParam()))) << texts.toStdString();
     robot->LetTimePass(2);
-    if (GetParam() == "crash-report") {
-        EXPECT_THAT(TakeLog(LogType::Exception), testing::Not(IsEmpty()));
-    }
     // Every first start logs these two: the test of the key store's error path, and each setting's first value.
     EXPECT_THAT(TakeLog(LogType::Warning)
                     .filter(QRegularExpression("^(?!On..cryptionFail|AndroidProxyTest|.*adding it with value)")),
@@ -98,6 +123,10 @@ TEST_P(EachSceneTest, OpensWithoutAWarningAndAParadigmPlaysToItsEnd)
     EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
     if (GetParam().startsWith("paradigm-"))
         PlayBackToTheLauncher();
+    const QStringList escaped = TakeLog(LogType::Exception);
+    if (GetParam() != "crash-report") {
+        EXPECT_THAT(escaped, IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EachSceneTest, testing::ValuesIn(SceneNames()),
@@ -122,11 +151,40 @@ TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
     EXPECT_EQ(server.AccountOf("demo").sessions.front().state, "Finished");
 }
 
+TEST_F(ScenesTest, ThePopupsComeInTurn)
+{
+    Open("popups");
+    for (const auto& [header, button] : {std::pair("Long Text test", "btn_ok"), {"Popup test", "btn_ok"},
+             {"header_skip_question", "btn_continue_question"}, {"header_skip_exercise", "btn_continue_exercise"}}) {
+        robot->WaitFor(header);
+        robot->Tap(button);
+    }
+    robot->WaitUntil("no popup", [] {
+        const auto top = OpenScreen::Top();
+        return !top || top->layer != "SystemPopup";
+    });
+}
+
+TEST_F(ScenesTest, AnErrorEscapesEverySixtyOneFrames)
+{
+    Open("crash-report");
+    TakeLog(LogType::Exception);
+    std::vector<int> frames;
+    for (int frame = 0; frame < 200; ++frame) {
+        robot->Frame();
+        if (!TakeLog(LogType::Exception).isEmpty())
+            frames.push_back(frame);
+    }
+    ASSERT_GE(frames.size(), 3u);
+    for (size_t at = 1; at < frames.size(); ++at)
+        EXPECT_EQ(frames[at] - frames[at - 1], 61);
+}
+
 TEST_F(ScenesTest, AFailedLoginIsShown)
 {
     qputenv("DEFAULT_SUBJECT_PASS", "wrong");
     Open("question-tester");
-    robot->WaitFor(Target::Text("status 401"));
+    robot->WaitFor(Target::Text("The login was refused (status 401)."));
 }
 
 TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASession)
@@ -147,6 +205,7 @@ TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASes
     robot->Tap("Log in");
     robot->Tap("Start");
     robot->WaitFor("Please specify a valid Assignment ID.");
+    EXPECT_FALSE(ZubPrefs::HasKey("scientist_user"));
     EXPECT_FALSE(ZubPrefs::HasKey("scientist_pw"));
     Enter(Field(), "7", "Start");
     robot->WaitUntil("the exercise", [] { return ExerciseDefinition::Current() != nullptr; });

@@ -54,6 +54,17 @@ TEST_F(AccountTest, TokensExpireRenewAndEnd)
         Send("POST", "Login/refresh", {{"jwt", second.token}, {"refreshToken", second.refreshToken}}).status, 401);
 }
 
+TEST_F(AccountTest, OnlyAStudysStaffCreateItsQuestions)
+{
+    const Json question{{"text", "How are you?"}, {"shortName", "how"}, {"settings", Json::object()}};
+    for (const auto& [account, study, outcome] : {std::tuple("demo", 1, "403 Forbidden"),
+             {"scientist", 2, "403 Forbidden"}, {"scientist", 1, "200"}, {"admin", 2, "200"}}) {
+        LogIn(account);
+        EXPECT_EQ(Send("POST", QString("Questions/studies/%1/text").arg(study), question).Text(), outcome)
+            << account << ' ' << study;
+    }
+}
+
 TEST_F(AccountTest, RemembersTermsLanguageAndPreferences)
 {
     LogIn("demo");

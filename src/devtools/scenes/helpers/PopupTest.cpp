@@ -13,7 +13,7 @@ Routine PopupTest::ShowPopups()
         "Lorem ipsum dolor sit amet, consectetur adipiscing elit. Phasellus luctus elit ut enim auctor, vitae "
         "tincidunt nulla pretium. Integer posuere, sapien at varius dictum, lacus augue gravida justo, non feugiat "
         "metus arcu sed nibh. Curabitur euismod, lorem quis facilisis tempor, mauris velit congue ligula, a viverra "
-        "odio neque eget purus. Donec sodales turpis in mi porta, at commodo erat luctus.");
+        "odio neque eget purus. Donec sodales turpis in mi porta, at commodo erat luctus id.");
     co_await NextFrame();
     SystemPopupLayout::CreateWarning("Popup test", "This is a simple popup");
     co_await WaitForSeconds(1);

@@ -45,9 +45,13 @@ Reply GetQuestion(const Kind& kind, const Call& call)
 
 Reply CreateQuestion(const Kind& kind, const Call& call)
 {
-    if (call.User().role == "Subject")
-        throw Refusal(403, "Forbidden", "Only the study's staff may create questions.");
     Catalog::Study(call.Id());
+    // An administrator serves every study; a scientist only those of their own.
+    const auto& user = call.User();
+    const bool isStaff =
+        user.role == "Administrator" || (user.role == "Scientist" && std::ranges::count(user.studyIds, call.Id()) > 0);
+    if (!isStaff)
+        throw Refusal(403, "Forbidden", "Only the study's staff may create questions.");
     Json shape = Json::parse(R"({"text": "text", "shortName": "text",
         "description?": {"shortDescription?": "text", "longDescription?": "text"}})");
     shape["settings"] = Json::parse(kind.settingsShape);
