@@ -136,6 +136,16 @@ void ParadigmDriver::TimeOut(bool withFeedback, Action next)
     After(LayoutConstants::Timings::WaitForStepFeedbackDuration, std::move(next));
 }
 
+void ParadigmDriver::TimeOutAtOnce(bool notify)
+{
+    if (!TakeAnswer())
+        return;
+    RecordWithoutAnswer(StepStatus::TimedOut);
+    if (notify)
+        ShowTimeOutFeedback();
+    BroadcastTimeOut();
+}
+
 void ParadigmDriver::CompleteStep()
 {
     if (!_step)

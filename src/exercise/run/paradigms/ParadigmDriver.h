@@ -65,6 +65,8 @@ protected:
 
     /// Records the time-out. Goes on with `next`, or else ends the step: after the feedback, or without one at once.
     void TimeOut(bool withFeedback, Action next = {});
+    /// Ends the step without waiting; with `notify`, the time-out notification stays up while the next step begins.
+    void TimeOutAtOnce(bool notify);
     void CompleteStep();
     /// Ends the step. If it still owes a record, StepTimedOut gives it.
     void BroadcastTimeOut();

@@ -88,7 +88,15 @@ void PatternSeparationFadeObserver::OnFadeLearningRequested(const FadeLearningRe
     BeginStep(args.Step());
     _wasAnswered = false;
     Layout().ShowFadeLearning(*args.Step());
-    AwaitAnswer(1.1f, [this] { _wasAnswered ? CompleteStep() : TimeOut(IsTrainingOrShowsFeedback()); });
+    // Only practice holds on to its time-out; in the task the next picture follows at once, under the notification.
+    AwaitAnswer(1.1f, [this, isTraining = args.Step()->IsTraining()] {
+        if (_wasAnswered)
+            CompleteStep();
+        else if (isTraining)
+            TimeOut(true);
+        else
+            TimeOutAtOnce(RunningStep()->ShowDirectFeedback());
+    });
 }
 
 void PatternSeparationFadeObserver::OnFadeLearningAnswered(const FadeLearningAnswerArgs& args)
@@ -107,7 +115,7 @@ void PatternSeparationFadeObserver::OnFadeRetrievalRequested(const FadeRetrieval
 {
     BeginStep(args.Step());
     Layout().ShowRetrievalStep(*args.Step());
-    AwaitAnswer(2, [this] { TimeOut(RunningStep()->ShowDirectFeedback()); });
+    AwaitAnswer(2, [this] { TimeOutAtOnce(RunningStep()->ShowDirectFeedback()); });
 }
 
 void PatternSeparationFadeObserver::OnFadeRetrievalAnswered(const FadeRetrievalAnswerArgs& args)

@@ -50,6 +50,23 @@ TEST_F(FadeTest, ALearningStepLastsItsWholeTimeAndKeepsEvenALateAnswer)
     EXPECT_THAT(notifications, IsEmpty());
 }
 
+TEST_F(FadeTest, ATimeOutEndsATaskStepAtOnceUnderItsNoticeAndHoldsOnlyPractice)
+{
+    AddStep<FadeLearningStep>(Mode::Feedback);
+    AddStep<FadeRetrievalStep>(Mode::Feedback);
+    AddStep<FadeLearningStep>(Mode::Training);
+    Start();
+    ExpectEndAfter(Answer, "StepTimedOut 1");
+    EXPECT_EQ(SecondsOf(TakeRecord<Api::SaveLearningFadeAnswerRequest>().ReactionTime()), Answer);
+    ExpectEndAfter(Answer, "StepTimedOut 2");
+    EXPECT_EQ(TakeRecord<Api::SaveRetrievalFadeAnswerRequest>().StepStatus(), StepStatus::TimedOut);
+    Pass(Answer);
+    EXPECT_THAT(ends, IsEmpty());
+    ExpectEndAfter(FeedbackWait, "StepTimedOut 3");
+    EXPECT_THAT(notifications, ElementsAre("Time is up", "Time is up", "Time is up"));
+    EXPECT_THAT(records, IsEmpty());
+}
+
 TEST_F(FadeTest, RetrievalRecordsEachAnswerAndJudgesAllButTheUnsure)
 {
     const struct {
