@@ -27,7 +27,7 @@ TEST(AppMadeRecordsTest, TravelAsTheBackendExpects)
         {Json::Write(AcceptTermsRequest("1.0", true)), R"({"termsId":"1.0","accept":true})"},
         {Json::Write(DaySpan(TimeSpan::FromHours(7), TimeSpan::FromHours(26))),
             R"({"from":"07:00:00","to":"1.02:00:00"})"},
-        {Json::Write(EndStudyRequest(7, true)), R"({"studyId":7,"isEnded":true})"},
+        {Json::Write(EndStudyRequest()), "{}"},
         {SaveQuestionAnswerCommandSingle().SetStepStatus(Enums::StepStatus::Skipped).Body(),
             R"({"StepIdentifier":-1,"stepStatus":"Skipped"})"},
     };

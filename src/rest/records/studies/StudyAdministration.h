@@ -70,9 +70,10 @@ VELTARO_RECORD(CreateStudyContactRequest,
     (StudyId, int),
     VELTARO_CONTACT_MEMBERS)
 
+// Only the JSON reader fills it: a request made here asks with an empty object.
 VELTARO_RECORD(EndStudyRequest,
-    (StudyId, int),
-    (IsEnded, bool))
+    (StudyId, int, ReadOnly),
+    (IsEnded, bool, ReadOnly))
 
 VELTARO_RECORD(ResumeStudyRequest, (StudyId, int))
 
