@@ -131,6 +131,8 @@ TEST_F(SettingsBaseTest, AFailedSaveIsTakenBackSoThatItCanBeTriedAgain)
     EXPECT_THROW(settings.Set("a", 2), IOException);
     EXPECT_THROW(settings.Set("b", 3), IOException);
     EXPECT_EQ(settings.Get("a", 0), 1);
+    // A read that would write its default still gives it.
+    EXPECT_EQ(settings.Get("c", 4), 4);
     EXPECT_EQ(Files::Read(path), "key=value\na=1\n");
 
     Files::DeleteFolder(path + ".tmp");

@@ -2,10 +2,43 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "host/files/DataFolder.h"
+#include "host/files/Files.h"
+#include "host/frames/FrameLoop.h"
+#include "host/values/WallClock.h"
 #include "support/journey/Journey.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace Quorvane::Veltaro {
 namespace {
+
+/// Root passes every permission check. While this lives, the calling thread, which writes the settings, does not.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        syscall(SYS_capget, &_header, _saved);
+        __user_cap_data_struct lowered[2] = {_saved[0], _saved[1]};
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &_header, lowered);
+    }
+    ~WithoutPermissionOverride() { syscall(SYS_capset, &_header, _saved); }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _saved[2]{};
+};
 
 class ExerciseRun : public Journey {
 protected:
@@ -20,6 +53,24 @@ protected:
     void PlayUntilAnswered(size_t count)
     {
         participant->PlayUntil("the answers", [&] { return FirstSession().answers.size() >= count; });
+    }
+
+    void PlayToTheEndOfTheAssignment()
+    {
+        participant->PlayUntil("the end", [this] { return FirstSession().state == "Finished"; });
+    }
+
+    /// The robot thinks between 0.3 and 1.2 seconds before it taps.
+    void ExpectTrueReactionTimes()
+    {
+        std::vector<double> seconds;
+        for (const Server::Answer& answer : FirstSession().answers) {
+            const QJsonObject body = QJsonDocument::fromJson(answer.body.toUtf8()).object();
+            if (body.contains("reactionTime"))
+                seconds.push_back(TimeSpan::TryParse(body["reactionTime"].toString()).value().TotalSeconds());
+        }
+        EXPECT_EQ(seconds.size(), FirstSession().answers.size() - 1);
+        EXPECT_THAT(seconds, testing::Each(testing::AllOf(testing::Ge(0.3), testing::Le(1.3))));
     }
 };
 
@@ -41,7 +92,7 @@ TEST_F(ExerciseRun, EachFailureOfTheLoadCanBeTriedAgain)
         EXPECT_EQ(device.screenSleep->Timeout(), SleepTimeout::NeverSleep);
         robot->Tap("try_again");
     }
-    participant->PlayUntil("the end", [this] { return FirstSession().state == "Finished"; });
+    PlayToTheEndOfTheAssignment();
     robot->WaitUntil(
         "the screen may sleep", [this] { return device.screenSleep->Timeout() == SleepTimeout::SystemSetting; });
 }
@@ -83,6 +134,101 @@ TEST_F(ExerciseRun, TheSessionStaysOpenUntilItsLastAnswerIsDelivered)
     server.Https().ClearFaults();
     robot->WaitUntil("the session's end", [this] { return FirstSession().state == "Finished"; });
     EXPECT_EQ(FirstSession().answers.size(), 5);
+}
+
+struct Refusal {
+    const char* name;
+    /// Makes every write below the data folder fail from now on, and returns what lifts that again.
+    std::function<std::function<void()>()> begin;
+};
+
+const Refusal Refusals[] = {
+    {"Full",
+        [] {
+            // Each file's temporary copy is taken, so that writing fails as on a full disk, while deleting works.
+            QStringList taken;
+            for (const QString& path : Files::List(DataFolder::Path())) {
+                Files::CreateFolder(path + ".tmp");
+                taken += path + ".tmp";
+            }
+            return [taken] {
+                for (const QString& folder : taken)
+                    Files::DeleteFolder(folder);
+            };
+        }},
+    {"ReadOnly",
+        [] {
+            const auto setWritable = [](bool writable) {
+                QStringList paths{DataFolder::Path()};
+                for (QDirIterator all(paths[0], QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+                     all.hasNext();)
+                    paths += all.next();
+                for (const QString& path : paths) {
+                    QFile::Permissions permissions = QFile::permissions(path);
+                    permissions.setFlag(QFile::WriteOwner, writable).setFlag(QFile::WriteUser, writable);
+                    QFile::setPermissions(path, permissions);
+                }
+            };
+            setWritable(false);
+            auto override = std::make_shared<std::optional<WithoutPermissionOverride>>(std::in_place);
+            return [setWritable, override] {
+                override->reset();
+                setWritable(true);
+            };
+        }},
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+class ADataFolderThatTakesNoWrite : public ExerciseRun, public testing::WithParamInterface<Refusal> { };
+
+TEST_P(ADataFolderThatTakesNoWrite, LosesNoAnswerAndClaimsNoneAsStored)
+{
+    Launch();
+    PlayUntilAnswered(2);
+    int stored = 0;
+    AnswerStepObserver::Instance().AnswerStored.Connect(this, [&](const PendingAnswer&) { ++stored; });
+    std::function<void()> lift = GetParam().begin();
+    const auto lifted = qScopeGuard([&lift] {
+        if (lift)
+            std::exchange(lift, {})();
+    });
+    EXPECT_THROW(Files::Write(DataFolder::Path("exercise.txt"), "x"), IOException);
+
+    PlayToTheEndOfTheAssignment();
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    ExpectTrueReactionTimes();
+
+    // Once the disk takes writes again, the study goes on, also after a restart.
+    std::exchange(lift, {})();
+    participant->PlayUntil(
+        "the next assignment", [this] { return !server.AccountOf(account).sessions.at(1).answers.empty(); });
+    EXPECT_GT(stored, 0);
+    Launch();
+    participant->PlayUntil(
+        "the next answers", [this] { return server.AccountOf(account).sessions.at(1).answers.size() >= 3; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ADataFolderThatTakesNoWrite, testing::ValuesIn(Refusals),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExerciseRun, AWallClockThatJumpsChangesNoReactionTime)
+{
+    Launch();
+    PlayUntilAnswered(1);
+    // Forwards and back by two hours, several times in every trial.
+    long frames = 0;
+    FrameLoop::FrameEnded().Connect(this, [&frames] {
+        if (++frames % 5 == 0)
+            WallClock::Set(DateTimeOffset::Now() + TimeSpan::FromHours(frames % 10 == 0 ? -2 : 2));
+    });
+    PlayToTheEndOfTheAssignment();
+    ExpectTrueReactionTimes();
 }
 
 }

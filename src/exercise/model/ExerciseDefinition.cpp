@@ -7,6 +7,7 @@
 #include "exercise/model/steps/QuestionSteps.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
+#include "host/core/Exception.h"
 #include "host/core/HostLog.h"
 
 namespace Quorvane::Veltaro {
@@ -84,7 +85,12 @@ void ExerciseDefinition::SetExercise(const Api::AssignmentStepsResponse& assignm
 
 void ExerciseDefinition::ClearCurrentExercise()
 {
-    Settings::Exercise().CleanupCurrentExercise();
+    try {
+        Settings::Exercise().CleanupCurrentExercise();
+    } catch (const IOException&) {
+        // What is in memory is cleared all the same, or the app would hold on to an exercise that is over.
+        LogError("ExerciseDefinition", "The end of the exercise could not be stored.", std::current_exception());
+    }
     if (const ExercisePtr current = Current())
         current->CleanupExercise();
     SetCurrent(nullptr);
@@ -127,12 +133,19 @@ std::optional<int> ExerciseDefinition::ProcessedStepsAfter(const IStep& step) co
 
 int ExerciseDefinition::CurrentStepIndex() const
 {
-    return Settings::Exercise().CurrentStepIndex();
+    return _unsavedStepIndex.value_or(Settings::Exercise().CurrentStepIndex());
 }
 
 void ExerciseDefinition::SetStepIndex(int index)
 {
-    Settings::Exercise().SetCurrentStepIndex(index);
+    try {
+        Settings::Exercise().SetCurrentStepIndex(index);
+        _unsavedStepIndex.reset();
+    } catch (const IOException&) {
+        // The run goes on. A resume finds its place by the answers that were stored.
+        _unsavedStepIndex = index;
+        LogError(this, "The step index could not be stored.", std::current_exception());
+    }
 }
 
 StepPtr ExerciseDefinition::StepAt(int index) const

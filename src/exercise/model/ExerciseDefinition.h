@@ -116,6 +116,8 @@ private:
     std::vector<RoutineHandle> _routines;
     bool _isLoading = false;
     bool _isResuming = false;
+    /// Set while the stored index lags behind, because the disk refused it.
+    std::optional<int> _unsavedStepIndex;
 };
 
 }

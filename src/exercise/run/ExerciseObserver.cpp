@@ -10,6 +10,7 @@
 #include "exercise/run/questions/SpecialExerciseQuestions.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/logging/LogExtensions.h"
+#include "host/core/Exception.h"
 #include "host/core/HostLog.h"
 #include "host/device/DeviceServices.h"
 #include "rest/client/ApiEvents.h"
@@ -188,7 +189,11 @@ bool ExerciseObserver::IsNoStepLeft()
 
 void ExerciseObserver::OnExerciseCompleted()
 {
-    Guarded([] { Settings::Exercise().SetLastExerciseCompletionTime(DateTimeOffset::Now()); });
+    try {
+        Settings::Exercise().SetLastExerciseCompletionTime(DateTimeOffset::Now());
+    } catch (const IOException&) {
+        LogError(this, "The time of completion could not be stored.", std::current_exception());
+    }
     if (const ExercisePtr exercise = ExerciseDefinition::Current(); !exercise || !exercise->IsVisionTest())
         FinishExercise();
 }

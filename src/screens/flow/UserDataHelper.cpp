@@ -4,6 +4,7 @@
 #include "app/settings/Settings.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
+#include "host/core/Exception.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/accounts/UsersApi.h"
@@ -117,12 +118,17 @@ void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action study
             return;
         }
 
-        StoreStudy(*schedule);
-        if (schedule->NextAssignment()) {
-            StoreNextAssignment(*schedule->NextAssignment());
-        } else if (Settings::User().IsStudyFinished()) {
-            Settings::Exercise().CleanupCurrentExercise();
-            refresh.finished = studyFinishedCallback;
+        try {
+            StoreStudy(*schedule);
+            if (schedule->NextAssignment()) {
+                StoreNextAssignment(*schedule->NextAssignment());
+            } else if (Settings::User().IsStudyFinished()) {
+                Settings::Exercise().CleanupCurrentExercise();
+                refresh.finished = studyFinishedCallback;
+            }
+        } catch (const IOException&) {
+            // The app goes on with what it knew before, rather than wait on a blank screen.
+            LogError(Facility, "The user data could not be stored.", std::current_exception());
         }
 
         if (updateProfile) {
