@@ -55,6 +55,11 @@ void Participant::PlayToTheEnd()
     PlayUntil("the end of the study", [this] { return _isFinished; });
 }
 
+bool Participant::Knows(const OpenScreen& screen) const
+{
+    return std::ranges::any_of(_players, [&screen](const auto& each) { return each->Knows(screen); });
+}
+
 void Participant::Play(const OpenScreen& screen)
 {
     if (const QString signature = screen.Signature(); !_seen.contains(signature)) {

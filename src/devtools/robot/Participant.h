@@ -22,6 +22,8 @@ public:
     /// Stops as soon as the target is shown, without touching its screen.
     void PlayUntil(const Target& target);
     void PlayToTheEnd();
+    /// Whether one of its players deals with the screen.
+    bool Knows(const OpenScreen& screen) const;
 
     /// For the players.
     Robot& Hands() { return _robot; }
