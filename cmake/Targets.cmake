@@ -3,6 +3,7 @@
 include(GoogleTest)
 
 set(VELTARO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+option(VELTARO_FUZZ "Declare the fuzz targets as well, which only clang can build" OFF)
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 # The moc of Qt 6.4 cannot read the C++20 standard headers, and needs nothing from them.
 list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")
@@ -11,6 +12,10 @@ add_library(veltaro_options INTERFACE)
 target_include_directories(veltaro_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # No contraction: a drawing must get the same score on every processor.
 target_compile_options(veltaro_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # The typeid of an object reached through a call is asked for its dynamic type on purpose.
+    target_compile_options(veltaro_options INTERFACE -Wno-potentially-evaluated-expression)
+endif()
 target_compile_definitions(veltaro_options INTERFACE QT_NO_KEYWORDS)
 target_link_libraries(veltaro_options INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Svg)
 target_link_options(veltaro_options INTERFACE -fuse-ld=mold LINKER:--as-needed)

@@ -76,6 +76,13 @@ public:
     }
     std::any Get(const ValueType& type, int column, int row) const { return Parser::Parse(type, Cell(column, row)); }
 
+    /// The parser registry's, which the checks below use unless they are given another.
+    template <class T>
+    static bool ByRegistry(const QString& text, T& result)
+    {
+        return Parser::TryParse(text, result);
+    }
+
     template <class T>
     bool TryGet(const Key& column, const Key& row, T& result,
         const std::type_identity_t<TryParse<T>>& tryParseMethod = &ByRegistry<T>) const
@@ -151,12 +158,6 @@ public:
         const QString& newTableFileName, const std::function<bool(int row)>& predicate, bool checkHeaderRow) const;
 
 private:
-    template <class T>
-    static bool ByRegistry(const QString& text, T& result)
-    {
-        return Parser::TryParse(text, result);
-    }
-
     template <class T>
     static T Best(const QStringList& cells, auto isBetter)
     {
