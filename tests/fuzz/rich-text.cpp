@@ -9,7 +9,9 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const QGuiApplication application(*argc, *argv);
+    // Never destroyed: the font caches of the main thread must outlive the run, or the leak check takes them for
+    // leaks at the exit.
+    new QGuiApplication(*argc, *argv);
     return 0;
 }
 
