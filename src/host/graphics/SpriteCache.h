@@ -4,7 +4,7 @@
 
 #include <functional>
 
-/// Keeps the sprites that were drawn or loaded last, so that all who show one share its pixels. Main thread only.
+/// Lets all who show a sprite share its pixels, and keeps the few that were drawn or loaded last. Main thread only.
 namespace Quorvane::SpriteCache {
 
 SpritePtr GetOrCreate(const QString& key, const std::function<SpritePtr()>& create);

@@ -3,6 +3,7 @@
 #include "host/graphics/CanvasGroup.h"
 #include "host/graphics/Image.h"
 #include "host/graphics/RawImage.h"
+#include "host/graphics/SpriteCache.h"
 #include "host/graphics/rendering/GpuTextures.h"
 #include "support/InlineTemplate.h"
 #include "support/WindowTest.h"
@@ -212,6 +213,28 @@ TEST_F(PaintingTest, ATextureIsUprightSharedAndFreedWithItsLastUser)
     Frames();
     Screenshot();
     EXPECT_EQ(GpuTextures::Count(), 0);
+}
+
+TEST(SpriteCacheTest, SharesWhatIsShownAndKeepsOnlyTheSmallOnceUnused)
+{
+    std::map<QString, int> draws;
+    const auto get = [&draws](const QString& key, int side) {
+        return SpriteCache::GetOrCreate(key, [&draws, key, side] {
+            ++draws[key];
+            return Sprite::Create(std::make_shared<Texture>(side, side));
+        });
+    };
+    // Larger than all the room for what is not shown.
+    SpritePtr large = get("large", 2048);
+    EXPECT_EQ(get("large", 2048), large);
+    get("small", 16);
+    EXPECT_EQ(draws, (std::map<QString, int>{{"large", 1}, {"small", 1}}));
+
+    large.reset();
+    get("large", 2048);
+    get("small", 16);
+    EXPECT_EQ(draws, (std::map<QString, int>{{"large", 2}, {"small", 1}}));
+    SpriteCache::Clear();
 }
 
 TEST_F(PaintingTest, EveryIconDrawsSomethingAndStaysInsideItsSquare)
