@@ -36,6 +36,8 @@ int main(int argc, char** argv)
     CommandLine line("played-app", "Veltaro, through ten assignments.");
     AppOptions::Declare(line);
     return line.Run(argc, argv, [&] {
+        // As in the app, which compiles its templates anew at each start and keeps no files of them.
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
         WorkMeter meter(argc, argv);
         AppShell app(AppOptions::Read(line));
         Robot robot(app.Window(), {.speed = Speed});
