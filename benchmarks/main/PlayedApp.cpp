@@ -46,9 +46,9 @@ int main(int argc, char** argv)
         meter.Watch(app.Window(), [] { return IsIn(AppState::DoingExercise); });
 
         PlayAssignments(participant, 2);
-        Readings::Print("memory-after-two", Readings::Memory());
+        Readings::PrintMemory("memory-after-two");
         PlayAssignments(participant, 8);
-        Readings::Print("memory-after-ten", Readings::Memory());
+        Readings::PrintMemory("memory-after-ten");
         Readings::Print("peak-memory", Readings::PeakMemory());
         Readings::Print("frame-work", Percentile(meter.Frames(), 99));
         return EXIT_SUCCESS;

@@ -44,6 +44,15 @@ inline double Memory()
     return Mebibytes("/proc/self/smaps_rollup", "Pss:");
 }
 
+/// Prints the memory under `name`, and its pages of files, which the system shares out among all processes that map
+/// them: whenever another program on the machine starts or ends, their share changes.
+inline void PrintMemory(const std::string& name)
+{
+    Print(name.c_str(), Memory());
+    Print((name + "-file-share").c_str(), Mebibytes("/proc/self/smaps_rollup", "Pss_File:"));
+    Print((name + "-file-pages").c_str(), Mebibytes("/proc/self/status", "RssFile:"));
+}
+
 /// The system keeps the peak of the resident size only. What was given back since then counts as unshared.
 inline double PeakMemory()
 {

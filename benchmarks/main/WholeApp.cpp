@@ -52,30 +52,42 @@ void ReportRatio(const char* name, double value, double bare, const char* unit, 
     ReportFigure(qPrintable(label), value / bare, atMost, "x");
 }
 
-/// The app and the bare window take turns, so that both meet the same machine.
-void MeasureStarts(const QStringList& options)
+/// The app and the bare window take turns, so that both meet the same machine. Returns the bare window's memory.
+double MeasureStarts(const QStringList& options)
 {
     std::vector<double> bareFrames;
+    std::vector<double> bareMemory;
     std::vector<double> firstFrames;
     std::vector<double> homes;
     for (int start = 0; start < Starts; ++start) {
         const Values bare = Run("bare-window");
         const Values app = Run("starting-app", options);
         bareFrames.push_back(bare.at("first-frame") - bare.at("start"));
+        bareMemory.push_back(bare.at("memory"));
         firstFrames.push_back(app.at("first-frame") - app.at("start"));
         homes.push_back(app.at("home") - app.at("start"));
     }
     const double bare = Percentile(bareFrames, 50);
     ReportRatio("start to the first frame", Percentile(firstFrames, 50), bare, "ms", 1.3);
     ReportRatio("start to the home screen, logged in", Percentile(homes, 50), bare, "ms", 2.5);
+    return Percentile(bareMemory, 50);
 }
 
-void MeasureStudy(const QStringList& options)
+/// The reading after two with its pages of files shared out as they were after ten, so that programs that started or
+/// ended in between do not count. Files that the app mapped in between still do.
+double AtTheSharingAfterTen(const Values& app)
 {
-    const Values app = Run("played-app", options);
-    ReportRatio("peak memory in ten assignments", app.at("peak-memory"), Run("bare-window").at("memory"), "MiB", 1.5);
-    ReportFigure("memory after ten assignments against after two",
-        100 * (app.at("memory-after-ten") / app.at("memory-after-two") - 1), 5, "% more");
+    const double sharing = app.at("memory-after-ten-file-share") / app.at("memory-after-ten-file-pages");
+    return app.at("memory-after-two") - app.at("memory-after-two-file-share")
+        + sharing * app.at("memory-after-two-file-pages");
+}
+
+void ReportStudy(const Values& app, double bareMemory)
+{
+    ReportRatio("peak memory in ten assignments", app.at("peak-memory"), bareMemory, "MiB", 1.5);
+    const QString growth = QString::asprintf("memory after ten assignments against after two (%.0f MiB, %.0f MiB)",
+        app.at("memory-after-ten"), AtTheSharingAfterTen(app));
+    ReportFigure(qPrintable(growth), 100 * (app.at("memory-after-ten") / AtTheSharingAfterTen(app) - 1), 5, "% more");
     ReportFigure("a frame of an exercise, 99th percentile", app.at("frame-work"), 4, "ms");
 }
 
@@ -92,8 +104,8 @@ try {
     const QStringList options = StartServer(server, folder) << "--data-dir" << folder.filePath("data") << "--size"
                                                             << "540x960";
     // In this order: the study leaves the login with which the app then starts.
-    MeasureStudy(options);
-    MeasureStarts(options);
+    const Values study = Run("played-app", options);
+    ReportStudy(study, MeasureStarts(options));
     server.terminate();
     server.waitForFinished();
 } catch (const std::exception& error) {
