@@ -93,8 +93,7 @@ void Bootstrap::Initialize()
     LogManager::Init();
     SubscribeToPushMessages();
 
-    Observers::Create();
-    Observers::Wire(*this);
+    CreateObserversAfterFirstFrame();
     LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)
         ->SetNavigateBackTransition(Transition::BackTransition());
 
@@ -155,6 +154,26 @@ void Bootstrap::SubscribeToPushMessages()
         this, [this](const QString& data) { LogWarn(this, "Received a push message: " + data); });
 }
 
+void Bootstrap::CreateObserversAfterFirstFrame()
+{
+    Application* application = Application::Current();
+    if (!application)
+        return EnsureObservers();
+    // Queued, so that they are made while the renderer draws, rather than before the window is first synchronised.
+    const auto queuedOnce = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    connect(
+        &application->Window(), &QQuickWindow::afterSynchronizing, this,
+        [this] { Guarded([this] { EnsureObservers(); }); }, queuedOnce);
+}
+
+void Bootstrap::EnsureObservers()
+{
+    if (std::exchange(_hasObservers, true))
+        return;
+    Observers::Create();
+    Observers::Wire(*this);
+}
+
 void Bootstrap::OnLowMemory()
 {
     LogWarn(this, "Received Memory Warning! - Calling GC!");
@@ -168,6 +187,7 @@ void Bootstrap::OnLowMemory()
 void Bootstrap::CheckInternetThenStart()
 {
     const auto checked = [this](bool isConnected) {
+        EnsureObservers();
         if (isConnected)
             return CheckConnectionType();
         CommonPopups::AddTryAgainButton(

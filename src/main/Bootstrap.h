@@ -41,6 +41,10 @@ private:
     void InitializeSettings();
     void InitializeRestClient();
     void SubscribeToPushMessages();
+    /// The observers make the screens of every paradigm, which the first frame does without: they follow once it is
+    /// handed to the renderer, and at the latest before the start goes on.
+    void CreateObserversAfterFirstFrame();
+    void EnsureObservers();
     void OnLowMemory();
 
     void CheckInternetThenStart();
@@ -54,6 +58,7 @@ private:
     void ShowTooNewPopup();
 
     const BootstrapSettings _settings;
+    bool _hasObservers = false;
 };
 
 }
