@@ -85,6 +85,18 @@ TEST_F(ProgramsTest, TheAppStartsOnTheServerAndFolderThatItIsGiven)
     EXPECT_THAT(Files::List(folder.filePath("usual-data")), IsEmpty());
 }
 
+TEST_F(ProgramsTest, ADataFolderThatCannotBeMadeIsSaidAndNothingBegins)
+{
+    const Server::TestStudyServer server;
+    Files::Write(folder.filePath("file"), "x");
+    const QStringList options{"--server", server.Url(), "--trust", server.CertificatePath(), "--data-dir",
+        folder.filePath("file/data"), "--size", "270x480", "--login", "demo", "--password", "any", "--speed", "50",
+        "--screenshots", folder.filePath("pictures")};
+    EXPECT_EQ(Run(ROBOT_PROGRAM, options), 1);
+    EXPECT_THAT(output, HasSubstr("The app cannot save anything on this device, so it cannot start."));
+    EXPECT_THAT(output, HasSubstr("Close the app"));
+}
+
 TEST_F(ProgramsTest, AStuckRobotSaysWhereAndLeavesAPicture)
 {
     const Server::TestStudyServer untrusted;
