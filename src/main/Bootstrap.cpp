@@ -13,7 +13,6 @@
 #include "host/app/Application.h"
 #include "host/app/Heap.h"
 #include "host/app/Templates.h"
-#include "host/core/Exception.h"
 #include "host/device/DeviceServices.h"
 #include "host/graphics/SpriteCache.h"
 #include "main/LocalizationCache.h"
@@ -78,11 +77,8 @@ void Bootstrap::Initialize()
     SetLogLevel(_settings.endPoint);
     NetworkCommunicationObserver::Instance().ShowWaitingIndicator();
     InitializeDevice();
-    try {
-        InitializeSettings();
-    } catch (const IOException&) {
+    if (!TryOnDisk(this, "The data folder cannot be used.", [this] { InitializeSettings(); })) {
         // Without a place for its answers no assignment may begin: the participant is told, and can only close.
-        LogError(this, "The data folder cannot be used.", std::current_exception());
         CommonPopups::ShowFatalError("popup_header_unexpected_error", "text_data_folder_unusable");
         return;
     }

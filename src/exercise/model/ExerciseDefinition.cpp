@@ -7,7 +7,6 @@
 #include "exercise/model/steps/QuestionSteps.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
-#include "host/core/Exception.h"
 #include "host/core/HostLog.h"
 
 namespace Quorvane::Veltaro {
@@ -85,12 +84,9 @@ void ExerciseDefinition::SetExercise(const Api::AssignmentStepsResponse& assignm
 
 void ExerciseDefinition::ClearCurrentExercise()
 {
-    try {
-        Settings::Exercise().CleanupCurrentExercise();
-    } catch (const IOException&) {
-        // What is in memory is cleared all the same, or the app would hold on to an exercise that is over.
-        LogError("ExerciseDefinition", "The end of the exercise could not be stored.", std::current_exception());
-    }
+    // What is in memory is cleared all the same, or the app would hold on to an exercise that is over.
+    TryOnDisk("ExerciseDefinition", "The end of the exercise could not be stored.",
+        [] { Settings::Exercise().CleanupCurrentExercise(); });
     if (const ExercisePtr current = Current())
         current->CleanupExercise();
     SetCurrent(nullptr);
@@ -138,14 +134,10 @@ int ExerciseDefinition::CurrentStepIndex() const
 
 void ExerciseDefinition::SetStepIndex(int index)
 {
-    try {
-        Settings::Exercise().SetCurrentStepIndex(index);
-        _unsavedStepIndex.reset();
-    } catch (const IOException&) {
-        // The run goes on. A resume finds its place by the answers that were stored.
-        _unsavedStepIndex = index;
-        LogError(this, "The step index could not be stored.", std::current_exception());
-    }
+    // The run goes on. A resume finds its place by the answers that were stored.
+    const bool stored = TryOnDisk(
+        this, "The step index could not be stored.", [index] { Settings::Exercise().SetCurrentStepIndex(index); });
+    _unsavedStepIndex = stored ? std::nullopt : std::optional(index);
 }
 
 StepPtr ExerciseDefinition::StepAt(int index) const

@@ -10,7 +10,6 @@
 #include "exercise/run/questions/SpecialExerciseQuestions.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/logging/LogExtensions.h"
-#include "host/core/Exception.h"
 #include "host/core/HostLog.h"
 #include "host/device/DeviceServices.h"
 #include "rest/client/ApiEvents.h"
@@ -189,11 +188,8 @@ bool ExerciseObserver::IsNoStepLeft()
 
 void ExerciseObserver::OnExerciseCompleted()
 {
-    try {
-        Settings::Exercise().SetLastExerciseCompletionTime(DateTimeOffset::Now());
-    } catch (const IOException&) {
-        LogError(this, "The time of completion could not be stored.", std::current_exception());
-    }
+    TryOnDisk(this, "The time of completion could not be stored.",
+        [] { Settings::Exercise().SetLastExerciseCompletionTime(DateTimeOffset::Now()); });
     if (const ExercisePtr exercise = ExerciseDefinition::Current(); !exercise || !exercise->IsVisionTest())
         FinishExercise();
 }

@@ -23,6 +23,17 @@ void LogError(const LogFacility& self, const QString& message, std::exception_pt
     Log::Error(self, message, std::move(error));
 }
 
+bool TryOnDisk(const LogFacility& self, const QString& message, const std::function<void()>& write)
+{
+    try {
+        write();
+        return true;
+    } catch (const IOException&) {
+        Log::Error(self, message, std::current_exception());
+        return false;
+    }
+}
+
 void LogError(const LogFacility& self, const QString& message, std::optional<Color> color)
 {
     Log::Error(self, Tinted(message, color));

@@ -1,7 +1,6 @@
 #include "foundation/tables/DynamicTableData.h"
 
-#include "foundation/logging/Log.h"
-#include "host/core/Exception.h"
+#include "foundation/logging/LogExtensions.h"
 
 namespace Quorvane::Utilities {
 
@@ -92,12 +91,9 @@ void DynamicTableData::UseDefault(const QString& columnId, const QString& rowId,
         Log::ErrorFormat(
             this, "Could not interpret setting '{0}' of '{1}' - returning default value '{2}'", columnId, rowId, text);
     } else {
-        try {
-            SetText(columnId, rowId, text);
-        } catch (const IOException& error) {
-            // A read must not fail for want of space: the default holds all the same.
-            Log::ErrorFormat(this, "Could not store the default value of '{0}': {1}", rowId, error.Message());
-        }
+        // A read must not fail for want of space: the default holds all the same.
+        TryOnDisk(this, Format("Could not store the default value of '{0}'.", rowId),
+            [&] { SetText(columnId, rowId, text); });
     }
 }
 

@@ -4,7 +4,6 @@
 #include "app/settings/Settings.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
-#include "host/core/Exception.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/accounts/UsersApi.h"
@@ -118,7 +117,8 @@ void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action study
             return;
         }
 
-        try {
+        // The app goes on with what it knew before, rather than wait on a blank screen.
+        TryOnDisk(Facility, "The user data could not be stored.", [&] {
             StoreStudy(*schedule);
             if (schedule->NextAssignment()) {
                 StoreNextAssignment(*schedule->NextAssignment());
@@ -126,10 +126,7 @@ void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action study
                 Settings::Exercise().CleanupCurrentExercise();
                 refresh.finished = studyFinishedCallback;
             }
-        } catch (const IOException&) {
-            // The app goes on with what it knew before, rather than wait on a blank screen.
-            LogError(Facility, "The user data could not be stored.", std::current_exception());
-        }
+        });
 
         if (updateProfile) {
             const auto next = refresh.Then(ProfileReceived);

@@ -4,7 +4,6 @@
 #include "exercise/model/answers/AnswerRecords.h"
 #include "exercise/model/steps/IAnswerStep.h"
 #include "foundation/logging/LogExtensions.h"
-#include "host/core/Exception.h"
 
 namespace Quorvane::Veltaro {
 
@@ -30,13 +29,11 @@ void PendingAnswer::Confirm() const
         answered->SetIsAnswered(true);
         answered->SetIsQueued(false);
     }
-    try {
+    // The answer has arrived all the same. A resume from the count before repeats a step, which is sent again.
+    TryOnDisk("PendingAnswer", "The count of processed steps could not be stored.", [this] {
         if (processedSteps > Settings::Exercise().ProcessedAnswerSteps())
             Settings::Exercise().SetProcessedAnswerSteps(*processedSteps);
-    } catch (const IOException&) {
-        // The answer has arrived all the same. A resume from the count before repeats a step, which is sent again.
-        LogError("PendingAnswer", "The count of processed steps could not be stored.", std::current_exception());
-    }
+    });
 }
 
 Api::JsonValue PendingAnswer::Store() const

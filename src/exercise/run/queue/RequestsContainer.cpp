@@ -121,14 +121,10 @@ bool RequestsContainer::Save() const
     List<JsonValue> stored;
     for (const Entry& entry : _entries)
         stored.push_back(entry.stored);
-    try {
+    // A full disk must not keep the answers from being sent.
+    return TryOnDisk(this, "The pending answers could not be stored.", [&] {
         Settings::Exercise().SetCurrentResultsJson(IsEmpty() ? "" : StoredAnswers(_assignmentId, stored).ToJson());
-        return true;
-    } catch (const IOException&) {
-        // A full disk must not keep the answers from being sent.
-        LogError(this, "The pending answers could not be stored.", std::current_exception());
-        return false;
-    }
+    });
 }
 
 }
