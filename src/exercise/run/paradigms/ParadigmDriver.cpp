@@ -138,12 +138,11 @@ void ParadigmDriver::TimeOut(bool withFeedback, Action next)
 
 void ParadigmDriver::TimeOutAtOnce(bool notify)
 {
-    if (!TakeAnswer())
-        return;
-    RecordWithoutAnswer(StepStatus::TimedOut);
-    if (notify)
-        ShowTimeOutFeedback();
-    BroadcastTimeOut();
+    TimeOut(false, [this, notify] {
+        if (notify)
+            ShowTimeOutFeedback();
+        BroadcastTimeOut();
+    });
 }
 
 void ParadigmDriver::CompleteStep()

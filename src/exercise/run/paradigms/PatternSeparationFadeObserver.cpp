@@ -89,10 +89,10 @@ void PatternSeparationFadeObserver::OnFadeLearningRequested(const FadeLearningRe
     _wasAnswered = false;
     Layout().ShowFadeLearning(*args.Step());
     // Only practice holds on to its time-out; in the task the next picture follows at once, under the notification.
-    AwaitAnswer(1.1f, [this, isTraining = args.Step()->IsTraining()] {
+    AwaitAnswer(1.1f, [this] {
         if (_wasAnswered)
             CompleteStep();
-        else if (isTraining)
+        else if (RunningStep()->IsTraining())
             TimeOut(true);
         else
             TimeOutAtOnce(RunningStep()->ShowDirectFeedback());
