@@ -4,6 +4,7 @@
 #include "host/app/ThreadPool.h"
 #include "host/files/DataFolder.h"
 #include "host/frames/FrameLoop.h"
+#include "host/input/Keyboard.h"
 #include "host/scene/Scene.h"
 #include "host/values/WallClock.h"
 
@@ -21,6 +22,8 @@ HostTest::HostTest()
     QLocale::setDefault(QLocale::c());
     Clock::Replace(clock);
     FrameLoop::Restart();
+    // A key that an earlier test held down is up, whether or not its window lost the focus when it closed.
+    Keyboard::ReleaseAll();
     Screen::SetSize({1080, 1920});
     HostLog::SetEnabled(true);
     HostLog::SetPrintsToStandardError(qEnvironmentVariableIsSet("VELTARO_TEST_LOG"));
