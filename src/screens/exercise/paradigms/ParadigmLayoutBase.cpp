@@ -18,7 +18,12 @@ ParadigmLayoutBase::ParadigmLayoutBase(const QString& layoutId)
     , _timeBar(Layout()->GetContent(TimeBarId))
 {
     // The overlay lies on a layer of its own, where it would hide whatever replaces this screen.
-    Layout()->CloseEventHandler().Connect(this, [this](LayoutData&) { HideDistraction(); });
+    Layout()->CloseEventHandler().Connect(this, [this](LayoutData& layout) {
+        HideDistraction();
+        // Each step sets its own pictures, so those of the last step would only fill the memory until the next.
+        for (const auto& [key, content] : layout.Contents())
+            content->ForgetTextures();
+    });
 }
 
 void ParadigmLayoutBase::Create(bool forceReinstantiation)

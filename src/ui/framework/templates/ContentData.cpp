@@ -30,6 +30,15 @@ void ContentData::SetValueOverride(const QString& identifier, const ValueArgumen
     _overrideArgument(identifier, newArguments);
 }
 
+void ContentData::ForgetTextures()
+{
+    const auto holdsTexture = [](const ValueOverrides::value_type& stored) {
+        return std::ranges::any_of(stored.second,
+            [](const QVariant& argument) { return argument.metaType() == QMetaType::fromType<TexturePtr>(); });
+    };
+    std::erase_if(_overriddenArguments, holdsTexture);
+}
+
 std::optional<ValueArguments> ContentData::GetValueOverride(const QString& identifier) const
 {
     const auto stored = std::ranges::find(_overriddenArguments, identifier, &ValueOverrides::value_type::first);

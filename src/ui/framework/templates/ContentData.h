@@ -29,6 +29,9 @@ public:
     void SetValueOverride(const QString& identifier, const ValueArguments& newArguments);
 
     const ValueOverrides& OverriddenArguments() const { return _overriddenArguments; }
+    /// Lets go of every value that holds a texture, so that a closed screen keeps no pictures alive. A scene object
+    /// that shows one keeps it while it lives; the next one made for this data shows none until it is set again.
+    void ForgetTextures();
     std::optional<ValueArguments> GetValueOverride(const QString& identifier) const;
 
     /// The first argument that was set under the name, if it is a T.

@@ -55,5 +55,23 @@ TEST_F(VisionTestTest, CountsEveryStepButTrainingAndSkipsAndQueuesNone)
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 
+TEST_F(VisionTestTest, AClosedScreenKeepsNoPictureAlive)
+{
+    const auto step = AddStep(Mode::Plain, false);
+    Start();
+    std::vector<std::weak_ptr<Texture>> shown;
+    for (const ImageInfoPtr& image : {step->Stimulus()->VersionA, step->Stimulus()->VersionB}) {
+        shown.push_back(image->Texture());
+        image->UnloadTexture();
+    }
+    EXPECT_FALSE(shown.front().expired()) << "The screen shows it still.";
+
+    observer.Layout().Close();
+    Pass(1);
+    EXPECT_FALSE(observer.Layout().Layout()->IsInScene());
+    for (const auto& texture : shown)
+        EXPECT_TRUE(texture.expired());
+}
+
 }
 }
