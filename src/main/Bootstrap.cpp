@@ -118,6 +118,7 @@ void Bootstrap::InitializeDevice()
 
     Api::NetworkTransport& transport = *Api::NetworkTransport::Instance();
     transport.SetSecurityProtocol(_settings.securityProtocolType);
+    transport.WarmUp();
     LogInfoFormat(this, "Security protocol set to: {0}", transport.SecurityProtocol());
 }
 

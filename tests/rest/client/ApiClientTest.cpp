@@ -4,6 +4,7 @@
 #include "rest/client/ApiEvents.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "rest/client/SampleApi.h"
+#include "rest/client/http/NetworkTransport.h"
 #include "support/rest/ApiTest.h"
 
 namespace Quorvane::Veltaro::Api {
@@ -76,6 +77,19 @@ TEST_F(ApiClientTest, EachStatusTakesTheRoadOfItsClass)
             EXPECT_EQ(server.Requests().size(), sends) << status;
             EXPECT_EQ(bool(listener.last.Callback()), offersRetry) << status;
         }
+    }
+}
+
+TEST_F(ApiClientTest, ATransportMadeReadyAheadSendsAsBeforeAlsoAfterAReset)
+{
+    NetworkTransport& transport = *NetworkTransport::Instance();
+    SetReply({.status = 200});
+    for (int round = 0; round < 2; ++round) {
+        transport.WarmUp();
+        transport.WarmUp();
+        EXPECT_EQ(Call(), "RequestSent callback200 SuccessResponseReceived");
+        transport.Reset();
+        transport.TrustAuthority(authority.pem);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <deque>
@@ -118,21 +119,49 @@ void NetworkTransport::Send(HttpRequest request, std::chrono::milliseconds timeo
     const std::scoped_lock lock(_mutex);
     if (_isStopping)
         return;
-    if (!_worker) {
-        _worker = new QObject;
-        _worker->moveToThread(&_thread);
-        QObject::connect(&_thread, &QThread::finished, _worker, &QObject::deleteLater);
-        _thread.start();
-    }
+    RunOnWorker([this, request = std::move(request), tls = _tls, timeout, done = std::move(done)] {
+        Guarded([&] { Exchange(request, tls, timeout, done); });
+    });
+}
+
+void NetworkTransport::WarmUp()
+{
+    const std::scoped_lock lock(_mutex);
+    if (_isStopping)
+        return;
+    RunOnWorker([this] {
+        Manager();
+        QSslSocket::supportsSsl();
+    });
+}
+
+void NetworkTransport::EnsureWorker()
+{
+    if (_worker)
+        return;
+    _worker = new QObject;
+    _worker->moveToThread(&_thread);
+    QObject::connect(&_thread, &QThread::finished, _worker, &QObject::deleteLater);
+    _thread.start();
+}
+
+void NetworkTransport::RunOnWorker(std::function<void()> job)
+{
+    EnsureWorker();
     // The job travels under a lock of ours rather than inside Qt's event, and the event is made under that lock
     // too, so that all of it is plainly done before the job runs, also to the thread sanitizer. Each event takes
     // the oldest job.
     const std::scoped_lock jobsLock(jobsMutex);
-    jobs.push_back([this, request = std::move(request), tls = _tls, timeout, done = std::move(done)] {
-        Guarded([&] { Exchange(request, tls, timeout, done); });
-    });
+    jobs.push_back(std::move(job));
     QMetaObject::invokeMethod(
         _worker, [] { RunNextJob(); }, Qt::QueuedConnection);
+}
+
+QNetworkAccessManager& NetworkTransport::Manager()
+{
+    if (!_manager)
+        _manager = new QNetworkAccessManager(_worker);
+    return *_manager;
 }
 
 void NetworkTransport::SetCertificateCallback(CertificateCallback callback)
@@ -206,14 +235,11 @@ QNetworkRequest NetworkTransport::Prepare(const HttpRequest& request, const Tls&
 void NetworkTransport::Exchange(
     const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done)
 {
-    if (!_manager)
-        _manager = new QNetworkAccessManager(_worker);
-
     // With a body, even an empty one, Qt adds a form content type where there is none.
     const QByteArray verb = MethodName(request.method);
     QNetworkReply* reply = request.body.isEmpty()
-        ? _manager->sendCustomRequest(Prepare(request, tls), verb)
-        : _manager->sendCustomRequest(Prepare(request, tls), verb, request.body);
+        ? Manager().sendCustomRequest(Prepare(request, tls), verb)
+        : Manager().sendCustomRequest(Prepare(request, tls), verb, request.body);
 
     // Qt's own time-out measures silence, so a trickling reply would never end.
     QTimer::singleShot(timeout, reply, &QNetworkReply::abort);

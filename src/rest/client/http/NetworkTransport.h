@@ -24,6 +24,8 @@ public:
     ~NetworkTransport() override;
 
     void Send(HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done) override;
+    /// Starts the thread and loads the TLS library there, which the first exchange would otherwise wait for.
+    void WarmUp();
 
     /// Without one, a server is accepted when the TLS stack finds nothing wrong.
     void SetCertificateCallback(CertificateCallback callback);
@@ -43,6 +45,11 @@ private:
     };
 
     static QNetworkRequest Prepare(const HttpRequest& request, const Tls& tls);
+    /// Under _mutex, and not while stopping.
+    void EnsureWorker();
+    /// On the thread.
+    void RunOnWorker(std::function<void()> job);
+    QNetworkAccessManager& Manager();
     void Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done);
 
     std::mutex _mutex;
