@@ -9,8 +9,12 @@ namespace Quorvane::Veltaro::Server {
 
 namespace {
 
-constexpr int ThreadCount = 12;
+/// A connection holds its thread while it is kept open, and a client opens up to six.
+constexpr int ThreadCount = 32;
 constexpr int PatienceSeconds = 60;
+/// As a backend would: a client need not pay a new handshake for each request.
+constexpr int KeptRequests = 100;
+constexpr int IdleSecondsBeforeClosing = 5;
 
 QString Text(const std::string& text)
 {
@@ -112,8 +116,8 @@ private:
         new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
         _connections.Watch(ssl_context());
         set_tcp_nodelay(true);
-        set_keep_alive_max_count(1);
-        set_keep_alive_timeout(PatienceSeconds);
+        set_keep_alive_max_count(KeptRequests);
+        set_keep_alive_timeout(IdleSecondsBeforeClosing);
         set_read_timeout(PatienceSeconds);
         // The library's default would let two servers share a port.
         set_socket_options([](int socket) {
