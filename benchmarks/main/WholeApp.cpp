@@ -85,9 +85,11 @@ double AtTheSharingAfterTen(const Values& app)
 void ReportStudy(const Values& app, double bareMemory)
 {
     ReportRatio("peak memory in ten assignments", app.at("peak-memory"), bareMemory, "MiB", 1.5);
-    const QString growth = QString::asprintf("memory after ten assignments against after two (%.0f MiB, %.0f MiB)",
-        app.at("memory-after-ten"), AtTheSharingAfterTen(app));
-    ReportFigure(qPrintable(growth), 100 * (app.at("memory-after-ten") / AtTheSharingAfterTen(app) - 1), 5, "% more");
+    const double afterTen = app.at("memory-after-ten");
+    const double afterTwo = AtTheSharingAfterTen(app);
+    const QString growth =
+        QString::asprintf("memory after ten assignments against after two (%.0f MiB, %.0f MiB)", afterTen, afterTwo);
+    ReportFigure(qPrintable(growth), 100 * (afterTen / afterTwo - 1), 5, "% more");
     ReportFigure("a frame of an exercise, 99th percentile", app.at("frame-work"), 4, "ms");
 }
 

@@ -45,10 +45,10 @@ private:
     };
 
     static QNetworkRequest Prepare(const HttpRequest& request, const Tls& tls);
-    /// Under _mutex, and not while stopping.
+    /// These two under _mutex, and not while stopping. The job runs on the thread.
     void EnsureWorker();
-    /// On the thread.
     void RunOnWorker(std::function<void()> job);
+    /// On the thread.
     QNetworkAccessManager& Manager();
     void Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done);
 
