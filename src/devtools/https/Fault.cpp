@@ -1,5 +1,7 @@
 #include "devtools/https/Fault.h"
 
+#include "host/core/Exception.h"
+
 namespace Quorvane::Veltaro::Server {
 
 namespace {
@@ -28,6 +30,11 @@ Fault Fault::On(const QString& pattern) const
     return With(*this, &Fault::route, pattern);
 }
 
+Fault Fault::Carrying(const QString& pattern) const
+{
+    return With(*this, &Fault::body, pattern);
+}
+
 Fault Fault::Times(int count) const
 {
     return With(*this, &Fault::times, count);
@@ -41,6 +48,15 @@ Fault Fault::ByChance(double probability, unsigned randomSeed) const
 Fault Fault::AfterHandling() const
 {
     return With(*this, &Fault::afterHandling, true);
+}
+
+Fault Fault::WithHeader(const QString& name, const QString& value) const
+{
+    if (!reply)
+        throw InvalidOperationException("Only a fault that replies has headers.");
+    Fault fault = *this;
+    fault.reply->headers.emplace_back(name, value);
+    return fault;
 }
 
 }

@@ -45,7 +45,8 @@ void HttpsServer::ComeBack()
 void HttpsServer::Inject(const Fault& fault)
 {
     const std::scoped_lock lock(_mutex);
-    _faults.push_back({fault, QRegularExpression(fault.route), QRandomGenerator(fault.seed)});
+    _faults.push_back(
+        {fault, QRegularExpression(fault.route), QRegularExpression(fault.body), QRandomGenerator(fault.seed)});
 }
 
 void HttpsServer::ClearFaults()
@@ -56,13 +57,14 @@ void HttpsServer::ClearFaults()
     _released.notify_all();
 }
 
-std::vector<LoggedRequest> HttpsServer::Requests(const QString& pattern) const
+std::vector<LoggedRequest> HttpsServer::Requests(const QString& pattern, const QString& bodyPattern) const
 {
     const QRegularExpression route(pattern);
+    const QRegularExpression body(bodyPattern);
     const std::scoped_lock lock(_mutex);
     std::vector<LoggedRequest> found;
     for (const auto& request : _log) {
-        if (request->Line().contains(route))
+        if (request->Line().contains(route) && QString::fromUtf8(request->body).contains(body))
             found.push_back(*request);
     }
     return found;
@@ -112,8 +114,10 @@ Reply HttpsServer::Handle(const Request& request) const
 
 Fault HttpsServer::DrawFault(const Request& request)
 {
-    for (auto& [fault, route, random] : _faults) {
-        if (fault.times > 0 && request.Line().contains(route) && random.generateDouble() < fault.chance) {
+    const QString body = QString::fromUtf8(request.body);
+    for (auto& [fault, route, bodyPattern, random] : _faults) {
+        if (fault.times > 0 && request.Line().contains(route) && body.contains(bodyPattern)
+            && random.generateDouble() < fault.chance) {
             --fault.times;
             return fault;
         }

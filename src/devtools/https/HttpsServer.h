@@ -37,14 +37,15 @@ public:
     /// Also lets delayed and held requests go on.
     void ClearFaults();
 
-    /// In order of arrival; with a pattern, only those in whose line it is found.
-    std::vector<LoggedRequest> Requests(const QString& pattern = {}) const;
+    /// In order of arrival; with patterns, only those in whose line, and in whose body, they are found.
+    std::vector<LoggedRequest> Requests(const QString& pattern = {}, const QString& bodyPattern = {}) const;
     void ClearRequests();
 
 private:
     struct ArmedFault {
         Fault fault;
         QRegularExpression route;
+        QRegularExpression body;
         QRandomGenerator random;
     };
 

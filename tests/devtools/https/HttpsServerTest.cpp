@@ -80,6 +80,15 @@ TEST_F(HttpsServerTest, FaultsStrikeTheirRouteAsOftenAsAsked)
     EXPECT_EQ(byChance(), first);
 }
 
+TEST_F(HttpsServerTest, AFaultCanPickARequestByItsBodyAndNameHeaders)
+{
+    server.Inject(Fault::Fail(429).Carrying(R"("stepId":\s*7\b)").WithHeader("Retry-After", "12"));
+    EXPECT_EQ(client.Send("POST", "/", R"({"stepId": 71})").status, 201);
+    const PlainClient::Result refused = client.Send("POST", "/", R"({"stepId": 7})");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.headers.value("retry-after"), "12");
+}
+
 TEST_F(HttpsServerTest, DropsBeforeOrAfterHandling)
 {
     server.Inject(Fault::Drop().On("/before"));
