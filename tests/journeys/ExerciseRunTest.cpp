@@ -2,6 +2,7 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "exercise/run/queue/SetAsideAnswers.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "host/frames/FrameLoop.h"
@@ -20,6 +21,8 @@
 
 namespace Quorvane::Veltaro {
 namespace {
+
+using testing::ElementsAre;
 
 /// Root passes every permission check. While this lives, the calling thread, which writes the settings, does not.
 class WithoutPermissionOverride {
@@ -134,6 +137,94 @@ TEST_F(ExerciseRun, TheSessionStaysOpenUntilItsLastAnswerIsDelivered)
     server.Https().ClearFaults();
     robot->WaitUntil("the session's end", [this] { return FirstSession().state == "Finished"; });
     EXPECT_EQ(FirstSession().answers.size(), 5);
+}
+
+struct RefusedStep {
+    int stepId;
+    /// What the participant sees on the way, if anything, and at the end of the session.
+    const char* onTheWay;
+    const char* atTheEnd;
+};
+
+void PrintTo(const RefusedStep& refused, std::ostream* out)
+{
+    *out << refused.stepId;
+}
+
+class AnAnswerRefusedForGood : public ExerciseRun, public testing::WithParamInterface<RefusedStep> { };
+
+TEST_P(AnAnswerRefusedForGood, IsKeptAsideAndTheSessionEndsWithoutIt)
+{
+    const RefusedStep step = GetParam();
+    const QString refused = Format(R"("stepId":\s*{0}\b)", step.stepId);
+    const auto postsOfRefused = [&] { return server.Https().Requests("POST", refused).size(); };
+    server.Https().Inject(Fault::Fail(400, R"({"errors": [{"errorCode": "ValidationError"}]})").Carrying(refused));
+    Launch();
+    if (step.onTheWay) {
+        participant->PlayUntil(step.onTheWay);
+        robot->WaitFor(step.atTheEnd);
+    } else {
+        participant->PlayUntil(step.atTheEnd);
+    }
+
+    EXPECT_EQ(FirstSession().state, "Finished");
+    QStringList others{"301", "302", "303", "304", "0"};
+    others.removeOne(ToText(step.stepId));
+    QStringList delivered;
+    for (const Server::Answer& answer : FirstSession().answers)
+        delivered += ToText(answer.stepId);
+    EXPECT_EQ(delivered, others);
+    EXPECT_EQ(Requests("POST .*/answers/|POST .*/summary").size(), 4 + postsOfRefused());
+    EXPECT_TRUE(TakeLog(LogType::Error)
+                    .join('\n')
+                    .contains(Format("Setting aside the answer of step {0}: refused with status 400", step.stepId)));
+
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    robot->LetTimePass(20);
+    const std::vector<Api::SetAsideAnswer> kept = SetAsideAnswers::Load();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].StepId(), step.stepId);
+    EXPECT_EQ(kept[0].Status(), 400);
+    EXPECT_LE(postsOfRefused(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, AnAnswerRefusedForGood,
+    testing::Values(
+        // Set aside while the participant is still at it.
+        RefusedStep{302, nullptr, "finish_assignment_header"},
+        // Still being tried after the last step: the home screen waits, and then goes on.
+        RefusedStep{304, "header_assignment_results_pending", "btn_start_next_exercise"}),
+    [](const auto& info) { return "Step" + std::to_string(info.param.stepId); });
+
+TEST_F(ExerciseRun, ABackendThatFailsForTwoMinutesIsAskedLessAndLessOftenAndGetsEveryAnswerOnce)
+{
+    const QString answers = "POST .*/answers/|POST .*/summary";
+    server.Https().Inject(Fault::Fail(503).On(answers));
+    Launch();
+    participant->PlayUntil("the first answer", [&] { return !Requests(answers).empty(); });
+    const Clock::Instant outage = Clock::Now();
+    // The participant ends the assignment meanwhile, and waits at home.
+    participant->PlayUntil("two minutes", [&] { return Clock::Now() - outage >= Clock::FromSeconds(120); });
+    EXPECT_TRUE(Robot::Sees("header_assignment_results_pending"));
+    server.Https().ClearFaults();
+    // Once more, to show that the next record starts again with the shortest wait.
+    server.Https().Inject(Fault::Fail(503).On("POST .*/summary").Times(1));
+    robot->WaitFor("btn_start_next_exercise");
+
+    EXPECT_EQ(FirstSession().state, "Finished");
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    const auto posts = server.Https().Requests(answers);
+    EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status / 100 == 2; }), 5);
+    EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status == 409; }), 0);
+
+    QStringList waits;
+    const QRegularExpression wait(R"(again in ([\d.]+) s\.)");
+    for (const QString& line : TakeLog(LogType::Log)) {
+        if (const auto found = wait.match(line); found.hasMatch())
+            waits += found.captured(1);
+    }
+    EXPECT_THAT(waits, ElementsAre("0.5", "1", "2", "4", "8", "16", "30", "30", "30", "0.5"));
 }
 
 struct Refusal {

@@ -21,6 +21,8 @@ public:
     VELTARO_SETTING(CurrentStepIndex, int, "current-step", 0, Rsa)
     VELTARO_SETTING(CurrentExerciseJson, QString, "current-exercise", "", Rsa, BZip2)
     VELTARO_SETTING(CurrentResultsJson, QString, PerUser("current-results-"), "", Rsa, BZip2)
+    /// The answers that the backend refused for good: kept, since nothing a participant gave is thrown away.
+    VELTARO_SETTING(SetAsideAnswersJson, QString, PerUser("set-aside-answers-"), "", Rsa, BZip2)
     VELTARO_SETTING(PausesJson, QString, PerUser("pauses-"), "", Rsa, BZip2)
     VELTARO_SETTING(
         NextAssignmentTime, DateTimeOffset, "next-assignment-time", DateTimeOffset::Now() + TimeSpan(0, 1, 0))

@@ -4,6 +4,7 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/steps/IAnswerStep.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "exercise/run/queue/SetAsideAnswers.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "rest/client/ApiEvents.h"
@@ -15,6 +16,9 @@
 #include "support/app/AppTest.h"
 #include "support/server/TestStudyServer.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <set>
 
 namespace Quorvane::Veltaro {
@@ -22,8 +26,12 @@ namespace {
 
 using namespace Api;
 using Server::Fault;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 const QByteArray Unauthorized = R"({"errors":[{"errorCode":"Unauthorized"}]})";
 
@@ -121,6 +129,15 @@ protected:
     }
     size_t Posts() { return server.Https().Requests("POST").size(); }
 
+    /// A pattern for the body of one record: "F" or "S" for the first or the second picture of the trial.
+    QString RecordOf(int trial, const char* picture) const
+    {
+        return Format(R"((?=.*"stepId":\s*{0}\b)(?=.*"{1}))", trials.at(trial)->StepId(),
+            picture == QString("F") ? "FirstAnswer" : "SecondAnswer");
+    }
+
+    size_t PostsOf(const QString& record) { return server.Https().Requests("POST", record).size(); }
+
     QStringList Delivered()
     {
         QStringList answers;
@@ -156,6 +173,88 @@ TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
     EXPECT_EQ(Settings::Exercise().ProcessedAnswerSteps(), 2);
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
     EXPECT_FALSE(TakeLog(LogType::Log).join("").contains("1.2345678"));
+}
+
+TEST_F(AnswerQueueTest, EachFailureOfTheSameRecordWaitsLongerUpToHalfAMinute)
+{
+    BeginExercise();
+    std::vector<Clock::Instant> sent;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&] { sent.push_back(Clock::Now()); });
+    server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "F")).Times(8));
+    // 429 would be repeated by the client itself at once, so the backend's wish reaches the queue with 503.
+    const QString inAnHour = QLocale::c().toString(
+        DateTimeOffset::UtcNow().ToQDateTime().toUTC().addSecs(3600), "ddd, dd MMM yyyy hh:mm:ss 'GMT'");
+    server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "S")).WithHeader("Retry-After", "7").Times(1));
+    server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "S")).WithHeader("Retry-After", inAnHour).Times(1));
+    server.Https().Inject(Fault::Fail(408).Carrying(RecordOf(1, "F")).Times(1));
+    Answer(0);
+    Answer(1);
+    Drain();
+
+    // The first post of each record follows the confirmation of the one before at once.
+    const double waits[] = {0.5, 1, 2, 4, 8, 16, 30, 30, 0, 7, 30, 0, 0.5, 0};
+    std::vector<testing::Matcher<double>> expected;
+    for (const double wait : waits)
+        expected.push_back(AllOf(Ge(wait), Le(wait + 0.35)));
+    std::vector<double> gaps;
+    for (size_t i = 1; i < sent.size(); ++i)
+        gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
+    EXPECT_THAT(gaps, ElementsAreArray(expected));
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
+}
+
+TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
+{
+    BeginExercise();
+    const QString refused = RecordOf(0, "S");
+    server.Https().Inject(Fault::Fail(400, R"({"errors":[{"errorCode":"ValidationError"}]})").Carrying(refused));
+    Answer(0);
+    Answer(1);
+    Drain();
+
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "2F", "2S"));
+    EXPECT_EQ(PostsOf(refused), AnswerStepObserver::REFUSED_SEND_TRIES);
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    // Its step is done, so that a resume goes on after it.
+    EXPECT_TRUE(trials[0]->IsAnswered());
+    EXPECT_EQ(Settings::Exercise().ProcessedAnswerSteps(), 2);
+    QStringList log;
+    for (const LogType type : {LogType::Log, LogType::Warning, LogType::Error})
+        log += TakeLog(type);
+    EXPECT_TRUE(log.join("").contains(
+        Format("Setting aside the answer of step {0}: refused with status 400", trials[0]->StepId())));
+    EXPECT_FALSE(log.join("").contains("1.2345678"));
+
+    Restart();
+    GoHome();
+    Advance(5);
+    EXPECT_EQ(PostsOf(refused), AnswerStepObserver::REFUSED_SEND_TRIES);
+    const std::vector<SetAsideAnswer> kept = SetAsideAnswers::Load();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].AssignmentId(), Settings::Exercise().AssignmentId());
+    EXPECT_EQ(kept[0].StepId(), trials[0]->StepId());
+    EXPECT_EQ(kept[0].Status(), 400);
+    EXPECT_THAT(kept[0].ErrorCodes().value(), ElementsAre("ValidationError"));
+    EXPECT_THAT(kept[0].Answer()->Json().toStdString(), testing::HasSubstr("SecondAnswer"));
+    EXPECT_EQ(PendingAnswer::Restore(*kept[0].Answer()).StepIdentifier(), trials[0]->StepId());
+}
+
+TEST_F(AnswerQueueTest, OnlyARefusalThatNoRepetitionChangesSetsARecordAside)
+{
+    BeginExercise();
+    const std::pair<int, bool> cases[] = {{403, true}, {409, true}, {408, false}, {429, false}};
+    for (int trial = 0; trial < int(std::size(cases)); ++trial) {
+        const auto [status, isSetAside] = cases[trial];
+        const QString record = RecordOf(trial, "F");
+        server.Https().Inject(Fault::Fail(status).Carrying(record).Times(AnswerStepObserver::REFUSED_SEND_TRIES));
+        Answer(trial);
+        Drain();
+        if (isSetAside) {
+            EXPECT_EQ(PostsOf(record), AnswerStepObserver::REFUSED_SEND_TRIES) << status;
+        }
+    }
+    EXPECT_THAT(Delivered(), ElementsAre("1S", "2S", "3F", "3S", "4F", "4S"));
+    EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
 }
 
 TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)

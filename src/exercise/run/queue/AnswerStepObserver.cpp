@@ -9,12 +9,17 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/ExerciseHost.h"
 #include "exercise/model/steps/EvaluationSteps.h"
+#include "exercise/run/queue/SetAsideAnswers.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
 #include "rest/client/ApiEvents.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/sessions/AssignmentsApi.h"
 #include "ui/kit/overlays/WaitingIndicatorLayout.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -42,6 +47,30 @@ QStringList ErrorCodes(const Api::ErrorResponse& response)
             codes += error.ErrorCode().value_or("");
     }
     return codes;
+}
+
+/// A refusal that sending the same record again will not change. A 401 asks for a new token, a 404 has rules of its
+/// own, and 408 and 429 say that the backend is busy.
+bool IsRefusedForGood(int status)
+{
+    return status >= 400 && status < 500 && status != 401 && status != 404 && status != 408 && status != 429;
+}
+
+/// In seconds from now, given as a number or as an HTTP date.
+std::optional<double> RetryAfter(const Api::Headers& headers)
+{
+    const auto found = headers.find("Retry-After");
+    if (found == headers.end())
+        return std::nullopt;
+    const QString value = found->second.trimmed();
+    if (QRegularExpression("^\\d{1,9}$").match(value).hasMatch())
+        return value.toDouble();
+    // An HTTP date is always in GMT, which the parser knows only as an offset.
+    const QDateTime date =
+        QDateTime::fromString(QString(value).replace(QRegularExpression(" GMT$"), " +0000"), Qt::RFC2822Date);
+    if (!date.isValid())
+        return std::nullopt;
+    return std::max(0.0, (DateTimeOffset::FromQDateTime(date) - DateTimeOffset::UtcNow()).TotalSeconds());
 }
 
 /// Questions and trials are numbered apart, so the kind of step counts too. A summary has no step number.
@@ -73,6 +102,14 @@ struct AnswerStepObserver::Delivery {
     bool isOver = false;
     /// Set while the last send was answered with 401.
     std::optional<Refusal> unauthorized;
+    /// Failures in a row, each of which makes the next wait longer.
+    int failures = 0;
+    /// Replies that no later send is likely to change.
+    int refusals = 0;
+    /// What the last failed reply asked for, in seconds.
+    std::optional<double> retryAfter;
+    /// The last send met a 404 during the assignment, which is sent again at the first pace.
+    bool wasNotFound = false;
 };
 
 void AnswerStepObserver::Initialize()
@@ -243,8 +280,11 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         }
         if (*isOnline)
             co_await SendOnce(head);
-        if (!head->isOver)
-            co_await WaitForSeconds(*isOnline ? RETRY_SEND_TIMEOUT : NO_CONNECTION_TIMEOUT);
+        // A late reply may still confirm the record while it waits.
+        const double wait = *isOnline ? NextWait(*head) : NO_CONNECTION_TIMEOUT;
+        const Clock::Instant until = Clock::Now() + Clock::FromSeconds(wait);
+        const auto isTime = [head, until] { return head->isOver || Clock::Now() >= until; };
+        co_await WaitUntil(isTime);
     }
 
     SetNetworkFeedbackOff(false);
@@ -298,7 +338,34 @@ void AnswerStepObserver::OnRefused(const DeliveryPtr& delivery, const Api::Error
         LogErrorFormat(this, "Failed at submitting AnswerStep with ID {0}. ErrorCode: {1}",
             delivery->answer.StepIdentifier(), codes.value(0));
         delivery->replyReceived = true;
+        delivery->retryAfter = RetryAfter(response.Headers());
+        if (IsRefusedForGood(response.StatusCode()) && ++delivery->refusals >= REFUSED_SEND_TRIES)
+            SetAside(delivery, response.StatusCode(), codes);
     }
+}
+
+/// So that one answer that the backend will never take neither blocks those after it nor keeps the session open.
+void AnswerStepObserver::SetAside(const DeliveryPtr& delivery, int status, const QStringList& errorCodes)
+{
+    LogErrorFormat(this, "Setting aside the answer of step {0}: refused with status {1}, {2} times.",
+        delivery->answer.StepIdentifier(), status, delivery->refusals);
+    SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, status, errorCodes);
+    // Its step counts as done, so that a resume does not ask it again.
+    Confirm(delivery);
+}
+
+double AnswerStepObserver::NextWait(Delivery& delivery)
+{
+    if (delivery.isOver)
+        return 0;
+    if (std::exchange(delivery.wasNotFound, false))
+        return RETRY_SEND_TIMEOUT;
+    double wait = std::min<double>(RETRY_SEND_TIMEOUT * std::exp2(delivery.failures), MAX_RETRY_SEND_TIMEOUT);
+    delivery.failures = std::min(delivery.failures + 1, 30);
+    if (const auto asked = std::exchange(delivery.retryAfter, std::nullopt))
+        wait = std::clamp<double>(*asked, wait, MAX_RETRY_SEND_TIMEOUT);
+    LogInfoFormat(this, "Sending the answer of step {0} again in {1} s.", delivery.answer.StepIdentifier(), wait);
+    return wait;
 }
 
 void AnswerStepObserver::OnNotFound(const DeliveryPtr& delivery)
@@ -306,6 +373,7 @@ void AnswerStepObserver::OnNotFound(const DeliveryPtr& delivery)
     const ExercisePtr exercise = ExerciseDefinition::Current();
     if (IsExerciseRunning() && exercise && exercise->UpcomingStep()) {
         LogError(this, "Could not send results due to 404 error! - error suppressed during assignment!");
+        delivery->wasNotFound = true;
         return;
     }
     LogError(this, "Could not send results due to 404 error! - Aborting");

@@ -16,7 +16,13 @@ class ExerciseDefinition;
 class AnswerStepObserver : public BaseObserver<AnswerStepObserver, AppCycleEvents>, public IAnswerQueue {
 public:
     static constexpr float NO_CONNECTION_TIMEOUT = 1;
+    /// The first wait before an answer is sent again. It doubles with each further failure of the same answer.
     static constexpr float RETRY_SEND_TIMEOUT = 0.5f;
+    /// The longest wait, also when the backend asks for more with "Retry-After".
+    static constexpr float MAX_RETRY_SEND_TIMEOUT = 30;
+    /// Posts of an answer that the backend refuses for good before it is set aside: about 15 s of trying, in case
+    /// the refusal passes.
+    static constexpr int REFUSED_SEND_TRIES = 6;
     static constexpr float REPLY_TIMEOUT = 10;
     static constexpr float RETRY_RELOAD_TIMEOUT = 3;
 
@@ -51,6 +57,8 @@ private:
     Routine SendOnce(DeliveryPtr delivery);
     void OnRefused(const DeliveryPtr& delivery, const Api::ErrorResponse& response, bool tokenWasFresh);
     void OnNotFound(const DeliveryPtr& delivery);
+    void SetAside(const DeliveryPtr& delivery, int status, const QStringList& errorCodes);
+    double NextWait(Delivery& delivery);
     void Confirm(const DeliveryPtr& delivery);
     void Remove(const DeliveryPtr& delivery);
 

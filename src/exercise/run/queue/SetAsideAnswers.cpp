@@ -1,0 +1,40 @@
+#include "exercise/run/queue/SetAsideAnswers.h"
+
+#include "app/settings/Settings.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/core/Exception.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+constexpr auto Facility = "AnswerStepObserver";
+
+}
+
+bool SetAsideAnswers::Keep(const PendingAnswer& answer, int assignmentId, int status, const QStringList& errorCodes)
+{
+    std::vector<Api::SetAsideAnswer> kept = Load();
+    kept.emplace_back(assignmentId, answer.StepIdentifier(), status,
+        Api::List<QString>(errorCodes.begin(), errorCodes.end()), DateTimeOffset::Now(), answer.Store());
+    return TryOnDisk(Facility, "The set-aside answer could not be stored.", [&] {
+        Settings::Exercise().SetSetAsideAnswersJson(
+            QString::fromUtf8(Api::Json::Write(kept, Api::Json::Style::Indented)));
+    });
+}
+
+std::vector<Api::SetAsideAnswer> SetAsideAnswers::Load()
+{
+    const QString json = Settings::Exercise().SetAsideAnswersJson();
+    if (json.isEmpty())
+        return {};
+    try {
+        return Api::Json::Read<std::vector<Api::SetAsideAnswer>>(json.toUtf8())
+            .value_or(std::vector<Api::SetAsideAnswer>());
+    } catch (const FormatException& error) {
+        // Only this program writes it, and the file is replaced at once, so this is a damaged disk.
+        LogErrorFormat(Facility, "The set-aside answers cannot be read: {0}", error.Message());
+        return {};
+    }
+}
+
+}
