@@ -195,8 +195,7 @@ void Bootstrap::CheckInternetThenStart()
         EnsureObservers();
         if (isConnected)
             return CheckConnectionType();
-        CommonPopups::AddTryAgainButton(
-            *CommonPopups::ShowNoInternet(false), Bind(this, [this] { CheckInternetThenStart(); }));
+        ShowNoInternetPopup();
     };
     StartRoutine(ConnectionChecker::CheckRoutine(checked, ProbeTimeoutSeconds));
 }
@@ -204,7 +203,15 @@ void Bootstrap::CheckInternetThenStart()
 void Bootstrap::CheckConnectionType()
 {
     const Action begin = Bind(this, [this] { BeginStartup(); });
-    ConnectionChecker::CheckConnectionType(begin, [&begin] { CommonPopups::ShowMobileDataWarning(begin); }, {});
+    ConnectionChecker::CheckConnectionType(
+        begin, [&begin] { CommonPopups::ShowMobileDataWarning(begin); }, [this] { ShowNoInternetPopup(); });
+}
+
+// Also when a ping was answered but the device knows of no link: the participant is never left before the spinner.
+void Bootstrap::ShowNoInternetPopup()
+{
+    CommonPopups::AddTryAgainButton(
+        *CommonPopups::ShowNoInternet(false), Bind(this, [this] { CheckInternetThenStart(); }));
 }
 
 void Bootstrap::BeginStartup()

@@ -49,6 +49,7 @@ private:
 
     void CheckInternetThenStart();
     void CheckConnectionType();
+    void ShowNoInternetPopup();
     void BeginStartup();
     Routine StartupRoutine();
     Routine ResumeAfterRetry(VersionCall call);

@@ -130,18 +130,30 @@ TEST_F(StartUpTest, StartsOnDamagedFilesAndSaysWhyItReset)
     EXPECT_THAT(TakeLog(LogType::Warning), Not(Contains(Says("Force Resetting"))));
 }
 
-TEST_F(StartUpTest, WaitsForAServerThatIsDown)
+TEST_F(StartUpTest, WaitsForTheNetworkUntilTheParticipantTriesAgain)
 {
-    server.Https().GoAway();
-    Launch();
-    robot->Tap("try_again");
-    robot->WaitFor("popup_header_no_internet");
-    EXPECT_FALSE(Robot::Sees("btn_ok"));
-    ExpectNoStart();
+    const auto setReachability = [this](NetworkReachability kind) { device.reachability->kind = kind; };
+    const std::pair<Action, Action> outages[] = {
+        {[this] { server.Https().GoAway(); }, [this] { server.Https().ComeBack(); }},
+        // The ping still reaches the server on this machine, but the device knows of no link.
+        {[=] { setReachability(NetworkReachability::NotReachable); },
+            [=] { setReachability(NetworkReachability::ReachableViaLocalAreaNetwork); }},
+    };
+    for (const auto& [cut, restore] : outages) {
+        starts = 0;
+        server.Https().ClearRequests();
+        cut();
+        Launch();
+        robot->Tap("try_again");
+        robot->WaitFor("popup_header_no_internet");
+        EXPECT_FALSE(Robot::Sees("btn_ok"));
+        ExpectNoStart();
+        EXPECT_THAT(Requests(), IsEmpty());
 
-    server.Https().ComeBack();
-    robot->Tap("try_again");
-    WaitForStart();
+        restore();
+        robot->Tap("try_again");
+        WaitForStart();
+    }
 }
 
 TEST_F(StartUpTest, WarnsOfMobileData)
