@@ -77,9 +77,14 @@ void Bootstrap::Initialize()
     SetLogLevel(_settings.endPoint);
     NetworkCommunicationObserver::Instance().ShowWaitingIndicator();
     InitializeDevice();
-    if (!TryOnDisk(this, "The data folder cannot be used.", [this] { InitializeSettings(); })) {
+    bool hasSettings = false;
+    if (!TryOnDisk(this, "The data folder cannot be used.", [&] { hasSettings = InitializeSettings(); })) {
         // Without a place for its answers no assignment may begin: the participant is told, and can only close.
         CommonPopups::ShowFatalError("popup_header_unexpected_error", "text_data_folder_unusable");
+        return;
+    }
+    if (!hasSettings) {
+        CommonPopups::ShowDeviceKeyUnusable();
         return;
     }
     InstallEncryptionErrorProxy();
@@ -122,7 +127,7 @@ void Bootstrap::InitializeDevice()
     LogInfoFormat(this, "Security protocol set to: {0}", transport.SecurityProtocol());
 }
 
-void Bootstrap::InitializeSettings()
+bool Bootstrap::InitializeSettings()
 {
     const auto warnAtEndOfFrame = [this](const QString& text) {
         WaitAndDo(this, WaitForEndOfFrame(), [this, text] { LogWarn(this, text); });
@@ -137,7 +142,12 @@ void Bootstrap::InitializeSettings()
         Settings::Initialize(true);
         warnAtEndOfFrame("Checking if Initialization was successfull!");
     }
+    if (!Settings::Initialized()) {
+        LogError(this, "Settings Initialization failed again! - The app cannot start.");
+        return false;
+    }
     HostLog::Info("Settings Initialized - Starting App...");
+    return true;
 }
 
 void Bootstrap::InitializeRestClient()

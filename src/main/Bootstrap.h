@@ -38,7 +38,8 @@ private:
 
     void Initialize() override;
     void InitializeDevice();
-    void InitializeSettings();
+    /// False when not even a new device key could be stored.
+    bool InitializeSettings();
     void InitializeRestClient();
     void SubscribeToPushMessages();
     /// The observers make the screens of every paradigm, which the first frame does without: they follow once it is

@@ -73,6 +73,26 @@ TEST_F(KeyFilesTest, ADamagedKeySaysWhyAndAResetKeepsThePlainValues)
     }
 }
 
+TEST_F(KeyFilesTest, ANewKeyThatIsNotStoredIsNotUsed)
+{
+    Settings::DeleteAll();
+    device.keyStore->encryptionsToRefuse = 1;
+    TakeLog(LogType::Error);
+    ReopenSettings();
+    EXPECT_FALSE(Settings::Initialized());
+    EXPECT_THROW(Settings::Device().KeyAes(), InvalidOperationException);
+    EXPECT_THAT(Files::List(DataFolder::Path()), IsEmpty());
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre("The key store did not store the new AES key and IV."));
+
+    Settings::Initialize(true);
+    ASSERT_TRUE(Settings::Initialized());
+    const AesKey key = Settings::Device().KeyAes();
+    ReopenSettings();
+    EXPECT_EQ(Settings::Device().KeyAes().Key(), key.Key());
+    EXPECT_FALSE(ZubPrefs::SetString("text", ""));
+    EXPECT_TRUE(ZubPrefs::SetString("text", "a"));
+}
+
 TEST_F(KeyFilesTest, ValuesAreLittleEndianAndMissingOnesGiveTheDefault)
 {
     ZubPrefs::SetString("text", "aü");

@@ -298,18 +298,35 @@ TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
     robot->WaitFor("popup_data_collection_error_no_email_study");
 }
 
-TEST_F(AccountTest, AKeyStoreThatFailsForGoodResetsTheAppOnce)
+TEST_F(AccountTest, AKeyStoreThatFailsOnceResetsTheAppOnce)
 {
     StartAtHome();
     int logouts = 0;
     GetEventManager<AppCycleEvents>().AddListener(AppCycleEvents::UserLoggedOut, this, [&logouts] { ++logouts; });
-    device.keyStore->failure = EncryptionExceptions::KeyStoreException;
+    device.keyStore->encryptionsToRefuse = 1;
     ZubPrefs::SetInt("probe", 1);
     robot->WaitFor("btn_begin");
     EXPECT_FALSE(Authentication().IsLoggedIn());
     PlayToHome();
     EXPECT_EQ(logouts, 1);
     EXPECT_EQ(Settings::User().UserId(), Known().id);
+
+    // The new key was stored, so the next start finds the new login.
+    Launch();
+    WaitForHome();
+}
+
+TEST_F(AccountTest, AKeyStoreThatFailsForGoodIsSaidAndOffersOnlyToClose)
+{
+    StartAtHome();
+    device.keyStore->failure = EncryptionExceptions::KeyStoreException;
+    ZubPrefs::SetInt("probe", 1);
+    robot->WaitFor("text_device_key_unusable");
+    robot->LetTimePass(2);
+    EXPECT_THAT(TakeLog(LogType::Error),
+        Contains(Truly([](const QString& line) { return line.contains("The device key could not be replaced."); })));
+    robot->Tap("btn_close_app");
+    EXPECT_TRUE(robot->HasQuit());
 }
 
 }

@@ -16,6 +16,7 @@ using namespace testing;
 
 const QString VersionRequest = "GET /api/v1/Version";
 const QString TableRequest = "GET /api/v1/Localization/ui";
+const QString LoginRequest = "POST /api/v1/Login$";
 
 MATCHER_P(Says, words, "")
 {
@@ -154,6 +155,47 @@ TEST_F(StartUpTest, WaitsForTheNetworkUntilTheParticipantTriesAgain)
         robot->Tap("try_again");
         WaitForStart();
     }
+}
+
+TEST_F(StartUpTest, AKeyStoreThatKeepsNoKeyIsSaidAndNothingBegins)
+{
+    device.keyStore->failure = EncryptionExceptions::KeyStoreException;
+    Launch();
+    robot->WaitFor("text_device_key_unusable");
+    robot->LetTimePass(5);
+    EXPECT_EQ(starts, 0);
+    EXPECT_THAT(TakeLog(LogType::Warning), Contains(Says("Force Resetting")));
+    EXPECT_THAT(Requests(), IsEmpty());
+    EXPECT_THAT(Files::List(DataFolder::Path(), "*.ZubPrefs"), IsEmpty());
+    EXPECT_FALSE(Files::Exists(DataFolder::Path("user.txt")));
+    robot->Tap("btn_close_app");
+    EXPECT_TRUE(robot->HasQuit());
+    EXPECT_TRUE(Robot::Sees("btn_close_app"));
+}
+
+TEST_F(StartUpTest, AKeyThatIsStoredAtTheSecondTryKeepsAllOfTheFirstRun)
+{
+    account = "fade";
+    const auto firstSession = [this] { return server.AccountOf(account).sessions.at(0); };
+    device.keyStore->encryptionsToRefuse = 1;
+    server.Https().Inject(Fault::Fail(503).On("POST .*/answers/"));
+    Launch();
+    participant->PlayUntil(Target("assignment_results_pending_popup_text"));
+    EXPECT_EQ(device.keyStore->encryptionsToRefuse, 0);
+    EXPECT_THAT(TakeLog(LogType::Warning), Contains(Says("Force Resetting")));
+    EXPECT_THAT(firstSession().answers, IsEmpty());
+    EXPECT_THAT(Requests(LoginRequest), SizeIs(1));
+
+    // The login and the waiting answers are read with the key that the first run stored.
+    CloseApp();
+    server.Https().ClearFaults();
+    server.Https().ClearRequests();
+    TakeLog(LogType::Error);
+    Launch();
+    robot->WaitUntil("the session's end", [&] { return firstSession().state == "Finished"; });
+    EXPECT_EQ(firstSession().answers.size(), 5);
+    EXPECT_THAT(Requests(LoginRequest), IsEmpty());
+    EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
 }
 
 TEST_F(StartUpTest, WarnsOfMobileData)

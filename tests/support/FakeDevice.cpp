@@ -17,10 +17,12 @@ struct FakePing : Ping {
 
 std::optional<QByteArray> FakeKeyStore::EncryptBytes(const QByteArray& clear, EncryptionFailedCallback* callback)
 {
-    if (!failure)
+    if (!failure && encryptionsToRefuse <= 0)
         return DesktopKeyStore::EncryptBytes(clear, callback);
+    --encryptionsToRefuse;
     if (callback)
-        callback->OnEncryptionFail(static_cast<int>(*failure), "staged");
+        callback->OnEncryptionFail(
+            static_cast<int>(failure.value_or(EncryptionExceptions::KeyStoreException)), "staged");
     return std::nullopt;
 }
 

@@ -11,6 +11,8 @@ struct FakeKeyStore : DesktopKeyStore {
     std::optional<QByteArray> DecryptBytes(const QByteArray& encrypted, EncryptionFailedCallback* callback) override;
 
     std::optional<EncryptionExceptions> failure;
+    /// While above zero, each encryption fails as `failure` would, with KeyStoreException when that is unset.
+    int encryptionsToRefuse = 0;
 };
 
 struct FakePinger : Pinger, std::enable_shared_from_this<FakePinger> {

@@ -26,11 +26,11 @@ QString PathOf(const QString& key)
 }
 
 template <class Number>
-void SetNumber(const QString& key, Number value)
+bool SetNumber(const QString& key, Number value)
 {
     QByteArray bytes(sizeof value, '\0');
     qToLittleEndian(value, bytes.data());
-    SetCryptedBytes(key, bytes);
+    return SetCryptedBytes(key, bytes);
 }
 
 template <class Number>
@@ -62,12 +62,13 @@ void DeleteAll()
         Files::Delete(path);
 }
 
-void SetCryptedBytes(const QString& key, const QByteArray& bytes)
+bool SetCryptedBytes(const QString& key, const QByteArray& bytes)
 {
     const QString path = PathOf(key);
-    if (const auto encrypted =
-            DeviceServices::Current().keyStore->EncryptBytes(bytes, androidEncryptionErrorProxy.get()))
+    const auto encrypted = DeviceServices::Current().keyStore->EncryptBytes(bytes, androidEncryptionErrorProxy.get());
+    if (encrypted)
         Files::Write(path, *encrypted);
+    return encrypted.has_value();
 }
 
 QByteArray GetDecryptedBytes(const QString& key)
@@ -79,10 +80,10 @@ QByteArray GetDecryptedBytes(const QString& key)
     throw FormatException(Format("The key file '{0}' cannot be decrypted.", key));
 }
 
-void SetString(const QString& key, const QString& value)
+bool SetString(const QString& key, const QString& value)
 {
-    if (!key.isEmpty() && !value.isEmpty())
-        SetCryptedBytes(key, QStringEncoder(QStringEncoder::Utf16LE).encode(value));
+    return !key.isEmpty() && !value.isEmpty()
+        && SetCryptedBytes(key, QStringEncoder(QStringEncoder::Utf16LE).encode(value));
 }
 
 QString GetString(const QString& key, const QString& defaultValue)
@@ -92,9 +93,9 @@ QString GetString(const QString& key, const QString& defaultValue)
     return QStringDecoder(QStringDecoder::Utf16LE).decode(GetDecryptedBytes(key));
 }
 
-void SetInt(const QString& key, int value)
+bool SetInt(const QString& key, int value)
 {
-    SetNumber(key, value);
+    return SetNumber(key, value);
 }
 
 int GetInt(const QString& key, int defaultValue)
@@ -102,9 +103,9 @@ int GetInt(const QString& key, int defaultValue)
     return GetNumber(key, defaultValue);
 }
 
-void SetFloat(const QString& key, float value)
+bool SetFloat(const QString& key, float value)
 {
-    SetNumber(key, value);
+    return SetNumber(key, value);
 }
 
 float GetFloat(const QString& key, float defaultValue)

@@ -18,16 +18,16 @@ void DeleteAll();
 /// Every write is on disk already.
 inline void Save() { }
 
-/// When the key store fails, the file stays as it was.
-void SetCryptedBytes(const QString& key, const QByteArray& bytes);
+/// The setters tell whether the file was written. When the key store fails, the file stays as it was.
+bool SetCryptedBytes(const QString& key, const QByteArray& bytes);
 QByteArray GetDecryptedBytes(const QString& key);
 
-/// Does nothing when the key or the value is empty.
-void SetString(const QString& key, const QString& value);
+/// Writes nothing when the key or the value is empty.
+bool SetString(const QString& key, const QString& value);
 QString GetString(const QString& key, const QString& defaultValue = {});
-void SetInt(const QString& key, int value);
+bool SetInt(const QString& key, int value);
 int GetInt(const QString& key, int defaultValue = 0);
-void SetFloat(const QString& key, float value);
+bool SetFloat(const QString& key, float value);
 float GetFloat(const QString& key, float defaultValue = 0);
 
 }

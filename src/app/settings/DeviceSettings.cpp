@@ -42,9 +42,13 @@ bool DeviceSettings::InitializeDeviceSettings(bool forceCreateKey)
     }
 
     if (keyText.isEmpty() || ivText.isEmpty()) {
-        _keyAes = AesKey::Generate();
-        SetKeyBase64Aes(ToBase64(_keyAes->Key()));
-        SetIvBase64Aes(ToBase64(_keyAes->Iv()));
+        const AesKey key = AesKey::Generate();
+        // A half-stored key is harmless: a start that misses either file makes a new one.
+        if (!SetKeyBase64Aes(ToBase64(key.Key())) || !SetIvBase64Aes(ToBase64(key.Iv()))) {
+            HostLog::Error("The key store did not store the new AES key and IV.");
+            return false;
+        }
+        _keyAes = key;
         return true;
     }
 
@@ -69,9 +73,9 @@ QString DeviceSettings::KeyBase64Aes()
     return ZubPrefs::GetString(KeyFile);
 }
 
-void DeviceSettings::SetKeyBase64Aes(const QString& text)
+bool DeviceSettings::SetKeyBase64Aes(const QString& text)
 {
-    ZubPrefs::SetString(KeyFile, text);
+    return ZubPrefs::SetString(KeyFile, text);
 }
 
 QString DeviceSettings::IvBase64Aes()
@@ -79,9 +83,9 @@ QString DeviceSettings::IvBase64Aes()
     return ZubPrefs::GetString(IvFile);
 }
 
-void DeviceSettings::SetIvBase64Aes(const QString& text)
+bool DeviceSettings::SetIvBase64Aes(const QString& text)
 {
-    ZubPrefs::SetString(IvFile, text);
+    return ZubPrefs::SetString(IvFile, text);
 }
 
 }

@@ -20,16 +20,17 @@ public:
 
     static Veltaro::ImageSize DetectImageSize();
 
-    /// Loads the device key, or makes one when forced or when a key file is missing. False when they are damaged.
+    /// Loads the device key, or makes one when forced or when a key file is missing. False when they are damaged, or
+    /// when a new key cannot be stored: nothing may be encrypted under a key that the next start would not find.
     bool InitializeDeviceSettings(bool forceCreateKey);
     /// Raises InvalidOperationException while there is none.
     const AesKey& KeyAes() const;
 
-    /// The texts of the two key files; empty for a missing one.
+    /// The texts of the two key files; empty for a missing one. The setters tell whether the file was written.
     static QString KeyBase64Aes();
-    static void SetKeyBase64Aes(const QString& text);
+    static bool SetKeyBase64Aes(const QString& text);
     static QString IvBase64Aes();
-    static void SetIvBase64Aes(const QString& text);
+    static bool SetIvBase64Aes(const QString& text);
 
 private:
     std::optional<AesKey> _keyAes;

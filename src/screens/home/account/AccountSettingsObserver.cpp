@@ -12,6 +12,7 @@
 #include "screens/home/account/NotificationSettingsLayout.h"
 #include "screens/home/account/PersonalSettingsLayout.h"
 #include "screens/home/menu/AppInfoMenuLayout.h"
+#include "ui/kit/popups/CommonPopups.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -135,8 +136,7 @@ void AccountSettingsObserver::ShowDeleteAccountPopup()
 
 void AccountSettingsObserver::OnKeyStoreFailed()
 {
-    // The reset stores a new key, which fails again if the key store is broken for good. That key then serves from
-    // memory until the app ends.
+    // The reset stores a new key, which fails again if the key store is broken for good.
     if (_settingsReset.IsRunning())
         return;
     Settings::DeleteAll();
@@ -147,6 +147,12 @@ Routine AccountSettingsObserver::ResetSettingsRoutine()
 {
     co_await WaitForEndOfFrame();
     Settings::Initialize();
+    // This was the second try. Nothing may be encrypted under a key that the next start would not find.
+    if (!Settings::Initialized()) {
+        LogError(this, "The device key could not be replaced.");
+        CommonPopups::ShowDeviceKeyUnusable();
+        co_return;
+    }
     AuthenticationObserver::Instance().EndLocalLogin();
 }
 

@@ -29,6 +29,11 @@ SystemPopupPtr ShowFatalError(const LocalizedString& header, const LocalizedStri
     return popup;
 }
 
+SystemPopupPtr ShowDeviceKeyUnusable()
+{
+    return ShowFatalError("popup_header_unexpected_error", "text_device_key_unusable");
+}
+
 SystemPopupPtr ShowNoInternet(bool addOkButton)
 {
     return SystemPopupLayout::CreateError("popup_header_no_internet", "popup_message_no_internet", addOkButton);

@@ -11,6 +11,8 @@ void AddTryAgainButton(SystemPopupLayout& popup, Action tryAgain);
 
 /// An error after which the participant can only close the app.
 SystemPopupPtr ShowFatalError(const LocalizedString& header, const LocalizedString& text);
+/// When the device's key store keeps no new key: whatever the app encrypted would be lost at the next start.
+SystemPopupPtr ShowDeviceKeyUnusable();
 SystemPopupPtr ShowNoInternet(bool addOkButton);
 /// `proceed` runs at once if the participant goes on, or three seconds after the Wi-Fi settings were opened.
 void ShowMobileDataWarning(const Action& proceed);
