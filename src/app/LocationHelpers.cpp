@@ -23,6 +23,15 @@ float InUnits(float pixels, Vector2 canvasSize, UnitSpace units)
     throw ArgumentException(QString());
 }
 
+/// The polygon as it lies on screen, so that its nearest point is the nearest there too.
+Api::Polygon Relaxed(const Api::Polygon& polygon, float aspectRatio)
+{
+    Api::List<Api::NormalizedPoint> corners;
+    for (const Api::NormalizedPoint& corner : *polygon.Points())
+        corners.push_back(Relax(corner.ToVector2(), aspectRatio));
+    return Api::Polygon(corners);
+}
+
 }
 
 Vector2 Relax(Vector2 point, float aspectRatio)
@@ -38,19 +47,20 @@ Vector2 Condense(Vector2 point, float aspectRatio)
 std::optional<Vector2> GetClosestPointOnEdgeIfOutside(
     const std::vector<Api::Polygon>& polygons, Vector2 position, float aspectRatio)
 {
+    const Vector2 tap = Relax(position, aspectRatio);
     std::vector<Vector2> candidates;
     for (const Api::Polygon& polygon : polygons) {
         if (polygon.Contains(position.x, position.y))
             return std::nullopt;
         // One without points has no outline to measure to.
         if (polygon.Points() && !polygon.Points()->empty())
-            candidates.push_back(Relax(polygon.GetClosestPointOnEdge(position.x, position.y), aspectRatio));
+            candidates.push_back(Relaxed(polygon, aspectRatio).GetClosestPointOnEdge(tap.x, tap.y));
     }
     if (candidates.empty()) {
         Log::Warn("LocationHelpers", "There are no polygons defined.");
         return std::nullopt;
     }
-    const auto distance = [tap = Relax(position, aspectRatio)](Vector2 point) { return (point - tap).SqrMagnitude(); };
+    const auto distance = [tap](Vector2 point) { return (point - tap).SqrMagnitude(); };
     return Condense(std::ranges::min(candidates, {}, distance), aspectRatio);
 }
 

@@ -14,7 +14,8 @@ namespace LocationHelpers {
 Vector2 Relax(Vector2 point, float aspectRatio);
 Vector2 Condense(Vector2 point, float aspectRatio);
 
-/// Both are absent when `position` is inside or on a polygon, or when there is none.
+/// Both are absent when `position` is inside or on a polygon, or when there is none. The nearest point is the
+/// nearest on screen, where a step along the width is `aspectRatio` times as long as one along the height.
 std::optional<Vector2> GetClosestPointOnEdgeIfOutside(
     const std::vector<Api::Polygon>& polygons, Vector2 position, float aspectRatio);
 std::optional<float> GetShortestDistanceIfOutside(

@@ -34,26 +34,44 @@ TEST_F(LocationHelpersTest, AMissIsMeasuredInEveryUnit)
     EXPECT_THROW(GetShortestDistanceIfOutside({Right}, {}, {800, 600}, UnitSpace(5)), ArgumentException);
 }
 
-TEST_F(LocationHelpersTest, CornersAreHitsAndPixelsFollowTheCanvasInBothDirections)
+const std::vector<Api::Polygon> RectangleAndTriangle{
+    Region({{0, 0.2f}, {0.3f, 0.2f}, {0.3f, 0.5f}, {0, 0.5f}}), Region({{1, 0.4f}, {1, 1}, {0.8f, 1}})};
+
+TEST_F(LocationHelpersTest, CornersAndPointsInsideAreHits)
 {
-    const std::vector<Api::Polygon> regions{
-        Region({{0, 0.2f}, {0.3f, 0.2f}, {0.3f, 0.5f}, {0, 0.5f}}), Region({{1, 0.4f}, {1, 1}, {0.8f, 1}})};
     for (const Vector2 hit : {Vector2(0, 0.2f), {0.3f, 0.2f}, {0.3f, 0.5f}, {0, 0.5f}, {1, 0.4f}, {1, 1}, {0.8f, 1},
              {0.15f, 0.3f}, {0.9f, 0.9f}}) {
-        EXPECT_FALSE(GetClosestPointOnEdgeIfOutside(regions, hit, 1.5f)) << hit.x << ", " << hit.y;
-        EXPECT_FALSE(GetShortestDistanceIfOutside(regions, hit, {300, 200}, UnitSpace::Relative));
+        EXPECT_FALSE(GetClosestPointOnEdgeIfOutside(RectangleAndTriangle, hit, 1.5f)) << hit.x << ", " << hit.y;
+        EXPECT_FALSE(GetShortestDistanceIfOutside(RectangleAndTriangle, hit, {300, 200}, UnitSpace::Relative));
     }
-    const std::pair<Vector2, Vector2> misses[] = {
-        {{1, 0}, {1, 0.4f}}, {{0.5f, 0}, {0.3f, 0.2f}}, {{0.4f, 0.3f}, {0.3f, 0.3f}}};
-    for (const auto& [miss, nearest] : misses) {
-        const Vector2 found = GetClosestPointOnEdgeIfOutside(regions, miss, 1.5f).value();
-        EXPECT_LT(Vector2::Distance(found, nearest), 1e-6f) << found.x << ", " << found.y;
-    }
-    const auto pixels = [&](Vector2 miss) {
-        return GetShortestDistanceIfOutside(regions, miss, {300, 200}, UnitSpace::ScreenPixels).value();
+}
+
+TEST_F(LocationHelpersTest, AMissIsMeasuredToTheNearestPointOnScreen)
+{
+    const struct {
+        std::vector<Api::Polygon> regions;
+        Vector2 canvas, tap, nearest;
+        float pixels, relative;
+    } cases[] = {
+        {{Region({{0, 0}, {1, 0}, {1, 1}, {0, 1}})}, {200, 100}, {1.5f, 0.5f}, {1, 0.5f}, 100, 0.4472f},
+        {RectangleAndTriangle, {300, 200}, {1, 0}, {1, 0.4f}, 80, 0.2219f},
+        {RectangleAndTriangle, {300, 200}, {0.5f, 0}, {0.3f, 0.2f}, 72.111f, 0.2f},
+        {RectangleAndTriangle, {300, 200}, {0.4f, 0.3f}, {0.3f, 0.3f}, 30, 0.0832f},
+        // A slanted edge of a wide picture: its nearest point in shares of width and height would be (0.5, 0.5),
+        // 41.2 pixels away.
+        {{Region({{0, 0}, {1, 0}, {0, 1}})}, {400, 100}, {0.6f, 0.6f}, {10 / 17.0f, 7 / 17.0f}, 19.403f, 0.0471f},
     };
-    EXPECT_NEAR(pixels({1, 0}), 80, 1e-3f);
-    EXPECT_NEAR(pixels({0.4f, 0.3f}), 30, 1e-3f);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.tap.x << ", " << each.tap.y);
+        const float aspect = each.canvas.x / each.canvas.y;
+        const Vector2 found = GetClosestPointOnEdgeIfOutside(each.regions, each.tap, aspect).value();
+        EXPECT_LT(Vector2::Distance(found, each.nearest), 1e-5f) << found.x << ", " << found.y;
+        const auto distance = [&](UnitSpace units) {
+            return GetShortestDistanceIfOutside(each.regions, each.tap, each.canvas, units).value();
+        };
+        EXPECT_NEAR(distance(UnitSpace::ScreenPixels), each.pixels, 1e-3f);
+        EXPECT_NEAR(distance(UnitSpace::Relative), each.relative, 1e-4f);
+    }
 }
 
 TEST_F(LocationHelpersTest, AHitOrAPictureWithoutRegionsHasNoDistance)
