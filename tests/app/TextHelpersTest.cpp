@@ -28,6 +28,7 @@ TEST_F(TextHelpersTest, OnlyEmojiCodesThatStandAloneAreReplaced)
     EXPECT_EQ(Emojis::InsertEmojis(":Star:, (:s:) <b>*+</b> :Trash:"),
         R"(<sprite name="s">, (<sprite name="s">) <b><sprite name="s"></b> <sprite name="t">)");
     EXPECT_EQ(Emojis::TryInsertEmojis("a:Star: :Star:! :Moon:  ."), std::nullopt);
+    EXPECT_EQ(Emojis::InsertEmojis(":s: :Trash:"), R"(<sprite name="s"> <sprite name="t">)");
 }
 
 TEST_F(TextHelpersTest, RemainingTimesGrowCoarser)

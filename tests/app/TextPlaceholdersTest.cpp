@@ -16,7 +16,12 @@ TEST_F(TextPlaceholdersTest, OnlyPlaceholdersThatStandAloneAreFilled)
     const std::pair<const char*, const char*> cases[] = {
         {"Hello %name%. (%study%)", "Hello Ada. (Memory)"},
         {"Hello %name%! x%study%", "Hello %name%! x%study%"},
-        {"%name% %study%", "Ada %study%"},
+        // A neighbour is looked at, and may stand beside the next placeholder too.
+        {"%name% %study%", "Ada Memory"},
+        {"(%study%)", "(Memory)"},
+        {"%name%!", "%name%!"},
+        {"%name%.", "Ada."},
+        {"%name%,%study%", "Ada,%study%"},
         {"<b>{a+}</b>, %b% :Star:", R"(<b>%name%</b>, \1 <sprite name="Star">)"},
     };
     for (const auto& [text, expected] : cases)

@@ -6,7 +6,7 @@ namespace {
 QString MatchedGroup(const QRegularExpressionMatch& match)
 {
     for (const QString& name : match.regularExpression().namedCaptureGroups()) {
-        if (!name.isEmpty() && !name.startsWith(u'_') && match.hasCaptured(name))
+        if (!name.isEmpty() && match.hasCaptured(name))
             return name;
     }
     return {};
@@ -14,9 +14,10 @@ QString MatchedGroup(const QRegularExpressionMatch& match)
 
 }
 
+// The neighbours are looked at, not taken, so that one can stand between two codes: "%name% %study%".
 WordPattern::WordPattern(const QStringList& alternatives)
-    : _regex(R"((?<_prefix>^|[\s>("'])()" + (alternatives.isEmpty() ? "(*F)" : alternatives.join(u'|'))
-            + R"re()(?<_suffix>$|[\s<)"'.,:;]))re",
+    : _regex(R"((?<=^|[\s>("'])()" + (alternatives.isEmpty() ? "(*F)" : alternatives.join(u'|'))
+            + R"re()(?=$|[\s<)"'.,:;]))re",
         QRegularExpression::UseUnicodePropertiesOption)
 {
 }
@@ -27,8 +28,8 @@ QString WordPattern::Replace(const QString& text, const Replacer& replacer) cons
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : _regex.globalMatch(text)) {
         if (const auto replacement = replacer(MatchedGroup(match), match.captured())) {
-            result += text.sliced(copied, match.capturedEnd("_prefix") - copied) + *replacement;
-            copied = match.capturedStart("_suffix");
+            result += text.sliced(copied, match.capturedStart() - copied) + *replacement;
+            copied = match.capturedEnd();
         }
     }
     return result + text.sliced(copied);
