@@ -42,13 +42,6 @@ protected:
         Photograph("home");
     }
 
-    /// The inspector saves a screen when it is new, which may be before it has come to rest.
-    void Photograph(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("VELTARO_SCREENSHOTS"))
-            robot->Eyes().SavePicture(name);
-    }
-
     QString StateOfSession(size_t index = 0) { return server.AccountOf(account).sessions.at(index).state; }
     static QStringList Texts() { return OpenScreen::Top()->Texts(); }
 };

@@ -1,3 +1,5 @@
+#include "app/events/UiEvents.h"
+#include "app/localization/Loca.h"
 #include "devtools/robot/players/TrialPlayer.h"
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/paradigms/ParadigmSteps.h"
@@ -256,6 +258,42 @@ TEST_F(ParadigmJourney, FaceName)
     step = NextQuestion<FaceNameStep>();
     Skip();
     ExpectUpload("face-name", "Skipped", expected(*step, Absent));
+}
+
+TEST_F(ParadigmJourney, FaceNameSaysThatTheTimeIsUpOnlyWhereAnAnswerWasAsked)
+{
+    // With feedback for the faces to learn too, which the demo's have not.
+    for (int order = 1; order <= 6; ++order) {
+        const QJsonObject step{{"id", 900 + order}, {"assignmentId", 9}, {"order", order}, {"stimuliSetId", 7},
+            {"phase", "Learning"}, {"runNumber", "Run1"}, {"showDirectFeedback", true}};
+        server.Https().Inject(
+            Fault::Fail(200, QJsonDocument(step).toJson()).On(Format("/face-name/steps/{0}$", 900 + order)));
+    }
+    QStringList whileLearning, whileRecalling;
+    GetEventManager<UiEvents>().AddListener(
+        UiEvents::SmallNotificationRequested, this, [&](const SmallNotificationArgs& args) {
+            const auto step = ExerciseDefinition::CurrentStepAs<FaceNameStep>();
+            if (step && !step->IsTraining())
+                (step->IsLearning() ? whileLearning : whileRecalling) += args.Text();
+        });
+
+    Begin("face-name");
+    participant->PlayUntil("a face to learn", [] {
+        const auto step = ExerciseDefinition::CurrentStepAs<FaceNameStep>();
+        return step && step->IsLearning() && !step->IsTraining();
+    });
+    EXPECT_TRUE(ExerciseDefinition::CurrentStepAs<FaceNameStep>()->ShowDirectFeedback());
+    robot->LetTimePass(1);
+    Photograph("face-to-learn");
+
+    const auto step = NextQuestion<FaceNameStep>();
+    EXPECT_THAT(whileLearning, testing::IsEmpty());
+    EXPECT_TRUE(step->ShowDirectFeedback());
+    ExpectUpload("face-name", "TimedOut", {{"stepId", step->StepId()}, {"selectedNameId", Absent}});
+    robot->LetTimePass(0.5);
+    EXPECT_TRUE(Robot::Sees("notify_timeout"));
+    Photograph("time-is-up");
+    EXPECT_THAT(whileRecalling, ElementsAre(Loca::Get("notify_timeout").ToString()));
 }
 
 TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)

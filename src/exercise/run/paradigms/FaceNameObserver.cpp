@@ -24,7 +24,8 @@ void FaceNameObserver::Initialize()
 
 void FaceNameObserver::StepTimedOut(const StepArgs& args)
 {
-    if (RunningStep()->ShowDirectFeedback())
+    // A face to learn always ends by its time, which is no one's fault.
+    if (const auto step = RunningStep<FaceNameStep>(); !step->IsLearning() && step->ShowDirectFeedback())
         ShowTimeOutFeedback();
     ParadigmDriver::StepTimedOut(args);
 }

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(FaceNameTest, ShowsANameAndLaterOffersItASecondAfterTheFace)
 {
-    AddStep(Phase::Learning, Mode::Plain);
+    AddStep(Phase::Learning, Mode::Feedback);
     AddStep(Phase::Retrieval, Mode::Feedback);
     AddStep(Phase::Retrieval, Mode::Plain);
     Start();
@@ -50,7 +50,18 @@ TEST_F(FaceNameTest, ShowsANameAndLaterOffersItASecondAfterTheFace)
     ExpectEndAfter(Answer, "StepTimedOut 3");
     const auto late = TakeRecord<Record>();
     EXPECT_EQ(std::tuple(late.SelectedNameId(), late.StepStatus()), std::tuple(std::nullopt, StepStatus::TimedOut));
+    // Only an answer that was asked for can come too late.
     EXPECT_THAT(notifications, ElementsAre("Not correct"));
+}
+
+TEST_F(FaceNameTest, WithFeedbackARetrievalThatRunsOutSaysSo)
+{
+    AddStep(Phase::Retrieval, Mode::Feedback);
+    Start();
+    Pass(1);
+    ExpectEndAfter(Answer, "StepTimedOut 1");
+    EXPECT_EQ(TakeRecord<Record>().StepStatus(), StepStatus::TimedOut);
+    EXPECT_THAT(notifications, ElementsAre("Time is up"));
 }
 
 TEST_F(FaceNameTest, TheRightNameStandsOnEitherButtonAndKeepsItsId)
