@@ -1,4 +1,5 @@
 #include "ParadigmTest.h"
+#include "exercise/model/ParadigmData.h"
 #include "exercise/model/selectors/DigitSymbolStimulusSelector.h"
 #include "exercise/model/training/TrainingStimuli.h"
 #include "exercise/run/paradigms/DigitSymbolObserver.h"
@@ -6,7 +7,11 @@
 #include "host/app/Screen.h"
 #include "host/values/Random.h"
 #include "ui/kit/drawing/UiLineDrawer.h"
+#include "ui/kit/drawing/UiShapeController.h"
 #include "ui/kit/input/SveldInput.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace testing;
 
@@ -118,6 +123,26 @@ TEST_F(DigitSymbolTest, EachDrawingIsScoredAndTimedFromItsNumber)
             .SetStepId(2)
             .SetStepStatus(StepStatus::TimedOut)
             .SetAnswers(Api::List<Api::DigitSymbolLearningAnswerDataRequest>()));
+}
+
+TEST_F(DigitSymbolTest, ADrawingIsPreparedWithTheSettingsOfTheSymbols)
+{
+    QJsonObject asset = QJsonDocument::fromJson(AssetSlot::ReadJson("resources/ParadigmData").value()).object();
+    QJsonObject manipulator = asset["LoadedSymbolManipulator"].toObject();
+    QJsonObject points = manipulator["PointOfInterestSettings"].toObject();
+    points["Radius"] = 0.25;
+    manipulator["PointOfInterestSettings"] = points;
+    asset["LoadedSymbolManipulator"] = manipulator;
+    const auto changed = std::make_shared<ParadigmData>();
+    changed->Load(QJsonDocument(asset).toJson());
+    ParadigmData::ReplaceInstance(changed);
+
+    AddStep(Phase::Learning, Mode::Plain);
+    Start();
+    const auto& used = screen.DrawArea()->FindComponent<UiShapeController>()->Manipulator();
+    EXPECT_EQ(used.PointOfInterestSettings.Radius, 0.25f);
+    EXPECT_EQ(used.DrawingPostProcessSettings.RelaxStrength,
+        ParadigmData::LoadedSymbolManipulator().DrawingPostProcessSettings.RelaxStrength);
 }
 
 TEST_F(DigitSymbolTest, FeedbackTakesNoInputAndLosesNoDrawingToTheTimeOut)
