@@ -13,7 +13,7 @@ namespace Quorvane::Veltaro::Api {
 namespace {
 
 bool isInitialized = false;
-std::map<QString, std::unique_ptr<ApiGroup>> groups;
+std::map<QString, std::unique_ptr<ApiGroupBase>> groups;
 
 QString BasePathOf(ApiEnvironment environment)
 {
@@ -32,7 +32,7 @@ QString BasePathOf(ApiEnvironment environment)
     throw ArgumentException("The argument 'environment' has an unsupported value");
 }
 
-std::unique_ptr<ApiGroup>& SlotOf(const QString& name)
+std::unique_ptr<ApiGroupBase>& SlotOf(const QString& name)
 {
     if (!isInitialized)
         throw Exception("Call Swagger.Initialize() before accessing " + name + "!");

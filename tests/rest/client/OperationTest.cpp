@@ -1,4 +1,5 @@
 #include "rest/client/SampleApi.h"
+#include "rest/endpoints/paradigms/RepeatedLearningVectorApi.h"
 #include "support/rest/ApiTest.h"
 
 #include <QBuffer>
@@ -20,6 +21,29 @@ concept CanYieldTable = requires(T api)
     api.TableGetYield();
 };
 static_assert(!CanYieldTable<SampleApi>);
+
+template <class T>
+concept CanLeaveOutARequiredArgument = requires(T api)
+{
+    api.ThingsPatchWithHttpInfo();
+}
+|| requires(T api)
+{
+    api.UploadPutAsync();
+};
+static_assert(!CanLeaveOutARequiredArgument<SampleApi>);
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+template <class T>
+concept HasTheOldWaysToTheHeaders = requires(const T api)
+{
+    api.DefaultHeader();
+    api.AddDefaultHeader("a", "b");
+};
+static_assert(HasTheOldWaysToTheHeaders<SampleApi>);
+static_assert(!HasTheOldWaysToTheHeaders<RepeatedLearningVectorApi>);
+#pragma GCC diagnostic pop
 
 TEST_F(OperationTest, AllSixVariantsDeliverTheResult)
 {
@@ -72,8 +96,8 @@ TEST_F(OperationTest, ABlockingCallDecodesWhateverTheStatusAndNeverRetries)
 
 TEST_F(OperationTest, ArgumentsArriveAsGiven)
 {
-    api.AddDefaultHeader("accept", "*/*");
-    api.AddDefaultHeader("Authorization", "Bearer one");
+    api.Configuration()->AddDefaultHeader("accept", "*/*");
+    api.Configuration()->AddDefaultHeader("Authorization", "Bearer one");
     api.ThingsPatch(-4, "a/b {id}ä", Thing(2), "a b+c&d", true);
     EXPECT_EQ(LastRequest().method, "PATCH");
     EXPECT_EQ(LastRequest().target, "/things/a%2Fb%20%7Bid%7D%C3%A4/-4?filter=a%20b%2Bc%26d&all=True");
@@ -114,10 +138,20 @@ TEST_F(OperationTest, AnUploadArrivesByteForByte)
 
 TEST_F(OperationTest, ABadArgumentSendsNothing)
 {
-    EXPECT_THAT([&] { api.ThingsPatchAsync(); },
+    EXPECT_THAT([&] { api.ThingsPatchAsync(std::nullopt, std::nullopt); },
         ThrowsMessage<ApiException>(StrEq("Missing required parameter 'id' when calling SampleApi->ThingsPatch")));
-    EXPECT_THAT([&] { api.UploadPutYield(); },
+    EXPECT_THAT([&] { api.UploadPutYield(nullptr); },
         ThrowsMessage<ApiException>(StrEq("Missing required parameter 'image' when calling SampleApi->UploadPut")));
+    // Before the configuration is read, or a stream.
+    QBuffer extra;
+    extra.setData("bytes");
+    extra.open(QIODevice::ReadOnly);
+    const SampleApi withoutAddress(std::make_shared<Configuration>());
+    EXPECT_THAT([&] { withoutAddress.ThingsPatchYield(1, std::nullopt); },
+        ThrowsMessage<ApiException>(StrEq("Missing required parameter 'name' when calling SampleApi->ThingsPatch")));
+    EXPECT_THAT([&] { withoutAddress.UploadPut(nullptr, "note", &extra); },
+        testing::Throws<ApiException>(testing::Property(&ApiException::ErrorCode, 400)));
+    EXPECT_EQ(extra.pos(), 0);
     for (const char* step : {".", ".."}) {
         EXPECT_THAT([&] { api.ThingsPatch(1, step); },
             testing::Throws<ApiException>(testing::Property(&ApiException::ErrorCode, 400)));
@@ -127,9 +161,23 @@ TEST_F(OperationTest, ABadArgumentSendsNothing)
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(OperationTest, TheOldWaysToTheDefaultHeadersReachTheConfiguration)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    api.AddDefaultHeader("X-Thing", "1");
+    Headers copy = api.DefaultHeader();
+#pragma GCC diagnostic pop
+    copy["X-Other"] = "2";
+    EXPECT_EQ(api.Configuration()->DefaultHeader().at("X-Thing"), "1");
+    EXPECT_FALSE(api.Configuration()->DefaultHeader().contains("X-Other"));
+    api.ThingGet();
+    EXPECT_EQ(LastRequest().Header("X-Thing"), "1");
+}
+
 TEST_F(OperationTest, AGroupWithItsOwnBasePathMayGoBeforeItsReplyComes)
 {
-    api.AddDefaultHeader("Authorization", "Bearer one");
+    api.Configuration()->AddDefaultHeader("Authorization", "Bearer one");
     const auto call = SampleApi(server.Url() + "/other/").ThingGetYield();
     EXPECT_TRUE(Finish(call)->CallSucceeded());
     EXPECT_EQ(LastRequest().path, "/other/thing");

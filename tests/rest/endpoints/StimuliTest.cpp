@@ -324,9 +324,11 @@ TEST_F(RoutesTest, AMissingArgumentNamesItsGroupAndSendsNothing)
         return testing::ThrowsMessage<ApiException>(testing::StrEq(std::string("Missing required parameter '") + name
             + "' when calling FadeTemplatesApi->ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGet"));
     };
-    EXPECT_THAT([&] { api.ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGet(); }, missing("studyId"));
     EXPECT_THAT(
-        [&] { api.ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGetAsync(3); }, missing("phase"));
+        [&] { api.ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGet(std::nullopt, std::nullopt); },
+        missing("studyId"));
+    EXPECT_THAT([&] { api.ApiV1ParadigmsFadeTemplatesStimuliSetsByPhaseStudiesByStudyIdGetAsync(3, std::nullopt); },
+        missing("phase"));
     EXPECT_TRUE(server.Requests().empty());
 }
 

@@ -8,7 +8,9 @@
 //         (Path, int, id), (Body, ChangeSessionStateRequest, request))
 //
 // The result is a record, a List, QString, JsonValue or NoResult. The parameters stand in argument order, each
-// as place (Path, Query, Form, Body, File, RequiredFile), type (Stream for files) and name. That gives:
+// as place (Path, Query, Form, Body, File, RequiredFile), type (Stream for files) and name. Path and RequiredFile
+// arguments are required: they have no default, and an absent one is refused before anything else is done. That
+// gives:
 //
 //     Name                    blocks, and returns the data whatever the status
 //     NameWithHttpInfo        blocks, and returns the ApiResponse
@@ -51,7 +53,8 @@ auto DataOf([[maybe_unused]] const ApiResponse<T>& response)
 // clang-format off
 #define VELTARO_OPERATION_WITH(options, Name, Verb, route, Result, ...) \
     VELTARO_VARIANTS((OperationOptions{VELTARO_KEEP options}), Name, Verb, route, Result, \
-        (VELTARO_FOR_EACH(VELTARO_PARAMETER, __VA_ARGS__)), (VELTARO_FOR_EACH(VELTARO_ARGUMENT, __VA_ARGS__)))
+        (VELTARO_FOR_EACH(VELTARO_PARAMETER, __VA_ARGS__)), \
+        ((VELTARO_FOR_EACH(VELTARO_REQUIREMENT, __VA_ARGS__)), VELTARO_FOR_EACH(VELTARO_ARGUMENT, __VA_ARGS__)))
 
 #define VELTARO_VARIANTS(options, Name, Verb, route, Result, parameters, arguments) \
     template <class T = Result, bool offered = options.hasBlocking> requires offered \
@@ -88,8 +91,29 @@ auto DataOf([[maybe_unused]] const ApiResponse<T>& response)
         return VELTARO_CALL(options, Name, Verb, route, arguments).template YieldWithHttpInfo<T>(); \
     }
 
+// The required arguments are tested before the call is made, and so before anything else.
 #define VELTARO_CALL(options, Name, Verb, route, arguments) \
-    OperationCall(*this, #Name, Method::Verb, route, options.accept) VELTARO_KEEP arguments
-#define VELTARO_PARAMETER(Place, Type, name) , Argument<Type> name = {}
+    VELTARO_APPLY(VELTARO_CALL_WITH, (options, Name, Verb, route, VELTARO_KEEP arguments))
+#define VELTARO_APPLY(macro, arguments) macro arguments
+#define VELTARO_CALL_WITH(options, Name, Verb, route, requirements, argumentSteps) \
+    OperationCall(OperationCall::Require(*this, #Name, {VELTARO_NO_LEADING_COMMA(VELTARO_KEEP requirements)}), \
+        #Name, Method::Verb, route, options.accept) argumentSteps
+
+#define VELTARO_PARAMETER(Place, Type, name) , Argument<Type> name VELTARO_DEFAULT_##Place
+#define VELTARO_DEFAULT_Path
+#define VELTARO_DEFAULT_RequiredFile
+#define VELTARO_DEFAULT_Query = {}
+#define VELTARO_DEFAULT_Form = {}
+#define VELTARO_DEFAULT_Body = {}
+#define VELTARO_DEFAULT_File = {}
+
+#define VELTARO_REQUIREMENT(Place, Type, name) VELTARO_REQUIREMENT_##Place(name)
+#define VELTARO_REQUIREMENT_Path(name) , RequiredArgument(#name, name.has_value())
+#define VELTARO_REQUIREMENT_RequiredFile(name) , RequiredArgument(#name, name != nullptr)
+#define VELTARO_REQUIREMENT_Query(name)
+#define VELTARO_REQUIREMENT_Form(name)
+#define VELTARO_REQUIREMENT_Body(name)
+#define VELTARO_REQUIREMENT_File(name)
+
 #define VELTARO_ARGUMENT(Place, Type, name) .Place(#name, name)
 // clang-format on

@@ -5,11 +5,31 @@
 
 namespace Quorvane::Veltaro::Api {
 
+namespace {
+
+QString NameOf(const ApiGroupBase& group, const char* operation)
+{
+    return ShortTypeName(typeid(group)) + "->" + operation;
+}
+
+}
+
+const ApiGroupBase& OperationCall::Require(
+    const ApiGroupBase& group, const char* operation, std::initializer_list<RequiredArgument> arguments)
+{
+    for (const RequiredArgument& argument : arguments) {
+        if (!argument.isGiven)
+            throw ApiException(400,
+                Format("Missing required parameter '{0}' when calling {1}", argument.name, NameOf(group, operation)));
+    }
+    return group;
+}
+
 OperationCall::OperationCall(
-    const ApiGroup& group, const char* operation, Method method, const char* route, const char* accept)
+    const ApiGroupBase& group, const char* operation, Method method, const char* route, const char* accept)
     : _client(group.Configuration()->ApiClient())
-    , _name(ShortTypeName(typeid(group)) + "->" + operation)
-    , _parameters{.path = route, .method = method, .headerParams = group.DefaultHeader()}
+    , _name(NameOf(group, operation))
+    , _parameters{.path = route, .method = method, .headerParams = group.Configuration()->DefaultHeader()}
 {
     _parameters.headerParams["Accept"] = accept;
     if (const auto key = group.Configuration()->GetApiKeyWithPrefix("Authorization"); key && !key->isEmpty())
@@ -21,18 +41,6 @@ OperationCall& OperationCall::File(const char* name, QIODevice* stream)
     if (stream)
         _parameters.fileParams.push_back(ApiClient::ParameterToFile(name, *stream));
     return *this;
-}
-
-OperationCall& OperationCall::RequiredFile(const char* name, QIODevice* stream)
-{
-    Require(name, stream);
-    return File(name, stream);
-}
-
-void OperationCall::Require(const char* name, bool isPresent) const
-{
-    if (!isPresent)
-        throw ApiException(400, Format("Missing required parameter '{0}' when calling {1}", name, _name));
 }
 
 void OperationCall::Start(std::function<Action(const RestResponse&)> prepareSuccess, Callback<ErrorResponse> onFail)

@@ -10,16 +10,27 @@ namespace Quorvane::Veltaro::Api {
 using ErrorResponse = ApiResponse<ApiErrorResponse>;
 using FailCallback = Callback<std::optional<ApiErrorResponse>>;
 
+struct RequiredArgument {
+    const char* name;
+    bool isGiven;
+};
+
 /// One call of an operation: first its arguments, in their order, then one way of sending it.
 class OperationCall {
 public:
-    OperationCall(const ApiGroup& group, const char* operation, Method method, const char* route, const char* accept);
+    /// Raises ApiException 400 for the first argument that is not given. Returns `group`.
+    static const ApiGroupBase& Require(
+        const ApiGroupBase& group, const char* operation, std::initializer_list<RequiredArgument> arguments);
+
+    /// Make it from what Require returned.
+    OperationCall(
+        const ApiGroupBase& group, const char* operation, Method method, const char* route, const char* accept);
 
     template <class T>
     OperationCall& Path(const char* name, const std::optional<T>& value)
     {
-        Require(name, value.has_value());
-        _parameters.pathParams.emplace_back(name, _client.ParameterToString(*value));
+        if (value)
+            _parameters.pathParams.emplace_back(name, _client.ParameterToString(*value));
         return *this;
     }
 
@@ -48,7 +59,7 @@ public:
     }
 
     OperationCall& File(const char* name, QIODevice* stream);
-    OperationCall& RequiredFile(const char* name, QIODevice* stream);
+    OperationCall& RequiredFile(const char* name, QIODevice* stream) { return File(name, stream); }
 
     /// Whatever the status.
     template <class T>
@@ -107,7 +118,6 @@ private:
         return [callback](const ApiResponse<T>& response) { callback(response.Data()); };
     }
 
-    void Require(const char* name, bool isPresent) const;
     /// `prepareSuccess` decodes a reply and returns its delivery, which keeps the two kinds of error apart.
     void Start(std::function<Action(const RestResponse&)> prepareSuccess, Callback<ErrorResponse> onFail);
 

@@ -5,9 +5,10 @@
 
 namespace Quorvane::Veltaro::Api {
 
-class RepeatedLearningVectorApi : public ApiGroup {
+/// Written by hand beside the generated groups, and so without their old ways to the default headers.
+class RepeatedLearningVectorApi : public ApiGroupBase {
 public:
-    using ApiGroup::ApiGroup;
+    using ApiGroupBase::ApiGroupBase;
 
     VELTARO_OPERATION_WITH((.hasYield = false, .returnsData = false),
         ApiV1ParadigmsRepeatedLearningVectorByAssignmentIdGet, Get,
