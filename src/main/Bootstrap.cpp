@@ -155,7 +155,8 @@ void Bootstrap::InitializeRestClient()
     const ApiEnvironment environment = Settings::AppInfo().EndPoint();
     Swagger::Initialize(environment, RequestTimeoutMilliseconds);
     if (environment == ApiEnvironment::Testing || environment == ApiEnvironment::Development)
-        SystemPopupLayout::CreateInfo("For Testing!", "Hello Tester.\nThis version of the app should not be released.");
+        SystemPopupLayout::CreateInfo(LocalizedString::Verbatim("For Testing!"),
+            LocalizedString::Verbatim("Hello Tester.\nThis version of the app should not be released."));
 }
 
 void Bootstrap::SubscribeToPushMessages()
@@ -299,8 +300,8 @@ void Bootstrap::ShowTooNewPopup()
         Api::Configuration::Default()->SetBasePath(Swagger::TestingBasePath);
         BeginStartup();
     });
-    const SystemPopupPtr popup =
-        SystemPopupLayout::CreateError("App is too new", "The version of the App seems to be not released yet.", false);
+    const SystemPopupPtr popup = SystemPopupLayout::CreateError(LocalizedString::Verbatim("App is too new"),
+        LocalizedString::Verbatim("The version of the App seems to be not released yet."), false);
     popup->AddButtonVertical("I am a Tester", useTestingBackend, true, ButtonStyle::Secondary);
     CommonPopups::AddCloseAppButton(*popup);
 }

@@ -48,7 +48,7 @@ TEST_F(RobotTest, DoesNotTapWhatIsCoveredOrDisabledAndSaysWhereItIsStuck)
 {
     AddButton("Covered");
     AddButton("Disabled")->SetInteractible(false);
-    SystemPopupLayout::CreateInfo("In front", "Of the page");
+    SystemPopupLayout::CreateInfo(LocalizedString::Verbatim("In front"), LocalizedString::Verbatim("Of the page"));
     robot->Settle();
     EXPECT_FALSE(robot->TryTap("Covered"));
     EXPECT_EQ(OpenScreen::Top()->templateId, "SystemPopup");

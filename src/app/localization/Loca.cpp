@@ -11,7 +11,7 @@ LocalizedString Get(const QString& key)
 
 LocalizedString Get(const QString& key, const LocalizedString::Parameters& parameters)
 {
-    return Get(key).ToString(parameters);
+    return LocalizedString::Verbatim(Get(key).ToString(parameters));
 }
 
 LocalizedString Get(const QString& key, const QString& paramKey, const QString& paramValue)

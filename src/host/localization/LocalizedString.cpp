@@ -22,9 +22,21 @@ QString PluralVariant(const QString& text, PluralCategory category)
 
 }
 
+LocalizedString LocalizedString::Verbatim(QString text)
+{
+    LocalizedString verbatim(std::move(text));
+    verbatim._isVerbatim = true;
+    return verbatim;
+}
+
+std::optional<QString> LocalizedString::Translation() const
+{
+    return _isVerbatim ? _term : Localization::Translate(_term);
+}
+
 QString LocalizedString::ToString() const
 {
-    return Localization::Translate(_term).value_or(_term);
+    return Translation().value_or(_term);
 }
 
 QString LocalizedString::ToString(const Parameters& parameters) const

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 namespace Quorvane {
 
@@ -21,7 +22,13 @@ public:
     {
     }
 
+    /// A text that is already in the reader's language, such as a message of the backend. It is never looked up.
+    static LocalizedString Verbatim(QString text);
+
     const QString& Term() const { return _term; }
+    bool IsVerbatim() const { return _isVerbatim; }
+    /// The text for a verbatim one.
+    std::optional<QString> Translation() const;
 
     /// The translation in the current language, or else the term.
     QString ToString() const;
@@ -34,6 +41,7 @@ public:
 
 private:
     QString _term;
+    bool _isVerbatim = false;
 };
 
 }

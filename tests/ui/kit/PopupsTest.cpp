@@ -30,8 +30,8 @@ protected:
 TEST_F(PopupsTest, EachButtonRunsItsCallbackAndClosesThePopup)
 {
     Loca::SetCurrentLanguageCode("de-DE");
-    const LocalizedString header = "Keine Verbindung";
-    const LocalizedString text = "Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es dann noch einmal.";
+    const LocalizedString header = "popup_header_no_internet";
+    const LocalizedString text = "popup_message_no_internet";
     const Action first = Note("first");
     const Action second = Note("second");
     const struct {
@@ -62,12 +62,39 @@ TEST_F(PopupsTest, EachButtonRunsItsCallbackAndClosesThePopup)
 TEST_F(PopupsTest, APopupOpenedByAButtonFollowsTheOneThatCloses)
 {
     ShowScreen<ContentPageLayout>()->AddButton("Behind", Note("behind"));
-    Popup::CreateYesNoQuestion(
-        "Sure?", {}, [] { Popup::CreateInfo("untranslated_key", "All done.", false)->HideBackground(); });
+    Popup::CreateYesNoQuestion(LocalizedString::Verbatim("Sure?"), {},
+        [] { Popup::CreateInfo("untranslated_key", LocalizedString::Verbatim("All done."), false)->HideBackground(); });
     Click("Yes");
     EXPECT_THAT(ShownTexts(), ElementsAre("Behind", "All done."));
     Click("Behind");
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(PopupsTest, AHeaderOrTextIsShownOnlyWhenThereAreWordsForIt)
+{
+    const struct {
+        LocalizedString text;
+        bool isShown;
+    } cases[] = {
+        {"popup_header_no_internet", true},
+        {"", false},
+        {"untranslated_key", false},
+        {"wait", false},
+        {"Offline", false},
+        {LocalizedString::Verbatim("Offline"), true},
+        {LocalizedString::Verbatim(""), false},
+        {Loca::Get("forgot_password_send_text", "mailAddress", "ada@example.org"), true},
+    };
+    for (const auto& [text, isShown] : cases) {
+        SCOPED_TRACE(text.Term().toStdString());
+        const auto popup = Popup::CreateInfo(text, text);
+        Settle();
+        EXPECT_EQ(popup->Header()->IsVisible(), isShown);
+        EXPECT_EQ(popup->Text()->IsVisible(), isShown);
+        EXPECT_EQ(ShownTexts().contains(text.ToString()), isShown);
+        popup->Close();
+        Settle();
+    }
 }
 
 TEST_F(PopupsTest, PlainPopupsQueueAndShowWhatTheyWereGivenWhileTheyWaited)
@@ -98,7 +125,8 @@ TEST_F(PopupsTest, EndlessTextLeavesTheButtonsInReach)
 {
     const QString text = QString("x").repeated(80) + QString(" The server sent a very long message.").repeated(60);
     const QString wordy = "Send a report about this problem to the study team";
-    const auto popup = Popup::CreateError("Something went wrong", text);
+    const auto popup =
+        Popup::CreateError(LocalizedString::Verbatim("Something went wrong"), LocalizedString::Verbatim(text));
     const ContentDataPtr report = popup->AddButtonVertical(wordy, Note("report"), false, ButtonStyle::Secondary);
     AtEachSize("popup-long", [&] {
         EXPECT_TRUE(IsInFullView(report->Object()) && IsInFullView(FindText("OK")));
@@ -117,7 +145,7 @@ TEST_F(PopupsTest, ASystemMessageLiesAboveAClosablePopup)
     popup->AddButton(popup->OptionsArea(), "btn_yes", {});
     AtEachSize("popup-with-close");
 
-    Popup::CreateWarning("Offline", {});
+    Popup::CreateWarning(LocalizedString::Verbatim("Offline"), {});
     Tap(popup->CloseButton()->Object());
     EXPECT_TRUE(popup->Layout()->IsInScene());
     Click("OK");

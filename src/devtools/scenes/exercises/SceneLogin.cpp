@@ -15,7 +15,8 @@ bool Try(void (*logIn)())
         logIn();
         return true;
     } catch (const Login::LoginFailed& failure) {
-        SystemPopupLayout::CreateError("Login failed", failure.Message());
+        SystemPopupLayout::CreateError(
+            LocalizedString::Verbatim("Login failed"), LocalizedString::Verbatim(failure.Message()));
         return false;
     }
 }

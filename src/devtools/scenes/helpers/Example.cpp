@@ -32,7 +32,8 @@ void Example::AddOperation(ToolPage& page, const QString& label, void (Example::
         try {
             (this->*operation)();
         } catch (const Exception& refusal) {
-            SystemPopupLayout::CreateError("The key files refuse this", RichTextTags::Escape(refusal.Message()));
+            SystemPopupLayout::CreateError(LocalizedString::Verbatim("The key files refuse this"),
+                LocalizedString::Verbatim(RichTextTags::Escape(refusal.Message())));
         }
     };
     page.AddButton(label, Bind(this, run), ButtonStyle::Secondary);

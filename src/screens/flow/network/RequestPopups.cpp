@@ -64,7 +64,7 @@ LocalizedString MessageOf(const Api::List<Api::ApiError>& errors)
     for (const Api::ApiError& error : errors)
         messages += GetErrorMessage(error);
     messages.removeAll(QString());
-    return messages.isEmpty() ? "popup_message_unknown_error" : messages.join("\n\n");
+    return messages.isEmpty() ? "popup_message_unknown_error" : LocalizedString::Verbatim(messages.join("\n\n"));
 }
 
 void ShowErrorPopup(const ApiResponseArgs& failure, const LocalizedString& message)

@@ -3,8 +3,6 @@
 #include "foundation/logging/LogExtensions.h"
 #include "ui/kit/base/Globals.h"
 
-#include <QRegularExpression>
-
 namespace Quorvane::Veltaro {
 namespace {
 
@@ -30,11 +28,11 @@ SystemPopupPtr ShowMessage(const LocalizedString& header, const LocalizedString&
                        : SystemPopupLayout::CreateWithoutButton(header, text, icon);
 }
 
-/// Callers also pass finished texts, such as the backend's error messages. Only a bare key is of no use to a reader.
+/// A key without translation would be of no use to a reader. A finished text, such as a message of the backend, is
+/// passed as verbatim.
 bool HasWording(const LocalizedString& text)
 {
-    static const QRegularExpression emptyOrKey(R"(^([\w-]*_[\w-]*)?$)");
-    return text.ToString() != text.Term() ? !text.ToString().isEmpty() : !emptyOrKey.match(text.Term()).hasMatch();
+    return !text.Translation().value_or("").isEmpty();
 }
 
 QString KeyOr(const QString& key, const QString& usualKey)
