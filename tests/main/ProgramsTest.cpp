@@ -2,6 +2,7 @@
 #include "support/HostTest.h"
 #include "support/server/TestStudyServer.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace Quorvane::Veltaro {
@@ -83,6 +84,40 @@ TEST_F(ProgramsTest, TheAppStartsOnTheServerAndFolderThatItIsGiven)
     EXPECT_THAT(output, HasSubstr("AppStarted"));
     EXPECT_TRUE(Files::Exists(folder.filePath("data/loca.csv")));
     EXPECT_THAT(Files::List(folder.filePath("usual-data")), IsEmpty());
+}
+
+TEST_F(ProgramsTest, TheBackendIsAskedForTheParticipantsLanguageWhateverTheSystemSpeaks)
+{
+    Server::TestStudyServer server;
+    const struct {
+        const char* system;
+        const char* chosen;
+        const char* asked;
+    } cases[] = {
+        // The app does not speak French, and begins in its first language.
+        {"fr_FR.UTF-8", "", "en-US"},
+        {"de_DE.UTF-8", "en-US", "en-US"},
+    };
+    for (const auto& [system, chosen, asked] : cases) {
+        SCOPED_TRACE(system);
+        const QString data = folder.filePath(system);
+        QDir().mkpath(data);
+        if (*chosen)
+            Files::Write(data + "/language.txt", chosen);
+        environment.insert("LC_ALL", system);
+        environment.insert("LANG", system);
+        server.Https().ClearRequests();
+        Start(APP_PROGRAM, {"--server", server.Url(), "--trust", server.CertificatePath(), "--data-dir", data});
+        for (int waited = 0; server.Https().Requests("/api/").empty() && waited < PatienceMilliseconds; waited += 100)
+            program.waitForFinished(100);
+        program.kill();
+        program.waitForFinished();
+
+        const auto requests = server.Https().Requests("/api/");
+        ASSERT_THAT(requests, Not(IsEmpty()));
+        for (const Server::LoggedRequest& request : requests)
+            EXPECT_EQ(request.Header("Accept-Language"), asked) << request.target.toStdString();
+    }
 }
 
 TEST_F(ProgramsTest, ADataFolderThatCannotBeMadeIsSaidAndNothingBegins)

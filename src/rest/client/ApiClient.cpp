@@ -90,7 +90,7 @@ void ApiClient::SetBaseUrl(const QString& url)
 RestRequestPtr ApiClient::PrepareRequest(const CallParameters& parameters) const
 {
     CallParameters complete = parameters;
-    complete.headerParams.emplace("User-Agent", Configuration().UserAgent());
+    Configuration().AddClientHeaders(complete.headerParams);
     return std::make_shared<RestRequest>(_baseUrl, complete);
 }
 

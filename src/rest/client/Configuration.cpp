@@ -23,6 +23,13 @@ std::optional<QString> IReadableConfiguration::GetApiKeyWithPrefix(const QString
     return prefix ? *prefix + " " + find(_apiKey).value_or("") : find(_apiKey);
 }
 
+void IReadableConfiguration::AddClientHeaders(Headers& headers) const
+{
+    headers.emplace("User-Agent", _userAgent);
+    if (const QString language = AcceptLanguage(); !language.isEmpty())
+        headers.emplace("Accept-Language", language);
+}
+
 const ExceptionFactory Configuration::DefaultExceptionFactory =
     [](const QString& operation, const RestResponse& response) -> std::optional<ApiException> {
     if (response.statusCode != 0 && response.statusCode < 400)

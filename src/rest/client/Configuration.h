@@ -23,6 +23,11 @@ public:
     /// In milliseconds of real time, for a whole exchange.
     int Timeout() const { return _timeout; }
     const QString& UserAgent() const { return _userAgent; }
+    /// The participant's language, in which the backend is asked to answer; asked anew for each request. Empty when
+    /// there is none.
+    QString AcceptLanguage() const { return _acceptLanguage ? _acceptLanguage() : QString(); }
+    /// Adds the User-Agent and the Accept-Language, unless the request has its own.
+    void AddClientHeaders(Headers& headers) const;
     const QString& DateTimeFormat() const { return _dateTimeFormat; }
     const QString& TempFolderPath() const { return _tempFolderPath; }
     const ApiKeys& ApiKey() const { return _apiKey; }
@@ -41,6 +46,7 @@ protected:
     Headers _defaultHeader;
     int _timeout = 100000;
     QString _userAgent;
+    std::function<QString()> _acceptLanguage;
     QString _dateTimeFormat;
     QString _tempFolderPath;
     ApiKeys _apiKey;
@@ -73,6 +79,7 @@ public:
     void SetBasePath(const QString& basePath);
     void SetTimeout(int milliseconds) { _timeout = milliseconds; }
     void SetUserAgent(QString userAgent) { _userAgent = std::move(userAgent); }
+    void SetAcceptLanguage(std::function<QString()> language) { _acceptLanguage = std::move(language); }
     /// Empty means the round-trip format.
     void SetDateTimeFormat(const QString& format);
     /// Empty means the system's; any other folder is created.

@@ -4,6 +4,7 @@
 #include "host/app/Application.h"
 #include "host/core/HostLog.h"
 #include "host/frames/FrameLoop.h"
+#include "host/localization/Localization.h"
 #include "rest/client/Dispatcher.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "rest/client/http/NetworkTransport.h"
@@ -51,6 +52,7 @@ void Swagger::Initialize(ApiEnvironment environment, int timeoutInMilliseconds)
         return;
     Configuration::Default()->SetBasePath(BasePathOf(environment));
     Configuration::Default()->SetTimeout(timeoutInMilliseconds);
+    Configuration::Default()->SetAcceptLanguage([] { return Localization::CurrentLanguageCode(); });
     // The network thread schedules on it, but cannot create it.
     Loom::Initialize();
     RemoteCertificateValidator::Instance().Initialize(Application::IsDebugBuild());

@@ -1,6 +1,7 @@
 #include "foundation/events/BaseObserver.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
+#include "host/localization/Localization.h"
 #include "rest/client/ApiEvents.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "rest/client/SampleApi.h"
@@ -91,6 +92,22 @@ TEST_F(ApiClientTest, ATransportMadeReadyAheadSendsAsBeforeAlsoAfterAReset)
         transport.Reset();
         transport.TrustAuthority(authority.pem);
     }
+}
+
+TEST_F(ApiClientTest, ARequestAsksForTheParticipantsLanguageOrForNoneInParticular)
+{
+    SetReply({.status = 200});
+    Localization::SetCurrentLanguageCode("de-DE");
+    Call();
+    EXPECT_EQ(LastRequest().Header("Accept-Language"), "de-DE");
+
+    Configuration::Default()->SetAcceptLanguage({});
+    Call();
+    EXPECT_EQ(LastRequest().Header("Accept-Language"), "*");
+
+    client.CallApiAsync({.path = "/thing", .headerParams = {{"accept-language", "fr-FR"}}}, {});
+    EXPECT_TRUE(Await([this] { return server.Requests().size() == 3; }));
+    EXPECT_EQ(LastRequest().Header("Accept-Language"), "fr-FR");
 }
 
 TEST_F(ApiClientTest, AManualRetrySendsTheSameRequestAndCountsAfresh)

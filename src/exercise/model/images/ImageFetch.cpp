@@ -26,7 +26,7 @@ Api::HttpRequest RequestFor(const QString& url)
     const auto configuration = Api::Configuration::Default();
     Api::HttpRequest request{.url = QUrl(Format("{0}?imageSize={1}", url, Settings::Device().ImageSize())).toEncoded(),
         .headers = configuration->DefaultHeader()};
-    request.headers.emplace("User-Agent", configuration->UserAgent());
+    configuration->AddClientHeaders(request.headers);
     return request;
 }
 

@@ -217,6 +217,9 @@ QNetworkRequest NetworkTransport::Prepare(const HttpRequest& request, const Tls&
     prepared.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto& [name, value] : request.headers)
         prepared.setRawHeader(name.toLatin1(), value.toUtf8());
+    // Qt would add the system's language, which need not be the participant's; "*" asks for none in particular.
+    if (!prepared.hasRawHeader("Accept-Language"))
+        prepared.setRawHeader("Accept-Language", "*");
     if (request.body.isEmpty() && request.method != Method::Get)
         prepared.setRawHeader("Content-Length", "0");
 
