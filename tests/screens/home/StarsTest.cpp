@@ -1,3 +1,4 @@
+#include "app/localization/Loca.h"
 #include "host/graphics/Image.h"
 #include "screens/home/history/SessionCategoryExtensions.h"
 #include "screens/home/history/StarsRatingBoxContent.h"
@@ -54,13 +55,18 @@ TEST_F(StarsTest, EveryKindOfTaskHasItsIconAndItsTexts)
 {
     using namespace SessionCategoryExtensions;
     const ContentDataPtr button = ShowScreen<ContentPageLayout>()->AddContent("TaskButton");
-    for (const auto category : EnumValues<Api::Enums::Category>()) {
-        button->SetValueOverride("State", ToIconState(category));
-        EXPECT_THAT((ToLocalizedString(category).ToString() + GetPartString(category)
-                        + GetDescription(category).ToString().remove("%paradigm_step_count%"))
-                        .toStdString(),
-            Not(HasSubstr("_")));
+    for (const QString language : {"en-US", "de-DE"}) {
+        Loca::SetCurrentLanguageCode(language);
+        for (const auto category : EnumValues<Api::Enums::Category>()) {
+            button->SetValueOverride("State", ToIconState(category));
+            EXPECT_EQ(ToLocalizedString(category).Term(), "task_type_" + ToIconState(category));
+            EXPECT_THAT((ToLocalizedString(category).ToString() + GetPartString(category)
+                            + GetDescription(category).ToString().remove("%paradigm_step_count%"))
+                            .toStdString(),
+                Not(HasSubstr("_")));
+        }
     }
+    EXPECT_EQ(ToLocalizedString(Api::Enums::Category::Questionnaire).ToString(), "Fragebogen");
     ExpectCleanLog();
 }
 

@@ -51,7 +51,7 @@ QString ToIconState(Category category)
 
 LocalizedString ToLocalizedString(Category category)
 {
-    return "task_type_" + (category == Category::Questionnaire ? "questionnaire" : ToIconState(category));
+    return "task_type_" + ToIconState(category);
 }
 
 QString GetPartString(Category category)
