@@ -8,6 +8,8 @@
 #include "rest/endpoints/accounts/UsersApi.h"
 #include "rest/endpoints/accounts/VersionApi.h"
 
+#include <QTemporaryDir>
+
 namespace Quorvane::Veltaro::Api {
 
 TEST_F(RoutesTest, Authorization)
@@ -113,6 +115,33 @@ TEST_F(RoutesTest, Support)
     const auto& api = Swagger::SupportApi();
     Expect<NoResult>(api.ApiV1SupportBugReportPostWithHttpInfo("d", Upload(), Upload()),
         "POST /api/v1/Support/bug-report", "form description logFile screenshot");
+}
+
+TEST_F(RoutesTest, ABugReportsPartsAreNamedAfterTheirFiles)
+{
+    const QTemporaryDir folder;
+    QFile screenshot(folder.filePath("screenshot.png")), log(folder.filePath("log.txt"));
+    for (QFile* file : {&screenshot, &log}) {
+        ASSERT_TRUE(file->open(QIODevice::ReadWrite));
+        file->write(file == &log ? "a line" : "picture");
+        file->seek(0);
+    }
+    QBuffer inMemory;
+    inMemory.setData("no file");
+    inMemory.open(QIODevice::ReadOnly);
+
+    const auto& api = Swagger::SupportApi();
+    const auto partsOf = [&](QIODevice* shot, QIODevice* logFile) {
+        EXPECT_EQ(api.ApiV1SupportBugReportPostWithHttpInfo("", shot, logFile).StatusCode(), 200);
+        QStringList parts;
+        for (const auto& [name, part] : LastRequest().form.asKeyValueRange())
+            parts += Format("{0}: {1} {2}", name, part.fileName, QString(part.content));
+        return parts;
+    };
+    EXPECT_THAT(partsOf(&screenshot, &log),
+        testing::ElementsAre("description:  ", "logFile: log.txt a line", "screenshot: screenshot.png picture"));
+    EXPECT_THAT(partsOf(&inMemory, nullptr),
+        testing::ElementsAre("description:  ", "screenshot: no_file_name_provided no file"));
 }
 
 TEST_F(RoutesTest, Users)
