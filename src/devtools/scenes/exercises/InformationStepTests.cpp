@@ -1,10 +1,12 @@
 #include "devtools/scenes/exercises/InformationStepTests.h"
 
+#include "app/events/ExerciseEvents.h"
 #include "app/localization/Loca.h"
 #include "app/text/Emojis.h"
 #include "exercise/model/steps/CustomStep.h"
 #include "exercise/model/steps/InformationStep.h"
 #include "exercise/model/training/TrainingStimuli.h"
+#include "foundation/events/EventManager.h"
 
 namespace Quorvane::Veltaro::InformationStepTests {
 
@@ -42,7 +44,11 @@ ExercisePtr Create()
 {
     const QString filler = QStringList{Paragraph, Paragraph, Paragraph}.join('\n');
     const auto end = std::make_shared<CustomStep>();
-    end->ShowStepCallback.Connect(nullptr, &ExerciseDefinition::ClearCurrentExercise);
+    // Reaching it ends the exercise, and the launcher comes back as after any other.
+    end->ShowStepCallback.Connect(Owner::Forever(), [] {
+        ExerciseDefinition::ClearCurrentExercise();
+        Broadcast("InformationStepTests", ExerciseEvents::ExerciseCompleted);
+    });
     return ExerciseDefinition::CreateDummy({
         std::make_shared<InformationStep>("Lorem Ipsum", filler, "Fertig"),
         std::make_shared<InformationStep>(TaskHeader(), filler.left(ShorterFillerLength), std::nullopt),
