@@ -121,7 +121,7 @@ TEST_P(EachSceneTest, OpensWithoutAWarningAndAParadigmPlaysToItsEnd)
                     .filter(QRegularExpression("^(?!On..cryptionFail|AndroidProxyTest|.*adding it with value)")),
         IsEmpty());
     EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
-    if (GetParam().startsWith("paradigm-") || GetParam() == "information-pages")
+    if (GetParam().startsWith("paradigm-") || QStringList{"information-pages", "exercise-flow"}.contains(GetParam()))
         PlayBackToTheLauncher();
     const QStringList escaped = TakeLog(LogType::Exception);
     if (GetParam() != "crash-report") {

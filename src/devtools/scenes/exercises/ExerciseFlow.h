@@ -4,7 +4,7 @@
 
 namespace Quorvane::Veltaro {
 
-/// Logs in as the administrator, and shows one of the backend's date questions.
+/// Logs in as the administrator, and asks one of the backend's date questions as an exercise of one step.
 class ExerciseFlow : public Component {
 private:
     void OnEnable() override;
