@@ -18,10 +18,12 @@ void LogIn(const AuthenticateUserCommand& account)
 {
     const auto reply = Swagger::LoginApi().ApiV1LoginPostWithHttpInfo(account);
     if (!TryUseToken(reply)) {
-        const bool refused = reply.StatusCode() / 100 != 2;
+        const int status = reply.StatusCode();
+        if (status == 0)
+            throw LoginFailed("The login got no reply.");
         throw LoginFailed(
-            Format(refused ? "The login was refused (status {0})." : "The login gave no token (status {0}).",
-                reply.StatusCode()));
+            Format(status / 100 != 2 ? "The login was refused (status {0})." : "The login gave no token (status {0}).",
+                status));
     }
 }
 

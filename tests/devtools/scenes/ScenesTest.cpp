@@ -180,11 +180,30 @@ TEST_F(ScenesTest, AnErrorEscapesEverySixtyOneFrames)
         EXPECT_EQ(frames[at] - frames[at - 1], 61);
 }
 
-TEST_F(ScenesTest, AFailedLoginIsShown)
+TEST_F(ScenesTest, EveryFailedLoginIsShownAndLeadsBackToTheLauncher)
 {
-    qputenv("DEFAULT_SUBJECT_PASS", "wrong");
-    Open("question-tester");
-    robot->WaitFor(Target::Text("The login was refused (status 401)."));
+    const struct {
+        QString scene;
+        Fault fault;
+        QString text;
+    } cases[]{
+        {"question-tester", Fault::Fail(401), "The login was refused (status 401)."},
+        {"exercise-flow", Fault::Fail(200, "{\"token\":"), "The login failed: "},
+        {"launcher", Fault::Drop(), "The login got no reply."},
+    };
+    for (const auto& [scene, fault, text] : cases) {
+        SCOPED_TRACE(scene.toStdString());
+        server.Https().Inject(fault.On("Login"));
+        Open(scene);
+        if (scene == DeveloperScenes::Launcher)
+            Enter(Field(), "7", "Start");
+        robot->WaitFor(Target::Text(text));
+        robot->Tap("btn_ok");
+        robot->WaitFor(FirstText(DeveloperScenes::Launcher));
+        server.Https().ClearFaults();
+    }
+    EXPECT_EQ(TextIn(Field()), "7");
+    EXPECT_THAT(Requests("Assignments|Questions"), IsEmpty());
 }
 
 TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASession)

@@ -45,7 +45,7 @@ Routine TestSceneLauncherObserver::StartExerciseRoutine(QString input, int id)
     co_await NextFrame();
     if (!SceneLogin::AsSubject()) {
         _input = input;
-        co_return ReturnToLauncherScene();
+        co_return;
     }
     const auto assignment = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYield(id);
     co_await assignment;
