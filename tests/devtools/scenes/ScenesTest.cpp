@@ -260,6 +260,8 @@ TEST_F(ScenesTest, TheInformationPagesFillTheirPlaceholders)
 {
     Open("information-pages");
     participant->PlayUntil("placeholder AAAA - placeholder BBBB");
+    // Page 3 shows its emoji.
+    EXPECT_FALSE(Robot::Sees(Target::Text(":wave:")));
 }
 
 TEST_F(ScenesTest, TheShapeTesterCompletesItsCycleAlsoWithAnEmptyDrawing)
