@@ -1,5 +1,6 @@
 #include "devtools/scenes/ShapeMatchByPoiTester.h"
 
+#include "exercise/model/ParadigmData.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
 
@@ -84,9 +85,12 @@ void ShapeMatchByPoiTester::DoOperationAndUpdate(Operation operation)
 
 void ShapeMatchByPoiTester::ShowScore()
 {
-    const auto* result = _matcher.FindBestMatch(Controller("Source").Shape(), {Controller("Target").Shape()});
-    const double score = result ? result->Score() : 0;
-    Part("Score").SetValueOverride("Text", Format("Score: {0} %", QString::number(100 * score, 'f', 2)));
+    const auto* result =
+        ParadigmData::SymbolMatcher().FindBestMatch(Controller("Source").Shape(), {Controller("Target").Shape()});
+    // Without a pair of points there is nothing to score, which a score of 0 would hide.
+    const bool isMatched = result && !result->PointOfInterestComparisons().Matches().empty();
+    Part("Score").SetValueOverride("Text",
+        isMatched ? Format("Score: {0} %", QString::number(100 * result->Score(), 'f', 2)) : QString("No match"));
 }
 
 ContentData& ShapeMatchByPoiTester::Part(const QString& key) const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "exercise/shapematching/ShapeMatcher.h"
 #include "ui/kit/base/LayoutWrapperBase.h"
 #include "ui/kit/drawing/UiShapeController.h"
 
 namespace Quorvane::Veltaro {
 
-/// Has two shapes drawn and prepared step by step, and shows how well the second matches the first.
+/// Has two shapes drawn and prepared step by step, and shows how well the second matches the first, scored as the
+/// symbols of the digit-symbol task are.
 class ShapeMatchByPoiTester : public Component {
 private:
     enum class State { DrawSource, DoSourceOperations, DrawTarget, DoTargetOperations, MatchResults, Count };
@@ -26,7 +26,6 @@ private:
     UiShapeController& CurrentController() const { return Controller(IsAtSource() ? "Source" : "Target"); }
 
     std::shared_ptr<LayoutWrapperBase> _screen;
-    ShapeMatching::ShapeMatcher _matcher;
     State _state = State::DrawSource;
 };
 

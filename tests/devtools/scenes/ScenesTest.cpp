@@ -3,6 +3,7 @@
 #include "devtools/scenes/DeveloperScenes.h"
 #include "devtools/scenes/exercises/QuestionTester.h"
 #include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/ParadigmData.h"
 #include "host/fields/InputField.h"
 #include "host/files/DataFolder.h"
 #include "host/scene/Scene.h"
@@ -11,6 +12,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -63,15 +65,17 @@ protected:
         robot->WaitUntil("the end of the exercise", [] { return !ExerciseDefinition::Current(); });
     }
 
-    void DrawCorner()
+    /// At these shares of the drawing surface.
+    void Draw(std::initializer_list<Vector2> shares)
     {
         const SceneObject& surface = robot->WaitFor(Target::With<UiLineDrawer>());
         std::vector<Vector2> points;
-        for (const Vector2 share :
-            {Vector2(0.3f, 0.8f), {0.3f, 0.6f}, {0.3f, 0.4f}, {0.3f, 0.2f}, {0.5f, 0.2f}, {0.7f, 0.2f}})
+        for (const Vector2 share : shares)
             points.push_back(Reach::PointOf(surface, share));
         robot->Stroke(points);
     }
+
+    void DrawCorner() { Draw({{0.3f, 0.8f}, {0.3f, 0.6f}, {0.3f, 0.4f}, {0.3f, 0.2f}, {0.5f, 0.2f}, {0.7f, 0.2f}}); }
 };
 
 QStringList SceneNames()
@@ -284,6 +288,38 @@ TEST_F(ScenesTest, TheShapeTesterCompletesItsCycleAlsoWithAnEmptyDrawing)
     robot->Tap("Continue");
     robot->WaitFor("Draw the source");
     EXPECT_FALSE(Robot::Sees(Target::Text("Score")));
+}
+
+TEST_F(ScenesTest, TheShapeTesterScoresWithTheDigitSymbolTasksMatcherAndShowsNoScoreWithoutAMatch)
+{
+    Open("shape-matching");
+    const auto drawAndPrepare = [&](auto draw, bool prepares) {
+        robot->WaitFor(Target::Text("Draw the"));
+        draw();
+        robot->Tap("Continue");
+        if (prepares)
+            robot->Tap("All of these");
+        robot->Tap("Continue");
+    };
+    const auto drawLine = [&] { Draw({{0.2f, 0.5f}, {0.4f, 0.5f}, {0.6f, 0.5f}, {0.8f, 0.5f}}); };
+
+    // Unprepared shapes have no points to pair.
+    drawAndPrepare([&] { DrawCorner(); }, false);
+    drawAndPrepare(drawLine, false);
+    robot->WaitFor("No match");
+    EXPECT_FALSE(Robot::Sees(Target::Text("Score")));
+
+    robot->Tap("Continue");
+    drawAndPrepare([&] { DrawCorner(); }, true);
+    drawAndPrepare(drawLine, true);
+    robot->WaitFor(Target::Text("Score: "));
+    const QString score = OpenScreen::Top()->Texts().filter("Score: ").value(0);
+    if (qEnvironmentVariableIsSet("VELTARO_SCREENSHOTS"))
+        robot->Eyes().SavePicture("ShapeMatchResult");
+    const auto reload = qScopeGuard([] { ParadigmData::ReplaceInstance(nullptr); });
+    ParadigmData::SymbolMatcher().FinalScoreSettings.DoFinalScoreCalculation = false;
+    robot->Tap("Clear");
+    robot->WaitUntil("another score", [&] { return !Robot::Sees(Target::Text(score)); });
 }
 
 TEST_F(ScenesTest, TheKeyFilesStoreAValueAndRefuseAPath)
