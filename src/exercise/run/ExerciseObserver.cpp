@@ -122,26 +122,27 @@ void ExerciseObserver::UseAssignment(const Api::AssignmentStepsResponse& assignm
     const ExercisePtr current = ExerciseDefinition::Current();
     const bool isAtHand = current && current->IsLoaded() && assignment.Id() == current->AssignmentId();
     if (isAtHand && assignment.Id() == Settings::Exercise().AssignmentId())
-        return Prepare(request.isResume);
-    ExerciseDefinition::SetExercise(assignment, Bind(this, [this, request] { Prepare(request.isResume); }),
+        return Prepare(request);
+    ExerciseDefinition::SetExercise(assignment, Bind(this, [this, request] { Prepare(request); }),
         Bind(this, [this, request] { ShowLoadExerciseError(request); }));
 }
 
-void ExerciseObserver::Prepare(bool isResume)
+void ExerciseObserver::Prepare(Request request)
 {
     const ExercisePtr exercise = ExerciseDefinition::Current();
     if (!exercise)
         return;
-    isResume ? exercise->PrepareForResume() : exercise->PrepareForStart();
+    _testExercise = request.isTest ? exercise : ExercisePtr();
+    request.isResume ? exercise->PrepareForResume() : exercise->PrepareForStart();
     _pauses.LoadFromJson();
 
     const auto onCompleted = [this] {
         Broadcast(this, ApiEvents::EndLoadingProgress);
         Broadcast(this, ExerciseEvents::ExerciseStarted);
     };
-    const auto onFailed = [this, isResume] {
+    const auto onFailed = [this, request] {
         Broadcast(this, ApiEvents::EndLoadingProgress);
-        ShowRetryPopup("text_load_assignment_images_failed", [this, isResume] { Prepare(isResume); });
+        ShowRetryPopup("text_load_assignment_images_failed", [this, request] { Prepare(request); });
     };
     Broadcast(this, ApiEvents::StartLoadingProgress,
         StartLoadingArgs(exercise->CountImagesToLoad(), Loca::Get("exercise_loading_text").ToString()));
@@ -186,6 +187,13 @@ bool ExerciseObserver::IsNoStepLeft()
     return exercise && !exercise->UpcomingStep() && (!last || last->IsAnswered());
 }
 
+bool ExerciseObserver::HoldsSession() const
+{
+    // Every other exercise, also one that the answer queue loaded after a restart, was started in a session.
+    const ExercisePtr exercise = ExerciseDefinition::Current();
+    return !exercise || (exercise->AssignmentId() >= 0 && exercise != _testExercise.lock());
+}
+
 void ExerciseObserver::OnExerciseCompleted()
 {
     TryOnDisk(this, "The time of completion could not be stored.",
@@ -198,7 +206,7 @@ void ExerciseObserver::FinishExercise()
 {
     if (std::exchange(_isFinishing, true))
         return;
-    const auto onReply = Bind(this, [this] {
+    auto onReply = Bind(this, [this] {
         // A failed request can be tried again by hand, and then replies once more.
         if (!std::exchange(_isFinishing, false))
             return;
@@ -206,6 +214,8 @@ void ExerciseObserver::FinishExercise()
         SetScreenSleep(SleepTimeout::SystemSetting);
         Broadcast(this, ExerciseEvents::ExerciseOver);
     });
+    if (!HoldsSession())
+        return onReply();
     Api::Swagger::SessionsApi().ApiV1SessionsByIdPutAsync(Settings::Exercise().PreviousSessionId(),
         Api::ChangeSessionStateRequest(SessionState::Finished), onReply, onReply);
 }

@@ -9,6 +9,8 @@
 
 namespace Quorvane::Veltaro {
 
+class ExerciseDefinition;
+
 /// Runs an assignment from the participant's "start" or "resume" until its session is closed.
 class ExerciseObserver : public BaseObserver<ExerciseObserver, ExerciseEvents, AppCycleEvents> {
 public:
@@ -19,10 +21,13 @@ public:
 
     /// After the last step it waits for the answers to be delivered, and completes the exercise.
     void TryShowNextStep();
-    /// Closes the session, and ends the exercise whatever the backend says.
+    /// Closes the session that the run holds, and ends the exercise whatever the backend says.
     void FinishExercise();
     /// Whether the current exercise has been worked through, so that only its session is left to close.
     static bool IsNoStepLeft();
+    /// Whether the current exercise runs in a session of the backend. A test run and an exercise that was built
+    /// without an assignment have none, and send nothing that belongs to one.
+    bool HoldsSession() const;
 
     /// The home screen is to fade out its overlay and go.
     Signal<> LeavingHomeScreen;
@@ -41,7 +46,7 @@ private:
     void CheckConnectionThenLoad(Request request);
     Routine Load(Request request);
     void UseAssignment(const Api::AssignmentStepsResponse& assignment, Request request);
-    void Prepare(bool isResume);
+    void Prepare(Request request);
     Routine WaitForAnswerQueue();
     void OnExerciseCompleted();
     void OnLoggedOut();
@@ -50,6 +55,8 @@ private:
     void ShowRetryPopup(const QString& textKey, Action tryAgain);
 
     Pauses _pauses;
+    /// The last exercise that was prepared for a test run.
+    std::weak_ptr<const ExerciseDefinition> _testExercise;
     RoutineHandle _loading;
     RoutineHandle _waitingForQueue;
     bool _isFinishing = false;

@@ -1,4 +1,5 @@
 #include "app/device/ZubPrefs.h"
+#include "app/settings/Settings.h"
 #include "devtools/robot/driver/Reach.h"
 #include "devtools/scenes/DeveloperScenes.h"
 #include "devtools/scenes/exercises/QuestionTester.h"
@@ -114,9 +115,19 @@ QString FirstText(const QString& scene)
 
 class EachSceneTest : public ScenesTest, public testing::WithParamInterface<QString> { };
 
-TEST_P(EachSceneTest, OpensWithoutAWarningAndAParadigmPlaysToItsEnd)
+/// A scene whose exercise or question is a sample or a test run, which belongs to no session.
+bool IsSampleRun(const QString& scene)
 {
+    return scene.startsWith("paradigm-")
+        || QStringList{"information-pages", "question-tester", "exercise-flow", "exercise-tester"}.contains(scene);
+}
+
+TEST_P(EachSceneTest, OpensWithoutAWarningAndASampleRunEndsAtTheLauncherWithoutTouchingASession)
+{
+    // As if the test subject had started a session from the launcher and left it.
+    server.Change("demo", [](Server::Account& user) { user.sessions.front().state = "Active"; });
     Open(GetParam());
+    Settings::Exercise().SetPreviousSessionId(server.AccountOf("demo").sessions.front().id);
     const QString texts = OpenScreen::Top()->Texts().join('\n');
     EXPECT_TRUE(texts.contains(FirstText(GetParam()))) << texts.toStdString();
     robot->LetTimePass(2);
@@ -124,9 +135,18 @@ TEST_P(EachSceneTest, OpensWithoutAWarningAndAParadigmPlaysToItsEnd)
     EXPECT_THAT(TakeLog(LogType::Warning)
                     .filter(QRegularExpression("^(?!On..cryptionFail|AndroidProxyTest|.*adding it with value)")),
         IsEmpty());
-    EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
-    if (GetParam().startsWith("paradigm-") || QStringList{"information-pages", "exercise-flow"}.contains(GetParam()))
+    if (IsSampleRun(GetParam())) {
+        if (GetParam() == "exercise-tester") {
+            robot->Fill(Field(), "scientist");
+            Enter(Field(1), server.Password, "Log in");
+            Enter(Field(), "7", "Start");
+        }
         PlayBackToTheLauncher();
+        EXPECT_TRUE(Robot::Sees(FirstText(DeveloperScenes::Launcher)));
+        EXPECT_THAT(Requests("Sessions"), IsEmpty());
+        EXPECT_EQ(server.AccountOf("demo").sessions.front().state, "Active");
+    }
+    EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
     const QStringList escaped = TakeLog(LogType::Exception);
     if (GetParam() != "crash-report") {
         EXPECT_THAT(escaped, IsEmpty());
@@ -231,7 +251,11 @@ TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASes
     EXPECT_FALSE(ZubPrefs::HasKey("scientist_user"));
     EXPECT_FALSE(ZubPrefs::HasKey("scientist_pw"));
     Enter(Field(), "7", "Start");
-    robot->WaitUntil("the exercise", [] { return ExerciseDefinition::Current() != nullptr; });
+    // Nor does a pause, which belongs to a session too.
+    participant->PlayUntil(Target::Part("PauseButton"));
+    robot->Tap(Target::Part("PauseButton"));
+    robot->Tap("btn_resume_exercise");
+    robot->LetTimePass(1);
     EXPECT_THAT(Requests("Sessions"), IsEmpty());
 }
 

@@ -46,8 +46,8 @@ ExercisePtr Create()
     const auto end = std::make_shared<CustomStep>();
     // Reaching it ends the exercise, and the launcher comes back as after any other.
     end->ShowStepCallback.Connect(Owner::Forever(), [] {
-        ExerciseDefinition::ClearCurrentExercise();
         Broadcast("InformationStepTests", ExerciseEvents::ExerciseCompleted);
+        ExerciseDefinition::ClearCurrentExercise();
     });
     return ExerciseDefinition::CreateDummy({
         std::make_shared<InformationStep>("Lorem Ipsum", filler, "Fertig"),

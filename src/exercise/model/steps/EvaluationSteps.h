@@ -6,7 +6,8 @@
 
 namespace Quorvane::Veltaro {
 
-/// Closing questions that the app asks on its own. Their answer is uploaded even from a test scene.
+/// Closing questions that the app asks on its own. Their answer is uploaded even from a test scene, by a run that
+/// holds a session.
 template <class TAnswerModel>
 class BaseEvaluationStep : public AnsweredWith<TAnswerModel, IAnswerStep> {
 protected:

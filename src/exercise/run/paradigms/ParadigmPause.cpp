@@ -16,7 +16,7 @@ constexpr auto& TimerBox = Globals::Contents::TimerBox;
 
 void Report(TimeSpan duration)
 {
-    if (Settings::NonPersistent().AppState() != AppState::DoingExercise)
+    if (Settings::NonPersistent().AppState() != AppState::DoingExercise || !ExerciseObserver::Instance().HoldsSession())
         return;
     Api::Swagger::SessionsApi().ApiV1SessionsPausesPostAsync(
         Api::SaveSessionPauseRequest(Settings::Exercise().PreviousSessionId(), duration.ToString(u"d\\.hh\\:mm\\:ss")));
