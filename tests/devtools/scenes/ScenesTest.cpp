@@ -204,20 +204,22 @@ TEST_F(ScenesTest, AnErrorEscapesEverySixtyOneFrames)
         EXPECT_EQ(frames[at] - frames[at - 1], 61);
 }
 
-TEST_F(ScenesTest, EveryFailedLoginIsShownAndLeadsBackToTheLauncher)
+TEST_F(ScenesTest, EveryFailedLoginOrQuestionIsShownAndLeadsBackToTheLauncher)
 {
     const struct {
         QString scene;
         Fault fault;
         QString text;
     } cases[]{
-        {"question-tester", Fault::Fail(401), "The login was refused (status 401)."},
-        {"exercise-flow", Fault::Fail(200, "{\"token\":"), "The login failed: "},
-        {"launcher", Fault::Drop(), "The login got no reply."},
+        {"question-tester", Fault::Fail(401).On("Login"), "The login was refused (status 401)."},
+        {"exercise-flow", Fault::Fail(200, "{\"token\":").On("Login"), "The login failed: "},
+        {"exercise-flow", Fault::Fail(500).On("Questions"), "The date question could not be loaded."},
+        {"exercise-flow", Fault::Drop().On("Questions"), "The date question could not be loaded."},
+        {"launcher", Fault::Drop().On("Login"), "The login got no reply."},
     };
     for (const auto& [scene, fault, text] : cases) {
-        SCOPED_TRACE(scene.toStdString());
-        server.Https().Inject(fault.On("Login"));
+        SCOPED_TRACE(text.toStdString());
+        server.Https().Inject(fault);
         Open(scene);
         if (scene == DeveloperScenes::Launcher)
             Enter(Field(), "7", "Start");
@@ -227,7 +229,7 @@ TEST_F(ScenesTest, EveryFailedLoginIsShownAndLeadsBackToTheLauncher)
         server.Https().ClearFaults();
     }
     EXPECT_EQ(TextIn(Field()), "7");
-    EXPECT_THAT(Requests("Assignments|Questions"), IsEmpty());
+    EXPECT_THAT(Requests("Assignments"), IsEmpty());
 }
 
 TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASession)

@@ -15,10 +15,16 @@ void ExerciseFlow::OnEnable()
         return;
     // As an exercise of one step, so that the question screen is run as in an assignment, and its end leads back.
     const auto show = [this](const std::optional<Api::DateTimeQuestion>& question) {
-        if (question)
-            ExerciseDefinition::CreateDummy({std::make_shared<DateTimeQuestionStep>(*question)})->ShowNextStep(this);
+        if (!question)
+            return SceneLogin::FailAndLeadBack("Question not loaded", "The backend sent no question.");
+        ExerciseDefinition::CreateDummy({std::make_shared<DateTimeQuestionStep>(*question)})->ShowNextStep(this);
     };
-    Api::Swagger::QuestionsApi().ApiV1QuestionsDateTimeByQuestionIdGetAsync(questionId, false, Bind(this, show));
+    // Without its question the scene has nothing to show, so it leads back rather than leave an empty screen.
+    const auto failed = [](const std::optional<Api::ApiErrorResponse>&) {
+        SceneLogin::FailAndLeadBack("Question not loaded", "The date question could not be loaded.");
+    };
+    Api::Swagger::QuestionsApi().ApiV1QuestionsDateTimeByQuestionIdGetAsync(
+        questionId, false, Bind(this, show), Bind(this, failed));
 }
 
 }

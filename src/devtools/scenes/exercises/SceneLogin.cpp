@@ -22,11 +22,16 @@ bool Try(void (*logIn)())
         // Such as a reply that cannot be read.
         failure = "The login failed: " + error.Message();
     }
-    SystemPopupLayout::CreateError(LocalizedString::Verbatim("Login failed"), LocalizedString::Verbatim(failure));
-    LoadSceneButtonAction::LoadScene(DeveloperScenes::Launcher);
+    FailAndLeadBack("Login failed", failure);
     return false;
 }
 
+}
+
+void FailAndLeadBack(const QString& header, const QString& text)
+{
+    SystemPopupLayout::CreateError(LocalizedString::Verbatim(header), LocalizedString::Verbatim(text));
+    LoadSceneButtonAction::LoadScene(DeveloperScenes::Launcher);
 }
 
 bool AsSubject()
