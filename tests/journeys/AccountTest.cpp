@@ -39,9 +39,15 @@ protected:
         LoginPlayer::EnterCode(*robot, codes.back());
     }
 
+    /// From the personal settings.
     void ChangePassword(const QString& present, const QString& wanted)
     {
         robot->Tap("account_setting_password");
+        EnterPasswords(present, wanted);
+    }
+
+    void EnterPasswords(const QString& present, const QString& wanted)
+    {
         robot->WaitFor("change_password_text");
         robot->Fill(Field(0), present);
         robot->Fill(Field(1), wanted);
@@ -79,6 +85,8 @@ protected:
         for (robot->Settle(); !Robot::Sees("account_short_text"); robot->Settle())
             GoBack();
     }
+
+    QString TextOf(const Target& field) { return robot->WaitFor(field).GetComponent<InputField>()->Text(); }
 
     Server::Account Known() { return server.AccountOf(account); }
 
@@ -120,14 +128,16 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     EXPECT_EQ(Known().name, nickname);
 
     ChangePassword(firstPassword, secondPassword);
+    robot->WaitFor("account_setting_password");
     const QString token = Settings::User().SessionToken();
-    Open("settings");
     EXPECT_TRUE(Known().HasPassword(secondPassword));
     SendAddress(account = "erna@example.net");
     EnterMailedCode();
     Dismiss("account_settings_email_changed_text");
+    robot->WaitFor("account_setting_edit_email_message");
     EXPECT_FALSE(Known().isEmailVerified);
     server.FollowMailedLink();
+    GoHome();
 
     Open("notifications");
     robot->Tap("account_settings_notifications_enabled");
@@ -165,19 +175,29 @@ TEST_F(AccountTest, WhatTheBackendRefusesIsToldAndChangesNothing)
     SendAddress("taken@example.org");
     EnterMailedCode();
     Dismiss("error_code_EmailAlreadyTaken");
+    robot->WaitFor("account_setting_edit_email_message");
     EXPECT_EQ(Settings::NonPersistent().Email(), Citizen);
     EXPECT_NE(Settings::User().RefreshToken(), "");
+    GoBack();
 
-    Open("settings");
     ChangePassword("Wrong-11x", "Second-43y");
     Dismiss("changed_to_old_password_text");
+    robot->WaitFor("change_password_text");
+    EXPECT_EQ(TextOf(Field(0)), "Wrong-11x");
+    EXPECT_EQ(TextOf(Field(1)), "");
+    EXPECT_EQ(TextOf(Field(2)), "");
+    EXPECT_FALSE(IsEnabled("btn_save_changes"));
+    Photograph("password-refused");
     EXPECT_TRUE(Known().HasPassword(Password));
+    GoBack();
 
     server.Https().Inject(Refusal.On("DELETE .*/Subjects/current|PUT .*/notifications|bug-report"));
-    Open("settings");
     DeleteAccount();
     Dismiss("popup_message_account_not_deleted");
+    robot->WaitFor("account_setting_email");
     EXPECT_TRUE(Authentication().IsLoggedIn());
+    EXPECT_EQ(homeRequests, 0);
+    GoHome();
 
     Open("notifications");
     robot->Tap("account_settings_notifications_enabled");
@@ -190,6 +210,26 @@ TEST_F(AccountTest, WhatTheBackendRefusesIsToldAndChangesNothing)
     robot->Tap("btn_send");
     Dismiss("error_code_InvalidRequest");
     EXPECT_EQ(robot->WaitFor(Field()).GetComponent<InputField>()->Text(), "It broke");
+}
+
+TEST_F(AccountTest, ANewPasswordBehindACodeHoldsForTheNextLogin)
+{
+    const QString wanted = "Second-43y";
+    StartAsCitizen();
+    Open("settings");
+    ChangePassword(Password, wanted);
+    robot->WaitFor("account_setting_password");
+    Photograph("password-changed");
+    EXPECT_TRUE(Known().HasPassword(wanted));
+    EXPECT_EQ(homeRequests, 0);
+
+    GoHome();
+    robot->Tap("account_short_text");
+    robot->Tap("btn_logout");
+    robot->Tap("btn_yes");
+    LoginPlayer::OpenLoginPage(*robot, true);
+    LoginPlayer::LogIn(*robot, {account, wanted});
+    WaitForHome();
 }
 
 TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)
@@ -254,7 +294,9 @@ TEST_F(AccountTest, TheMenuLeadsToLanguageQuestionsInformationAndLogout)
     robot->Tap("btn_data_collection");
     EnterMailedCode();
     Dismiss("popup_data_collection_text");
+    robot->WaitFor("info_data_collection_cs_text");
     EXPECT_EQ(server.Mails().back().subject, "Your data");
+    GoHome();
 
     const QString other = language == "de-DE" ? "en-US" : "de-DE";
     Open("settings");

@@ -44,7 +44,6 @@ void SendNewAddress(const QString& newMail, const std::function<void(bool)>& onD
         AdoptAddress(reply ? reply->Email().value_or(newMail) : newMail);
         onDone(true);
         ShowEmailChangedPopup("account_setting_email_changed_header", "account_settings_email_changed_text");
-        Broadcast("AccountSettingsObserver", AppCycleEvents::RequestLoginRenewal);
     };
     const QString nickname = Settings::NonPersistent().Nickname();
     Swagger::SubjectsApi().ApiV1SubjectsCurrentProfilePutAsync(
