@@ -334,10 +334,27 @@ TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
     Dismiss("bug_report_sent_text");
     EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(), ContainsRegex("^_\\S+@\\S+ wrote:"));
 
+    // The page stays while the data is refreshed for the request.
+    robot->Tap("info_data_collection_title");
+    robot->Tap("btn_data_collection");
+    robot->WaitFor("popup_data_collection_text");
+    Photograph("data-requested");
+    robot->Tap("btn_ok");
+    robot->WaitFor("info_data_collection_study_text");
+    EXPECT_EQ(server.Mails().back().subject, "Your data");
+    EXPECT_EQ(homeRequests, 0);
+    GoBack();
+
     server.Https().Inject(Fault::Fail(404, R"({"errors": []})").On("request-user-data"));
     robot->Tap("info_data_collection_title");
     robot->Tap("btn_data_collection");
     robot->WaitFor("popup_data_collection_error_no_email_study");
+    robot->Tap("btn_ok");
+    robot->WaitFor("info_data_collection_study_text");
+    GoBack();
+    GoBack();
+    robot->WaitFor(Box);
+    EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::WelcomeScreen);
 }
 
 TEST_F(AccountTest, AKeyStoreThatFailsOnceResetsTheAppOnce)
