@@ -2,6 +2,8 @@
 #include "devtools/robot/players/Pickers.h"
 #include "host/controls/Toggle.h"
 #include "journeys/HomeJourney.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/UsersApi.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -87,6 +89,19 @@ protected:
     }
 
     QString TextOf(const Target& field) { return robot->WaitFor(field).GetComponent<InputField>()->Text(); }
+
+    /// Has the backend refuse the token, and waits until a renewal has made up for that.
+    void ExpectRenewalAfter401()
+    {
+        server.ExpireTokens();
+        Api::Swagger::UsersApi().ApiV1UsersCurrentGetAsync();
+        robot->WaitUntil("a renewal", [this] {
+            const auto renewals = server.Https().Requests("POST /api/v1/Login/refresh");
+            return !renewals.empty() && renewals.back().status == 200;
+        });
+        robot->Settle();
+        EXPECT_TRUE(Authentication().IsLoggedIn());
+    }
 
     Server::Account Known() { return server.AccountOf(account); }
 
@@ -230,6 +245,33 @@ TEST_F(AccountTest, ANewPasswordBehindACodeHoldsForTheNextLogin)
     LoginPlayer::OpenLoginPage(*robot, true);
     LoginPlayer::LogIn(*robot, {account, wanted});
     WaitForHome();
+}
+
+TEST_F(AccountTest, AChangedAddressKeepsTheLogin)
+{
+    StartAsCitizen();
+    Open("settings");
+    SendAddress(account = "erika@example.net");
+    EnterMailedCode();
+    robot->WaitFor("account_settings_email_changed_text");
+    // The server sends a new session token along.
+    const QString change = server.Https().Requests("PUT .*/profile").back().headers.value("authorization");
+    EXPECT_EQ(change.left(7), "Bearer ");
+    EXPECT_NE(change, "Bearer " + Settings::User().SessionToken());
+    EXPECT_NE(Settings::User().RefreshToken(), "");
+    Photograph("address-changed");
+    robot->Tap("btn_ok");
+    robot->WaitFor("account_setting_edit_email_message");
+    EXPECT_EQ(Known().email, account);
+    EXPECT_EQ(homeRequests, 0);
+    GoBack();
+    robot->WaitFor(Target::Text(account).Within(Target::Content("SettingsButton")));
+
+    CloseApp();
+    Launch();
+    WaitForHome();
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), IsEmpty());
+    ExpectRenewalAfter401();
 }
 
 TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)

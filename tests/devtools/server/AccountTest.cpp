@@ -121,7 +121,10 @@ TEST_F(AccountTest, SensitiveChangesNeedAFreshCode)
 
     EXPECT_EQ(EnterCode(RequestCode()), "200");
     EXPECT_EQ(Send("PUT", "Users/current/password", password).status, 204);
-    EXPECT_EQ(Send("PUT", "Subjects/current/profile", address).body, address);
+    const Json moved = Send("PUT", "Subjects/current/profile", address).body;
+    EXPECT_EQ(moved["email"], address["email"]);
+    UseToken(moved["jwt"]);
+    EXPECT_EQ(Get("Users/current")["email"], address["email"]);
     EXPECT_FALSE(server.AccountOf("moved@example.org").isEmailVerified);
     EXPECT_EQ(LogIn(Citizen, "Other-5678").status, 401);
     EXPECT_TRUE(server.AccountOf("moved@example.org").HasPassword("Other-5678"));

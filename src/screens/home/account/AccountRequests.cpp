@@ -7,6 +7,7 @@
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/accounts/UsersApi.h"
+#include "rest/records/accounts/Login.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
@@ -26,22 +27,25 @@ void ShowEmailChangedPopup(const QString& headerKey, const QString& textKey)
         headerKey, Loca::Get(textKey, "mailAddress", RichTextTags::Escape(Settings::NonPersistent().Email())));
 }
 
-void AdoptAddress(const QString& email)
+void AdoptAddress(const QString& email, const QString& newToken)
 {
     NonPersistentSettings& profile = Settings::NonPersistent();
     if (profile.LoginName() == profile.Email())
         profile.SetLoginName(email);
     profile.SetEmail(email);
     Settings::User().SetIsEmailVerified(false);
-    // They were issued for the old address. The header's token serves until it expires.
-    Settings::User().SetSessionToken({});
-    Settings::User().SetRefreshToken({});
+    // The login goes on, and the next start and the next renewal need its tokens. A backend that issues a new
+    // session token for the new address sends it along.
+    if (!newToken.isEmpty()) {
+        AuthenticationObserver::Instance().SwapTokens(JWTResponse(
+            std::nullopt, newToken, std::nullopt, std::nullopt, std::nullopt, Settings::User().RefreshToken()));
+    }
 }
 
 void SendNewAddress(const QString& newMail, const std::function<void(bool)>& onDone)
 {
     const auto changed = [newMail, onDone](const std::optional<SubjectProfile>& reply) {
-        AdoptAddress(reply ? reply->Email().value_or(newMail) : newMail);
+        AdoptAddress(reply ? reply->Email().value_or(newMail) : newMail, reply ? reply->Jwt().value_or("") : "");
         onDone(true);
         ShowEmailChangedPopup("account_setting_email_changed_header", "account_settings_email_changed_text");
     };
