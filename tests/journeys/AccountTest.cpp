@@ -5,6 +5,9 @@
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/UsersApi.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace Quorvane::Veltaro {
 namespace {
 
@@ -286,10 +289,21 @@ TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)
     robot->Tap("btn_send_confirmation");
     Dismiss("account_setting_email_confirmation_sent_text");
 
-    robot->Tap("btn_delete_account");
-    robot->Tap(Target("btn_delete_account").Within(Target::Screen("SystemPopup")));
-    robot->Tap("btn_yes");
-    Dismiss("popup_email_confirmation_requested_text");
+    // The user data may have left the name out.
+    for (const bool isNameKnown : {true, false}) {
+        Settings::NonPersistent().SetLoginName({});
+        server.Https().ClearRequests();
+        if (!isNameKnown)
+            server.Https().Inject(Fault::Fail(403).On("GET .*/Users/current").Times(1));
+        robot->Tap("btn_delete_account");
+        robot->Tap(Target("btn_delete_account").Within(Target::Screen("SystemPopup")));
+        robot->Tap("btn_yes");
+        Dismiss("popup_email_confirmation_requested_text");
+        const QJsonObject body =
+            QJsonDocument::fromJson(server.Https().Requests("email-confirmation").back().body).object();
+        EXPECT_EQ(body.contains("userName"), isNameKnown);
+        EXPECT_EQ(body.value("userName").toString(), isNameKnown ? account : "");
+    }
     EXPECT_THAT(Requests("/code"), IsEmpty());
     GoBack();
 

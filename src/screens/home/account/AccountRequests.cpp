@@ -82,13 +82,26 @@ void LoadEmailVerification(std::function<void(bool)> onAnswered)
     WaitingIndicator::SetHidden(wasHidden);
 }
 
+void LoadLoginName(Action then)
+{
+    const auto answered = Bind(Session(), [then](const std::optional<UserInfoResponse>& user = {}) {
+        if (user && !user->UserName().value_or("").isEmpty())
+            Settings::NonPersistent().SetLoginName(*user->UserName());
+        then();
+    });
+    Swagger::UsersApi().ApiV1UsersCurrentGetAsync(answered, answered);
+}
+
 void SendConfirmationLink(Action onSent)
 {
     const auto failed = [] {
         SystemPopupLayout::CreateError("popup_data_collection_title", "popup_email_confirmation_fail");
     };
-    Swagger::UsersApi().ApiV1UsersEmailConfirmationPostAsync(ConfirmEmailRequest(Settings::NonPersistent().LoginName()),
-        Bind(Session(), std::move(onSent)), Bind(Session(), failed));
+    // Without a name the backend takes the caller's account. An empty one would name none.
+    const QString name = Settings::NonPersistent().LoginName();
+    Swagger::UsersApi().ApiV1UsersEmailConfirmationPostAsync(
+        ConfirmEmailRequest(name.isEmpty() ? std::nullopt : std::optional(name)), Bind(Session(), std::move(onSent)),
+        Bind(Session(), failed));
 }
 
 void ChangeEmailAddress(const QString& newMail, std::function<void(bool)> onDone)
