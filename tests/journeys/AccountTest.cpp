@@ -369,6 +369,11 @@ TEST_F(AccountTest, TheMenuLeadsToLanguageQuestionsInformationAndLogout)
 
 TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
 {
+    // Only citizen scientists confirm their address.
+    server.Change(account, [](Server::Account& known) {
+        known.email = "demo@example.org";
+        known.isEmailVerified = false;
+    });
     StartAtHome();
     robot->Tap(Target::Part("OptionsButton"));
     robot->WaitFor("info_imprint_title");
@@ -386,6 +391,7 @@ TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
     robot->Tap("account_bugreport_title");
     Dismiss("popup_contact_fail_text");
     robot->Tap("account_bugreport_title");
+    EXPECT_FALSE(Robot::Sees("account_setting_email_not_verified"));
     robot->Tap("btn_send");
     Dismiss("bug_report_sent_text");
     EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(), ContainsRegex("^_\\S+@\\S+ wrote:"));

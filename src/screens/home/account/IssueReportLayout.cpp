@@ -29,9 +29,10 @@ IssueReportLayout::IssueReportLayout(bool isCitizenScience, const QString& conta
         FormPage::AddField(*this, Globals::Contents::InputFieldMultiline, "account_bugreport_placeholder");
     AddSpace();
     _sendButton = AddButton("btn_send", [this, sender, field] { Send(sender, FormPage::TextOf(*field)); });
-    const ContentDataPtr line = AddEmailVerificationText();
+    // Only citizen scientists confirm their address. A study participant's report goes to the study's contact.
+    const ContentDataPtr line = isCitizenScience ? AddEmailVerificationText() : nullptr;
     _sendButton->SetInteractible(!line);
-    if (line && isCitizenScience)
+    if (line)
         WatchEmailVerification(line);
 }
 
