@@ -82,9 +82,19 @@ TEST_F(RegistrationTest, ANewcomerRegistersAndGivesAName)
     robot->Tap("btn_continue");
     WaitForHome();
 
+    // The registration carries the terms that were ticked for it, so the next login asks for none.
     const Server::Account known = server.AccountOf(Newcomer.login);
     EXPECT_EQ(known.name, "Erna");
+    EXPECT_EQ(known.legalTermsVersion, "1.0");
     EXPECT_EQ(known.securityTermsVersion, "1.0");
+    EXPECT_THAT(Requests("accept-terms"), IsEmpty());
+
+    robot->Tap("account_short_text");
+    robot->Tap("btn_logout");
+    robot->Tap("btn_yes");
+    LoginPlayer::OpenLoginPage(*robot, true);
+    LoginPlayer::LogIn(*robot, Newcomer);
+    WaitForHome();
     EXPECT_THAT(Requests("accept-terms"), IsEmpty());
 }
 
