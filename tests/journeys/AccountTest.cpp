@@ -172,7 +172,7 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     robot->Tap("btn_send");
     Dismiss("bug_report_sent_text");
     EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(),
-        StartsWith(R"(_erna@example.net wrote::_ \\ {quote}It {0} broke{quote} \\  \\ _Session Information:_)"));
+        StartsWith(R"(_erna@example.net wrote:_ \\ {quote}It {0} broke{quote} \\  \\ _Session Information:_)"));
     const QString log = server.ReadFile("bug-reports/1/log.txt");
     EXPECT_TRUE(log.contains("APP STARTED"));
     for (const QString& secret : codes + QStringList{firstPassword, secondPassword, token, "Bearer"})
@@ -394,7 +394,7 @@ TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
     EXPECT_FALSE(Robot::Sees("account_setting_email_not_verified"));
     robot->Tap("btn_send");
     Dismiss("bug_report_sent_text");
-    EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(), ContainsRegex("^_\\S+@\\S+ wrote:"));
+    EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(), ContainsRegex("^_\\S+@\\S+ wrote:_ "));
 
     // The page stays while the data is refreshed for the request.
     robot->Tap("info_data_collection_title");

@@ -54,7 +54,8 @@ void IssueReportLayout::Send(const QString& sender, const QString& text)
 {
     using namespace BugReportFormatter;
     QString report;
-    AddSection(report, sender + " wrote:", text);
+    // The section puts the colon after its title.
+    AddSection(report, sender + " wrote", text);
     AddNewLines(report, 2);
     AddSessionInfo(report);
     AddNewLines(report, 2);
