@@ -2,6 +2,11 @@
 #include "devtools/robot/players/Pickers.h"
 #include "host/controls/Toggle.h"
 #include "journeys/HomeJourney.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/UsersApi.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -39,9 +44,15 @@ protected:
         LoginPlayer::EnterCode(*robot, codes.back());
     }
 
+    /// From the personal settings.
     void ChangePassword(const QString& present, const QString& wanted)
     {
         robot->Tap("account_setting_password");
+        EnterPasswords(present, wanted);
+    }
+
+    void EnterPasswords(const QString& present, const QString& wanted)
+    {
         robot->WaitFor("change_password_text");
         robot->Fill(Field(0), present);
         robot->Fill(Field(1), wanted);
@@ -78,6 +89,21 @@ protected:
     {
         for (robot->Settle(); !Robot::Sees("account_short_text"); robot->Settle())
             GoBack();
+    }
+
+    QString TextOf(const Target& field) { return robot->WaitFor(field).GetComponent<InputField>()->Text(); }
+
+    /// Has the backend refuse the token, and waits until a renewal has made up for that.
+    void ExpectRenewalAfter401()
+    {
+        server.ExpireTokens();
+        Api::Swagger::UsersApi().ApiV1UsersCurrentGetAsync();
+        robot->WaitUntil("a renewal", [this] {
+            const auto renewals = server.Https().Requests("POST /api/v1/Login/refresh");
+            return !renewals.empty() && renewals.back().status == 200;
+        });
+        robot->Settle();
+        EXPECT_TRUE(Authentication().IsLoggedIn());
     }
 
     Server::Account Known() { return server.AccountOf(account); }
@@ -120,14 +146,16 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     EXPECT_EQ(Known().name, nickname);
 
     ChangePassword(firstPassword, secondPassword);
+    robot->WaitFor("account_setting_password");
     const QString token = Settings::User().SessionToken();
-    Open("settings");
     EXPECT_TRUE(Known().HasPassword(secondPassword));
     SendAddress(account = "erna@example.net");
     EnterMailedCode();
     Dismiss("account_settings_email_changed_text");
+    robot->WaitFor("account_setting_edit_email_message");
     EXPECT_FALSE(Known().isEmailVerified);
     server.FollowMailedLink();
+    GoHome();
 
     Open("notifications");
     robot->Tap("account_settings_notifications_enabled");
@@ -144,7 +172,7 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     robot->Tap("btn_send");
     Dismiss("bug_report_sent_text");
     EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(),
-        StartsWith(R"(_erna@example.net wrote::_ \\ {quote}It {0} broke{quote} \\  \\ _Session Information:_)"));
+        StartsWith(R"(_erna@example.net wrote:_ \\ {quote}It {0} broke{quote} \\  \\ _Session Information:_)"));
     const QString log = server.ReadFile("bug-reports/1/log.txt");
     EXPECT_TRUE(log.contains("APP STARTED"));
     for (const QString& secret : codes + QStringList{firstPassword, secondPassword, token, "Bearer"})
@@ -165,19 +193,29 @@ TEST_F(AccountTest, WhatTheBackendRefusesIsToldAndChangesNothing)
     SendAddress("taken@example.org");
     EnterMailedCode();
     Dismiss("error_code_EmailAlreadyTaken");
+    robot->WaitFor("account_setting_edit_email_message");
     EXPECT_EQ(Settings::NonPersistent().Email(), Citizen);
     EXPECT_NE(Settings::User().RefreshToken(), "");
+    GoBack();
 
-    Open("settings");
     ChangePassword("Wrong-11x", "Second-43y");
     Dismiss("changed_to_old_password_text");
+    robot->WaitFor("change_password_text");
+    EXPECT_EQ(TextOf(Field(0)), "Wrong-11x");
+    EXPECT_EQ(TextOf(Field(1)), "");
+    EXPECT_EQ(TextOf(Field(2)), "");
+    EXPECT_FALSE(IsEnabled("btn_save_changes"));
+    Photograph("password-refused");
     EXPECT_TRUE(Known().HasPassword(Password));
+    GoBack();
 
     server.Https().Inject(Refusal.On("DELETE .*/Subjects/current|PUT .*/notifications|bug-report"));
-    Open("settings");
     DeleteAccount();
     Dismiss("popup_message_account_not_deleted");
+    robot->WaitFor("account_setting_email");
     EXPECT_TRUE(Authentication().IsLoggedIn());
+    EXPECT_EQ(homeRequests, 0);
+    GoHome();
 
     Open("notifications");
     robot->Tap("account_settings_notifications_enabled");
@@ -192,6 +230,53 @@ TEST_F(AccountTest, WhatTheBackendRefusesIsToldAndChangesNothing)
     EXPECT_EQ(robot->WaitFor(Field()).GetComponent<InputField>()->Text(), "It broke");
 }
 
+TEST_F(AccountTest, ANewPasswordBehindACodeHoldsForTheNextLogin)
+{
+    const QString wanted = "Second-43y";
+    StartAsCitizen();
+    Open("settings");
+    ChangePassword(Password, wanted);
+    robot->WaitFor("account_setting_password");
+    Photograph("password-changed");
+    EXPECT_TRUE(Known().HasPassword(wanted));
+    EXPECT_EQ(homeRequests, 0);
+
+    GoHome();
+    robot->Tap("account_short_text");
+    robot->Tap("btn_logout");
+    robot->Tap("btn_yes");
+    LoginPlayer::OpenLoginPage(*robot, true);
+    LoginPlayer::LogIn(*robot, {account, wanted});
+    WaitForHome();
+}
+
+TEST_F(AccountTest, AChangedAddressKeepsTheLogin)
+{
+    StartAsCitizen();
+    Open("settings");
+    SendAddress(account = "erika@example.net");
+    EnterMailedCode();
+    robot->WaitFor("account_settings_email_changed_text");
+    // The server sends a new session token along.
+    const QString change = server.Https().Requests("PUT .*/profile").back().headers.value("authorization");
+    EXPECT_EQ(change.left(7), "Bearer ");
+    EXPECT_NE(change, "Bearer " + Settings::User().SessionToken());
+    EXPECT_NE(Settings::User().RefreshToken(), "");
+    Photograph("address-changed");
+    robot->Tap("btn_ok");
+    robot->WaitFor("account_setting_edit_email_message");
+    EXPECT_EQ(Known().email, account);
+    EXPECT_EQ(homeRequests, 0);
+    GoBack();
+    robot->WaitFor(Target::Text(account).Within(Target::Content("SettingsButton")));
+
+    CloseApp();
+    Launch();
+    WaitForHome();
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), IsEmpty());
+    ExpectRenewalAfter401();
+}
+
 TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)
 {
     StartAsCitizen(false);
@@ -204,10 +289,21 @@ TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)
     robot->Tap("btn_send_confirmation");
     Dismiss("account_setting_email_confirmation_sent_text");
 
-    robot->Tap("btn_delete_account");
-    robot->Tap(Target("btn_delete_account").Within(Target::Screen("SystemPopup")));
-    robot->Tap("btn_yes");
-    Dismiss("popup_email_confirmation_requested_text");
+    // The user data may have left the name out.
+    for (const bool isNameKnown : {true, false}) {
+        Settings::NonPersistent().SetLoginName({});
+        server.Https().ClearRequests();
+        if (!isNameKnown)
+            server.Https().Inject(Fault::Fail(403).On("GET .*/Users/current").Times(1));
+        robot->Tap("btn_delete_account");
+        robot->Tap(Target("btn_delete_account").Within(Target::Screen("SystemPopup")));
+        robot->Tap("btn_yes");
+        Dismiss("popup_email_confirmation_requested_text");
+        const QJsonObject body =
+            QJsonDocument::fromJson(server.Https().Requests("email-confirmation").back().body).object();
+        EXPECT_EQ(body.contains("userName"), isNameKnown);
+        EXPECT_EQ(body.value("userName").toString(), isNameKnown ? account : "");
+    }
     EXPECT_THAT(Requests("/code"), IsEmpty());
     GoBack();
 
@@ -254,7 +350,9 @@ TEST_F(AccountTest, TheMenuLeadsToLanguageQuestionsInformationAndLogout)
     robot->Tap("btn_data_collection");
     EnterMailedCode();
     Dismiss("popup_data_collection_text");
+    robot->WaitFor("info_data_collection_cs_text");
     EXPECT_EQ(server.Mails().back().subject, "Your data");
+    GoHome();
 
     const QString other = language == "de-DE" ? "en-US" : "de-DE";
     Open("settings");
@@ -271,6 +369,11 @@ TEST_F(AccountTest, TheMenuLeadsToLanguageQuestionsInformationAndLogout)
 
 TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
 {
+    // Only citizen scientists confirm their address.
+    server.Change(account, [](Server::Account& known) {
+        known.email = "demo@example.org";
+        known.isEmailVerified = false;
+    });
     StartAtHome();
     robot->Tap(Target::Part("OptionsButton"));
     robot->WaitFor("info_imprint_title");
@@ -288,14 +391,32 @@ TEST_F(AccountTest, AStudyParticipantsOptionsLeadToTheirStudy)
     robot->Tap("account_bugreport_title");
     Dismiss("popup_contact_fail_text");
     robot->Tap("account_bugreport_title");
+    EXPECT_FALSE(Robot::Sees("account_setting_email_not_verified"));
     robot->Tap("btn_send");
     Dismiss("bug_report_sent_text");
-    EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(), ContainsRegex("^_\\S+@\\S+ wrote:"));
+    EXPECT_THAT(server.ReadFile("bug-reports/1/description.txt").toStdString(), ContainsRegex("^_\\S+@\\S+ wrote:_ "));
+
+    // The page stays while the data is refreshed for the request.
+    robot->Tap("info_data_collection_title");
+    robot->Tap("btn_data_collection");
+    robot->WaitFor("popup_data_collection_text");
+    Photograph("data-requested");
+    robot->Tap("btn_ok");
+    robot->WaitFor("info_data_collection_study_text");
+    EXPECT_EQ(server.Mails().back().subject, "Your data");
+    EXPECT_EQ(homeRequests, 0);
+    GoBack();
 
     server.Https().Inject(Fault::Fail(404, R"({"errors": []})").On("request-user-data"));
     robot->Tap("info_data_collection_title");
     robot->Tap("btn_data_collection");
     robot->WaitFor("popup_data_collection_error_no_email_study");
+    robot->Tap("btn_ok");
+    robot->WaitFor("info_data_collection_study_text");
+    GoBack();
+    GoBack();
+    robot->WaitFor(Box);
+    EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::WelcomeScreen);
 }
 
 TEST_F(AccountTest, AKeyStoreThatFailsOnceResetsTheAppOnce)

@@ -1,3 +1,4 @@
+#include "app/WaitingIndicator.h"
 #include "journeys/FlowJourney.h"
 #include "screens/flow/onboarding/SettingsAndOnboarding.h"
 
@@ -81,10 +82,54 @@ TEST_F(RegistrationTest, ANewcomerRegistersAndGivesAName)
     robot->Tap("btn_continue");
     WaitForHome();
 
+    // The registration carries the terms that were ticked for it, so the next login asks for none.
     const Server::Account known = server.AccountOf(Newcomer.login);
     EXPECT_EQ(known.name, "Erna");
+    EXPECT_EQ(known.legalTermsVersion, "1.0");
     EXPECT_EQ(known.securityTermsVersion, "1.0");
     EXPECT_THAT(Requests("accept-terms"), IsEmpty());
+
+    robot->Tap("account_short_text");
+    robot->Tap("btn_logout");
+    robot->Tap("btn_yes");
+    LoginPlayer::OpenLoginPage(*robot, true);
+    LoginPlayer::LogIn(*robot, Newcomer);
+    WaitForHome();
+    EXPECT_THAT(Requests("accept-terms"), IsEmpty());
+}
+
+TEST_F(RegistrationTest, ASecondTapRegistersNoSecondAccount)
+{
+    const QString joining = "POST /api/v1/Subjects/citizen-science";
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, true);
+    robot->Tap("btn_register");
+    robot->WaitFor("register_email_text");
+    robot->Fill(Field(), Newcomer.login);
+    robot->Tap("btn_continue");
+    robot->WaitFor("register_password_text");
+    robot->Fill(Field(), Newcomer.password);
+    robot->Tap("btn_continue");
+    LoginPlayer::TickAllTerms(*robot);
+
+    // As after a refused connection, no waiting indicator covers the button.
+    WaitingIndicator::SetHidden(true);
+    server.Https().Inject(Fault::Hold().On(joining));
+    robot->Pace().SetWaitsForNetwork(false);
+    robot->Tap("btn_register_now");
+    robot->WaitUntil("the registration", [&] { return !Requests(joining).isEmpty(); });
+    robot->Tap("btn_register_now");
+    robot->LetTimePass(1);
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    WaitingIndicator::SetHidden(false);
+
+    robot->WaitFor("registration_complete_popup_text");
+    robot->LetTimePass(2);
+    EXPECT_THAT(Requests(joining), SizeIs(1));
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+    robot->Tap("btn_ok");
+    PlayToHome();
 }
 
 TEST_F(RegistrationTest, ASkippedNameIsNotAskedForAgain)

@@ -45,6 +45,22 @@ TEST_F(TermsTest, TheFirstTermsNeedEveryTickAndKeepThemWhileOneIsRead)
     EXPECT_EQ(Settings::User().LocallyAcceptedSecurityTermsVersion(), "1.0");
 }
 
+TEST_F(TermsTest, ACitizenScientistWhoNeverAcceptedTheTermsGetsTheFirstPage)
+{
+    account = Citizen;
+    // Before the onboarding, and after it.
+    for (int launch = 0; launch < 2; ++launch) {
+        LaunchHavingAccepted("", "");
+        robot->WaitFor("accept_terms_title");
+        EXPECT_FALSE(Robot::Sees("btn_reaccept_legal_terms_agree"));
+        LoginPlayer::TickAllTerms(*robot);
+        robot->Tap("btn_continue");
+        WaitForHome();
+        EXPECT_EQ(server.AccountOf(account).legalTermsVersion, "1.0");
+        EXPECT_EQ(server.AccountOf(account).securityTermsVersion, "1.0");
+    }
+}
+
 TEST_F(TermsTest, AMalformedVersionWasNeverAcceptedAndDecliningLogsOut)
 {
     LaunchHavingAccepted("1.0", "latest");

@@ -2,6 +2,7 @@
 #include "app/WaitingIndicator.h"
 #include "host/values/WallClock.h"
 #include "journeys/FlowJourney.h"
+#include "rest/client/Configuration.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -47,6 +48,11 @@ TEST_F(TwoFactorTest, AWrongCodeCanBePutRight)
     robot->WaitUntilGone(Target::Screen("2FAPopup"));
     EXPECT_EQ(outcome, "valid");
     EXPECT_NE(Settings::User().SessionToken(), oldToken);
+    // Only the tokens change: the screen that asked for the code stays.
+    EXPECT_EQ(Api::Configuration::Default()->DefaultHeader().at("Authorization"),
+        "Bearer " + Settings::User().SessionToken());
+    robot->LetTimePass(1);
+    EXPECT_EQ(homeRequests, 0);
 }
 
 TEST_F(TwoFactorTest, AnExpiredCodeIsReplaced)

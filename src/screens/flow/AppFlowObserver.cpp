@@ -72,7 +72,8 @@ void AppFlowObserver::UserLoggedIn()
         SettingsAndOnboarding::ShowSpecialLanguageSelection(
             languages, isCitizenScience, Bind(this, [this] { UserLoggedIn(); }));
     else if (isCitizenScience && !(user.AcceptedLegalTerms() && user.AcceptedSecurityTerms()))
-        TriggerLegalTermsCheck();
+        // Terms that were never accepted have not changed for the participant: the onboarding's first page asks.
+        IsFirstLogin() ? StartOnboarding() : TriggerLegalTermsCheck();
     else if (NeedsOnboarding())
         StartOnboarding();
     else if (!user.HasTerms())

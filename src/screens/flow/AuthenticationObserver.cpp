@@ -156,6 +156,14 @@ void AuthenticationObserver::LoginSucceeded(
     });
 }
 
+bool AuthenticationObserver::SwapTokens(const std::optional<JWTResponse>& reply)
+{
+    if (!HasToken(reply))
+        return false;
+    UseTokens(*reply->Token(), reply->RefreshToken().value_or(""), reply->UserId());
+    return true;
+}
+
 void AuthenticationObserver::UseTokens(const QString& token, const QString& refreshToken, std::optional<int> userId)
 {
     Configuration::Default()->AddDefaultHeader(HEADER_KEY_AUTH, "Bearer " + token);

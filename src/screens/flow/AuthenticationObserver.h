@@ -28,6 +28,9 @@ public:
     bool AcceptLogin(const std::optional<Api::JWTResponse>& reply, bool updateUserData);
     /// The part of a logout that needs no backend. It ends with UserLoggedOut, upon which the first page shows.
     void EndLocalLogin();
+    /// Takes the reply's tokens for every later request, and changes nothing else: no page is rebuilt and no data
+    /// loaded. False, with nothing changed, when the reply holds no token.
+    bool SwapTokens(const std::optional<Api::JWTResponse>& reply);
 
     /// UserDataUpdated and then the callback follow. A participant whose data cannot be loaded is logged out.
     void UpdateUserData(bool updateProfile, Action callback = {});

@@ -94,6 +94,11 @@ TEST_F(AccountTest, RegistersConfirmsAndGoesOnToTheNextStudy)
     LogIn(Register("new+1@example.org").body["userName"]);
     EXPECT_EQ(Get("Subjects/user-name/new+1@example.org")["exists"], true);
     EXPECT_EQ(Get("Users/current")["isEmailVerified"], false);
+    // A new link goes to the caller's own address, whether or not the caller names itself.
+    for (const auto& [name, outcome] :
+        {std::pair{Json{{"userName", ""}}, "404 NotFound"}, {Json{{"userName", "demo"}}, "404 NotFound"},
+            {Json::object(), "204"}, {Json{{"userName", "new+1@example.org"}}, "204"}})
+        EXPECT_EQ(Send("POST", "Users/email-confirmation", name).Text(), outcome) << name.dump();
     server.FollowMailedLink();
     EXPECT_EQ(Get("Users/current")["isEmailVerified"], true);
 
@@ -121,7 +126,10 @@ TEST_F(AccountTest, SensitiveChangesNeedAFreshCode)
 
     EXPECT_EQ(EnterCode(RequestCode()), "200");
     EXPECT_EQ(Send("PUT", "Users/current/password", password).status, 204);
-    EXPECT_EQ(Send("PUT", "Subjects/current/profile", address).body, address);
+    const Json moved = Send("PUT", "Subjects/current/profile", address).body;
+    EXPECT_EQ(moved["email"], address["email"]);
+    UseToken(moved["jwt"]);
+    EXPECT_EQ(Get("Users/current")["email"], address["email"]);
     EXPECT_FALSE(server.AccountOf("moved@example.org").isEmailVerified);
     EXPECT_EQ(LogIn(Citizen, "Other-5678").status, 401);
     EXPECT_TRUE(server.AccountOf("moved@example.org").HasPassword("Other-5678"));

@@ -73,10 +73,14 @@ Reply ChangeProfile(const Call& call)
 {
     const Json body = call.Body(R"({"name?": "text", "email?": "email"})");
     Account& user = call.User();
-    if (const QString email = body.value("email", user.email); email != user.email)
+    Json profile = Json::object();
+    if (const QString email = body.value("email", user.email); email != user.email) {
         ChangeEmail(call, email);
+        // As a backend whose tokens name the address would: the login goes on under a new one.
+        profile["jwt"] = Logins::IssueTokens(call.caller).token;
+    }
     user.name = body.value("name", user.name);
-    return call.Ok(Profile(user));
+    return call.Ok(Merged(Profile(user), profile));
 }
 
 Reply ChangeNotifications(const Call& call)

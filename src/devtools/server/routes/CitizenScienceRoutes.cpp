@@ -78,8 +78,10 @@ Reply FollowLink(const Call& call, Secret Account::*link, const std::function<QS
 
 Reply ResendConfirmation(const Call& call)
 {
-    const Json body = call.Body(R"({"userName": "text"})");
-    if (call.backend.state.Find(body["userName"]) != &call.User() || call.User().email.isEmpty())
+    // Without a name, the caller's own address is meant.
+    const Json body = call.Body(R"({"userName?": "text"})");
+    const bool namesOther = body.contains("userName") && call.backend.state.Find(body["userName"]) != &call.User();
+    if (namesOther || call.User().email.isEmpty())
         throw Refusal::NotFound("address");
     MailConfirmationLink(call.backend, call.User());
     return Call::Done();

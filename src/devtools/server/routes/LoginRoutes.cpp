@@ -44,7 +44,7 @@ Reply LogOut(const Call& call)
     return Call::Done();
 }
 
-// The two code routes go by the header. The tokens in their bodies are empty after a change of address.
+// The two code routes go by the header, not by the tokens in their bodies.
 Reply SendCode(const Call& call)
 {
     call.Body(R"({"jwt": "text", "refreshToken": "text"})");

@@ -73,8 +73,10 @@ bool OnBoardingRoutineRunning()
 
 bool NeedsLegalAcceptance()
 {
+    // The page asks for both documents, and a participant who never accepted the second has not seen it change.
     return Terms::IsOlder(
-        Terms::RemotelyAccepted(Terms::Type::TermsAndConditions), Settings::AppInfo().LegalTermsVersion());
+               Terms::RemotelyAccepted(Terms::Type::TermsAndConditions), Settings::AppInfo().LegalTermsVersion())
+        || !Terms::IsVersion(Terms::RemotelyAccepted(Terms::Type::SecurityTerms));
 }
 
 Step ShowLegalAcceptance()

@@ -134,8 +134,13 @@ void ShowLegalTermsLayout(const QString& email, const QString& password)
         .terms = LegalTermsLayout::CitizenScienceTerms(),
         .isStudy = false,
         .continueButtonText = "btn_register_now",
+        // A second tap would ask for a second account, whose refusal would log the first one out. Whatever the
+        // outcome of the first, this page is not shown again.
         .onLegalTermsAccepted =
-            [=] { AuthenticationObserver::Instance().StartRoutine(RegistrationRoutine(email, password)); },
+            [=, isRegistering = std::make_shared<bool>(false)] {
+                if (!std::exchange(*isRegistering, true))
+                    AuthenticationObserver::Instance().StartRoutine(RegistrationRoutine(email, password));
+            },
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/settings/Settings.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/LoginApi.h"
+#include "screens/flow/AuthenticationObserver.h"
 #include "ui/kit/base/LayoutConstants.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
@@ -109,9 +110,8 @@ void TwoFactorAuth::ContinueClicked(const Action& continueAction)
 
 void TwoFactorAuth::CodeValid(const JWTResponse& reply, const Action& continueAction)
 {
-    Settings::User().SetSessionToken(*reply.Token());
-    Settings::User().SetRefreshToken(reply.RefreshToken().value_or(""));
-    Broadcast(this, AppCycleEvents::RequestLoginRenewal);
+    // The page whose action the code guards stays, and shows how that action went.
+    AuthenticationObserver::Instance().SwapTokens(reply);
     ClosePopup();
     if (continueAction)
         continueAction();

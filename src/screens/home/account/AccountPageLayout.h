@@ -23,7 +23,7 @@ protected:
     /// Asks the backend, and takes the line away if the address is confirmed by now.
     void UpdateEmailVerificationText(const ContentDataPtr& line, std::function<void(bool)> onUpdateReceived = {});
 
-    /// `onChange` also runs if this page is gone by then, as it is after a two-factor code.
+    /// `onChange` also runs if this page is gone by then.
     void TriggerChangeEmailAddress(const ContentData& field, Action onChange);
     /// Does nothing once the participant has left the page.
     void NavigateBack();

@@ -7,6 +7,7 @@
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/accounts/UsersApi.h"
+#include "rest/records/accounts/Login.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
@@ -26,25 +27,27 @@ void ShowEmailChangedPopup(const QString& headerKey, const QString& textKey)
         headerKey, Loca::Get(textKey, "mailAddress", RichTextTags::Escape(Settings::NonPersistent().Email())));
 }
 
-void AdoptAddress(const QString& email)
+void AdoptAddress(const QString& email, const QString& newToken)
 {
     NonPersistentSettings& profile = Settings::NonPersistent();
     if (profile.LoginName() == profile.Email())
         profile.SetLoginName(email);
     profile.SetEmail(email);
     Settings::User().SetIsEmailVerified(false);
-    // They were issued for the old address. The header's token serves until it expires.
-    Settings::User().SetSessionToken({});
-    Settings::User().SetRefreshToken({});
+    // The login goes on, and the next start and the next renewal need its tokens. A backend that issues a new
+    // session token for the new address sends it along.
+    if (!newToken.isEmpty()) {
+        AuthenticationObserver::Instance().SwapTokens(JWTResponse(
+            std::nullopt, newToken, std::nullopt, std::nullopt, std::nullopt, Settings::User().RefreshToken()));
+    }
 }
 
 void SendNewAddress(const QString& newMail, const std::function<void(bool)>& onDone)
 {
     const auto changed = [newMail, onDone](const std::optional<SubjectProfile>& reply) {
-        AdoptAddress(reply ? reply->Email().value_or(newMail) : newMail);
+        AdoptAddress(reply ? reply->Email().value_or(newMail) : newMail, reply ? reply->Jwt().value_or("") : "");
         onDone(true);
         ShowEmailChangedPopup("account_setting_email_changed_header", "account_settings_email_changed_text");
-        Broadcast("AccountSettingsObserver", AppCycleEvents::RequestLoginRenewal);
     };
     const QString nickname = Settings::NonPersistent().Nickname();
     Swagger::SubjectsApi().ApiV1SubjectsCurrentProfilePutAsync(
@@ -79,13 +82,26 @@ void LoadEmailVerification(std::function<void(bool)> onAnswered)
     WaitingIndicator::SetHidden(wasHidden);
 }
 
+void LoadLoginName(Action then)
+{
+    const auto answered = Bind(Session(), [then](const std::optional<UserInfoResponse>& user = {}) {
+        if (user && !user->UserName().value_or("").isEmpty())
+            Settings::NonPersistent().SetLoginName(*user->UserName());
+        then();
+    });
+    Swagger::UsersApi().ApiV1UsersCurrentGetAsync(answered, answered);
+}
+
 void SendConfirmationLink(Action onSent)
 {
     const auto failed = [] {
         SystemPopupLayout::CreateError("popup_data_collection_title", "popup_email_confirmation_fail");
     };
-    Swagger::UsersApi().ApiV1UsersEmailConfirmationPostAsync(ConfirmEmailRequest(Settings::NonPersistent().LoginName()),
-        Bind(Session(), std::move(onSent)), Bind(Session(), failed));
+    // Without a name the backend takes the caller's account. An empty one would name none.
+    const QString name = Settings::NonPersistent().LoginName();
+    Swagger::UsersApi().ApiV1UsersEmailConfirmationPostAsync(
+        ConfirmEmailRequest(name.isEmpty() ? std::nullopt : std::optional(name)), Bind(Session(), std::move(onSent)),
+        Bind(Session(), failed));
 }
 
 void ChangeEmailAddress(const QString& newMail, std::function<void(bool)> onDone)

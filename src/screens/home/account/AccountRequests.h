@@ -11,7 +11,9 @@ namespace Quorvane::Veltaro::AccountRequests {
 void LoadProfile(Action onLoaded, Action onFailed = {});
 /// Asks without a waiting indicator whether the address is confirmed, and stores that. A failure gives false.
 void LoadEmailVerification(std::function<void(bool isVerified)> onAnswered);
-/// A failure shows a popup.
+/// Stores the account's name, which the user data may have lacked. `then` follows either way.
+void LoadLoginName(Action then);
+/// Under the account's name, or under none if that is unknown. A failure shows a popup.
 void SendConfirmationLink(Action onSent);
 
 /// Changes the address, after a two-factor code if the present one is confirmed. For the present address it only has

@@ -104,7 +104,7 @@ void AccountSettingsObserver::RequestValidationLink()
         });
     };
     if (Settings::NonPersistent().LoginName().isEmpty())
-        AccountRequests::LoadProfile(request, request);
+        AccountRequests::LoadLoginName(request);
     else
         request();
 }

@@ -56,7 +56,6 @@ void EditPasswordLayout::Save()
     if (!Validate())
         return LogError("EditPasswordLayout", "Password input corrupt.");
 
-    // A valid code leads to the home page, so the request and its failure must do without this one.
     const Api::ChangePasswordRequest request(FormPage::TextOf(*_old), FormPage::TextOf(*_new));
     const Action changed = Bind(this, [this] { NavigateBack(); });
     const Action clear = Bind(this, [this] { ClearNewPassword(); });

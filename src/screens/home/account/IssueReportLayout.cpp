@@ -29,9 +29,10 @@ IssueReportLayout::IssueReportLayout(bool isCitizenScience, const QString& conta
         FormPage::AddField(*this, Globals::Contents::InputFieldMultiline, "account_bugreport_placeholder");
     AddSpace();
     _sendButton = AddButton("btn_send", [this, sender, field] { Send(sender, FormPage::TextOf(*field)); });
-    const ContentDataPtr line = AddEmailVerificationText();
+    // Only citizen scientists confirm their address. A study participant's report goes to the study's contact.
+    const ContentDataPtr line = isCitizenScience ? AddEmailVerificationText() : nullptr;
     _sendButton->SetInteractible(!line);
-    if (line && isCitizenScience)
+    if (line)
         WatchEmailVerification(line);
 }
 
@@ -53,7 +54,8 @@ void IssueReportLayout::Send(const QString& sender, const QString& text)
 {
     using namespace BugReportFormatter;
     QString report;
-    AddSection(report, sender + " wrote:", text);
+    // The section puts the colon after its title.
+    AddSection(report, sender + " wrote", text);
     AddNewLines(report, 2);
     AddSessionInfo(report);
     AddNewLines(report, 2);

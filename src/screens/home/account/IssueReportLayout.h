@@ -4,7 +4,7 @@
 
 namespace Quorvane::Veltaro {
 
-/// Sends what the participant writes about a problem, with the log. An unconfirmed address must be confirmed first.
+/// Sends what the participant writes about a problem, with the log. A citizen scientist confirms their address first.
 class IssueReportLayout : public AccountPageLayout {
 public:
     IssueReportLayout(bool isCitizenScience, const QString& contactEmail);

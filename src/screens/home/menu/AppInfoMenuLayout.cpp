@@ -65,6 +65,8 @@ void OnDataCollectionClick(bool isCitizenScienceAccount)
 
 AppInfoMenuLayout::AppInfoMenuLayout()
 {
+    // As in the account menu: a refresh of the user data that one of these pages asks for leaves home as it is.
+    Settings::NonPersistent().SetAppState(AppState::Menu);
     InitializeHeader("account_information_title", {}, &AppInfoLayout::AddBigSpace);
     SetSpacing(0);
     ShowAppInfo(Settings::User().IsCitizenScienceAccount(), Settings::User().HasCompanion());
