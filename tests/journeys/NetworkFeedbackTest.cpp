@@ -72,7 +72,7 @@ TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
         {400, R"({"errors": []})", general},
         {400, R"({"errors": [{"errorCode": "Unknown"}]})", general},
         {302, "", general},
-        {0, "", general},
+        {0, "", general + QStringList{"try_again"}},
         {404, "", critical},
         {400, "{}", critical},
         {400, R"({"errors": 7})", critical},
@@ -106,13 +106,13 @@ TEST_F(NetworkFeedbackTest, AServerThatGoesAwayReplacesTheOpenPopupAndServesAgai
     server.Https().GoAway();
     Send();
     robot->WaitFor("popup_header_no_internet");
-    EXPECT_FALSE(Robot::Sees("try_again"));
-    robot->Tap("btn_ok");
-    EXPECT_THAT(PopupTexts(), IsEmpty());
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(Robot::Sees("btn_ok"));
 
     server.Https().ComeBack();
-    Send();
+    robot->Tap("try_again");
     robot->WaitUntil("the reply", [this] { return successes == 1; });
+    EXPECT_THAT(PopupTexts(), IsEmpty());
 }
 
 TEST_F(NetworkFeedbackTest, ARequestSentOfflineCountsOnlyAfterTryingAgain)

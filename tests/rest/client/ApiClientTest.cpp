@@ -144,6 +144,7 @@ TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)
 
     server.GoAway();
     expectRefusal();
+    EXPECT_TRUE(listener.last.Callback()) << "A reply that never came may be asked for again.";
 }
 
 TEST_F(ApiClientTest, AnIgnoredReplyIsDroppedUnlessTheRequestIsTakenOffTheList)
