@@ -200,6 +200,27 @@ TEST_F(LoginTest, UserDataThatCannotBeLoadedEndsTheLogin)
     }
 }
 
+TEST_F(LoginTest, ALoginTriedOfflineAfterARefusedConnectionIsTriedAgain)
+{
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, false);
+    server.Https().GoAway();
+    SendSomeRequest();
+    robot->Tap("btn_ok");
+    server.Https().ComeBack();
+
+    device.SetNetwork(NetworkReachability::NotReachable);
+    LoginPlayer::LogIn(*robot, {"demo", Password});
+    robot->WaitFor("popup_message_no_internet");
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Authentication().IsLoggedIn());
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    robot->Tap("try_again");
+    PlayToHome();
+    // Here the first one reached the server all the same, and its reply was left unread.
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(2));
+}
+
 TEST_F(LoginTest, ALogoutClearsThePushTokenAndSparesStoredAnswers)
 {
     StartAtHome();

@@ -139,11 +139,48 @@ TEST_F(NetworkFeedbackTest, ARequestSentOfflineCountsOnlyAfterTryingAgain)
     EXPECT_EQ(successes, 2);
     EXPECT_THAT(Requests(), SizeIs(3));
 
+    // Nothing may be shown, and so nothing holds the reply back.
     NetworkCommunicationObserver::SetHideWaitingIndicator(true);
     Send();
     robot->LetTimePass(1);
     EXPECT_THAT(PopupTexts(), IsEmpty());
-    EXPECT_EQ(successes + failures, 2);
+    EXPECT_EQ(successes, 3);
+}
+
+TEST_F(NetworkFeedbackTest, ARequestSentOfflineEndsAlsoWhenAnotherPopupTakesItsPlace)
+{
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Send();
+    robot->WaitFor("popup_message_no_internet");
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.Https().GoAway();
+    Send();
+    robot->WaitUntil("both failures", [this] { return failures == 2; });
+    server.Https().ComeBack();
+    robot->Tap("try_again");
+    robot->WaitUntil("a reply", [this] { return successes == 1; });
+}
+
+TEST_F(NetworkFeedbackTest, ARefusedConnectionSwitchesNothingOff)
+{
+    server.Https().GoAway();
+    Send();
+    robot->WaitFor("popup_header_no_internet");
+    robot->Tap("btn_ok");
+    server.Https().ComeBack();
+    EXPECT_FALSE(NetworkCommunicationObserver::HideWaitingIndicator());
+
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().Inject(Fault::Hold());
+    Send();
+    EXPECT_TRUE(Robot::Sees(Indicator));
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    robot->WaitUntil("the reply", [this] { return successes == 1; });
+
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Send();
+    robot->WaitFor("popup_message_no_internet");
 }
 
 TEST_F(NetworkFeedbackTest, TheIndicatorStaysBetweenRequestsAndANewRequestEndsNoWait)

@@ -73,9 +73,12 @@ void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
 {
     if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable)
         return ShowWaitingIndicator();
+    // Where nothing may be shown, nobody could let the reply through later, so it comes as it comes, and the
+    // caller hears of it. Else the popup's only way on is to try again.
+    if (HideWaitingIndicator())
+        return;
     RequestPopups::Client().IgnoreResponse(args.Request());
-    if (!HideWaitingIndicator())
-        RequestPopups::ShowSentOffline(args);
+    RequestPopups::ShowSentOffline(args);
 }
 
 void NetworkCommunicationObserver::ResponseReceived()
@@ -106,8 +109,8 @@ void NetworkCommunicationObserver::ConnectionChecked(const ApiResponseArgs& args
 
 void NetworkCommunicationObserver::ConnectionRefused(const ApiResponseArgs& args)
 {
+    // Nothing is switched off for good here: one reply that did not come says nothing of the next request.
     LogInfo(this, "Connection refused....");
-    SetHideWaitingIndicator(true);
     if (Settings::NonPersistent().AppState() == AppState::AppInitialization && !IsLocalizationUpdate(args.Request()))
         _startUpRefused();
     if (args.Response())

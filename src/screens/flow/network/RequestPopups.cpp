@@ -91,7 +91,11 @@ Api::ApiClient& Client()
 
 void ShowSentOffline(const ApiRequestArgs& sent)
 {
-    CommonPopups::AddTryAgainButton(*CommonPopups::ShowNoInternet(false), [sent] {
+    const SystemPopupPtr popup = CommonPopups::ShowNoInternet(false);
+    CommonPopups::AddTryAgainButton(*popup, {});
+    // Trying again is its one way on, and so is any other end of it, such as a popup that takes its place: whoever
+    // waits on the request must hear of it.
+    popup->Layout()->CloseEventHandler().Connect(Owner::Forever(), [sent](LayoutData&) {
         const bool isReplyToCome = Client().UnignoreResponse(sent.Request());
         if (!isReplyToCome)
             Client().RetryAsync(sent.Request(), sent.Callback());
