@@ -14,6 +14,7 @@ using namespace testing;
 
 const QString Renewal = "POST /api/v1/Login/refresh";
 const QString UserData = "GET /api/v1/Subjects/current$";
+const QString UserInfo = "GET /api/v1/Users/current";
 
 class LoginTest : public FlowJourney {
 protected:
@@ -151,21 +152,25 @@ TEST_F(LoginTest, AnExpiredTokenIsRenewedOnceAndLogsNobodyOut)
     EXPECT_FALSE(LoginState::IsRenewing());
 }
 
-TEST_F(LoginTest, ARenewalDuringAnExerciseOnlyReplacesTheTokens)
+TEST_F(LoginTest, ARenewalPastTheLoginOnlyReplacesTheTokensAndSendsTheRefusedRequestAgain)
 {
     StartAtHome();
-    for (const AppState state : {AppState::PrepareForExercise, AppState::DoingExercise}) {
+    for (const AppState state : {AppState::PrepareForExercise, AppState::DoingExercise, AppState::Menu}) {
+        SCOPED_TRACE(ToText(state).toStdString());
         Settings::NonPersistent().SetAppState(state);
         const int tokenNumber = LoginState::TokenNumber();
         server.ExpireTokens();
         server.Https().ClearRequests();
-        SendSomeRequest();
+        int replies = 0;
+        Api::Swagger::UsersApi().ApiV1UsersCurrentGetAsync([&replies] { ++replies; });
         robot->WaitUntil("a new token", [=] { return LoginState::TokenNumber() > tokenNumber; });
         SendSomeRequest();
         robot->LetTimePass(1);
-        EXPECT_THAT(Requests(), SizeIs(3));
-        EXPECT_EQ(server.Https().Requests().back().status, 200);
+        EXPECT_THAT(Requests(), ElementsAre(UserInfo, Renewal, UserInfo, UserInfo));
+        EXPECT_EQ(server.Https().Requests().at(2).status, 200);
+        EXPECT_EQ(replies, 1);
         EXPECT_EQ(homeRequests, 0);
+        EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     }
 }
 

@@ -55,6 +55,8 @@ struct ApiClient::Call {
     std::weak_ptr<Dispatcher> dispatcher;
     std::shared_ptr<ITransport> transport;
     std::chrono::milliseconds timeout;
+    /// Sent again after its 401 and the login's renewal.
+    bool isRenewed = false;
 
     void OnMainThread(Action action) const
     {
@@ -157,10 +159,10 @@ std::unique_ptr<QIODevice> ApiClient::DeserializeStream(const RestResponse& resp
     return stream;
 }
 
-ApiClient::CallPtr ApiClient::MakeCall(RestRequestPtr request, ResponseCallback callback) const
+ApiClient::CallPtr ApiClient::MakeCall(RestRequestPtr request, ResponseCallback callback, bool isRenewed) const
 {
     return std::make_shared<Call>(std::move(request), std::move(callback), Dispatcher::Current(), ITransport::Current(),
-        std::chrono::milliseconds(Configuration().Timeout()));
+        std::chrono::milliseconds(Configuration().Timeout()), isRenewed);
 }
 
 void ApiClient::InterceptRequest(const CallPtr& call)
@@ -237,11 +239,35 @@ void ApiClient::Failed(const CallPtr& call, const RestResponse& response, bool a
     ReleaseFromAutoRetryList(call->request);
     call->OnMainThread([this, self = shared_from_this(), call, response, allowManualRetry, note] {
         LogError(this, "Request failed: " + Status(response) + note);
-        // Nor may a faulty listener leave the caller waiting.
-        Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr); });
-        if (call->callback)
-            call->callback(response);
+        if (response.statusCode != 401 || call->isRenewed || !HandOverUnauthorized(call, response))
+            Report(call, response, allowManualRetry, !call->isRenewed);
     });
+}
+
+bool ApiClient::HandOverUnauthorized(const CallPtr& call, const RestResponse& refusal)
+{
+    if (!_unauthorizedHandler)
+        return false;
+    const RenewalOutcome outcome = [self = shared_from_this(), call](std::optional<RestResponse> failure) {
+        if (failure)
+            return self->Report(call, *failure, Classify(failure->statusCode) != StatusClass::Failure, false);
+        const auto& headers = self->Configuration().DefaultHeader();
+        const auto login = headers.find("Authorization");
+        const auto request = call->request->WithHeader(
+            "Authorization", login == headers.end() ? std::nullopt : std::optional(login->second));
+        self->Send(self->MakeCall(request, call->callback, true));
+    };
+    bool isTaken = false;
+    Guarded([&] { isTaken = _unauthorizedHandler(call->request, refusal, outcome); });
+    return isTaken;
+}
+
+void ApiClient::Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry, bool mayRenew)
+{
+    // Nor may a faulty listener leave the caller waiting.
+    Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr, mayRenew); });
+    if (call->callback)
+        call->callback(response);
 }
 
 void ApiClient::AutoRetry(const CallPtr& call, const RestResponse& response)
@@ -265,9 +291,9 @@ void ApiClient::ReleaseFromAutoRetryList(const RestRequestPtr& request)
 }
 
 void ApiClient::BroadcastFailure(
-    const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry)
+    const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry, bool mayRenew)
 {
-    if (response.statusCode == 401)
+    if (response.statusCode == 401 && mayRenew)
         Broadcast(this, ApiEvents::UnauthorizedRequest);
     Broadcast(this, ApiEvents::FailResponseReceived, ApiResponseArgs(request, response, retry));
 }

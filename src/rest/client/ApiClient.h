@@ -33,6 +33,15 @@ public:
     /// Waits without running frames, and never retries.
     RestResponse CallApi(const CallParameters& parameters);
 
+    /// Absent: send the request again, with the login that the default headers carry by then. Else the failure
+    /// that its caller is to hear of.
+    using RenewalOutcome = std::function<void(std::optional<RestResponse> failure)>;
+    /// Sees a request that got 401 before anyone else hears of it. True when it takes the request, and then calls
+    /// the outcome once; a request that is sent again so is not handed over a second time. Main thread only.
+    using UnauthorizedHandler =
+        std::function<bool(const RestRequestPtr& request, const RestResponse& refusal, RenewalOutcome outcome)>;
+    void SetUnauthorizedHandler(UnauthorizedHandler handler) { _unauthorizedHandler = std::move(handler); }
+
     /// The request's next reply is dropped unseen.
     void IgnoreResponse(RestRequestPtr request);
     /// True when the request was still being ignored, so its reply is yet to come.
@@ -75,7 +84,7 @@ private:
     struct Call;
     using CallPtr = std::shared_ptr<const Call>;
 
-    CallPtr MakeCall(RestRequestPtr request, ResponseCallback callback) const;
+    CallPtr MakeCall(RestRequestPtr request, ResponseCallback callback, bool isRenewed = false) const;
     void InterceptRequest(const CallPtr& call);
     void InterceptResponse(const CallPtr& call, const RestResponse& response);
 
@@ -87,7 +96,11 @@ private:
     void AutoRetry(const CallPtr& call, const RestResponse& response);
     void ReleaseFromAutoRetryList(const RestRequestPtr& request);
 
-    void BroadcastFailure(const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry);
+    /// These on the main thread only.
+    bool HandOverUnauthorized(const CallPtr& call, const RestResponse& refusal);
+    void Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry, bool mayRenew);
+    void BroadcastFailure(const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry,
+        bool mayRenew = true);
 
     Ref<const IReadableConfiguration> _configuration;
     QString _baseUrl;
@@ -95,6 +108,7 @@ private:
     std::map<RestRequestPtr, int> _autoRetryCounters;
     std::mutex _ignoreLock;
     std::vector<RestRequestPtr> _ignoredResponses;
+    UnauthorizedHandler _unauthorizedHandler;
 };
 
 }

@@ -37,6 +37,30 @@ bool IsInExercise()
         || state == AppState::DoingVisionTest;
 }
 
+/// Until the home screen: here a renewal logs in anew, and its UserLoggedIn leads on.
+bool IsInLoginFlow()
+{
+    const AppState state = Settings::NonPersistent().AppState();
+    return state == AppState::AppInitialization || state == AppState::BeforeLogIn;
+}
+
+/// A reply that says no, as opposed to none, a time-out or a struggling backend.
+bool IsRefusedRenewal(int status)
+{
+    return (status >= 200 && status < 300) || (status >= 400 && status < 500 && status != 408 && status != 429);
+}
+
+std::optional<QString> HeaderOf(const Headers& headers, const QString& name)
+{
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<QString> CurrentLoginHeader()
+{
+    return HeaderOf(Configuration::Default()->DefaultHeader(), AuthenticationObserver::HEADER_KEY_AUTH);
+}
+
 RefreshLoginCommand StoredTokens()
 {
     return RefreshLoginCommand(Settings::User().SessionToken(), Settings::User().RefreshToken());
@@ -54,6 +78,10 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::UpdateUserDataRequested, [this] { UpdateUserData(false); });
     ListenTo(AppCycleEvents::FirebaseTokenUpdated, &Self::UpdateFirebaseToken);
     ListenTo(ApiEvents::UnauthorizedRequest, &Self::UpdateAuthenticationToken);
+    Configuration::Default()->ApiClient().SetUnauthorizedHandler(
+        [self = Ref(this)](const RestRequestPtr& request, const RestResponse& refusal, auto outcome) {
+            return self && self->TakeRefusedRequest(request, refusal, std::move(outcome));
+        });
 }
 
 void AuthenticationObserver::TryToAutoLogin()
@@ -214,10 +242,13 @@ void AuthenticationObserver::UpdateUserData(bool updateProfile, Action callback)
 
 void AuthenticationObserver::UserDataFailed(int tokenNumber)
 {
-    // An expired token is no reason to log out: its renewal loads the data anew, and that load decides.
-    if (tokenNumber != LoginState::TokenNumber())
+    // Past the login flow a refused request is sent again with the renewed token, so its refusal is final. In it,
+    // an expired token is no reason to log out: its renewal loads the data anew, and that load decides.
+    if (!IsInLoginFlow())
+        Broadcast(this, AppCycleEvents::RequestUserLogout);
+    else if (tokenNumber != LoginState::TokenNumber())
         return;
-    if (LoginState::IsRenewing() && tokenNumber == _refusedTokenNumber)
+    else if (LoginState::IsRenewing() && tokenNumber == _refusedTokenNumber)
         _logoutUnlessRenewed = true;
     else
         Broadcast(this, AppCycleEvents::RequestUserLogout);
@@ -226,34 +257,72 @@ void AuthenticationObserver::UserDataFailed(int tokenNumber)
 void AuthenticationObserver::UpdateAuthenticationToken()
 {
     // A renewal lasts until its user data is there, so that neither its own 401 nor theirs starts the next.
-    if (!_session || LoginState::IsRenewing())
-        return;
-    LogWarn(this, "Session expired! Try to auto-renew");
-    LoginState::RenewalStarted(std::chrono::milliseconds(Configuration::Default()->Timeout()) * RequestsPerRenewal);
-    _refusedTokenNumber = LoginState::TokenNumber();
-    _logoutUnlessRenewed = false;
-    const auto answered =
-        Bind(_session, [this](const std::optional<JWTResponse>& reply = {}) { RenewalAnswered(reply); });
-    Swagger::LoginApi().ApiV1LoginRefreshPostAsync(StoredTokens(), answered, answered);
+    if (_session && !_isRenewalSent && !LoginState::IsRenewing())
+        Renew(true);
 }
 
-void AuthenticationObserver::RenewalAnswered(const std::optional<JWTResponse>& reply)
+bool AuthenticationObserver::TakeRefusedRequest(
+    const RestRequestPtr& request, const RestResponse& refusal, ApiClient::RenewalOutcome outcome)
 {
+    // The logins and renewals are never renewed themselves.
+    if (!_session || IsInLoginFlow() || request->Resource().startsWith("/api/v1/Login"))
+        return false;
+    // Its token has been replaced since it was sent.
+    if (HeaderOf(request->Http().headers, HEADER_KEY_AUTH) != CurrentLoginHeader()) {
+        outcome(std::nullopt);
+        return true;
+    }
+    _refusedRequests.push_back({std::move(outcome), refusal});
+    if (!_isRenewalSent)
+        Renew(false);
+    return true;
+}
+
+void AuthenticationObserver::Renew(bool logInAnew)
+{
+    LogWarn(this, "Session expired! Try to auto-renew");
+    const auto timeout = std::chrono::milliseconds(Configuration::Default()->Timeout());
+    LoginState::RenewalStarted(logInAnew ? timeout * RequestsPerRenewal : timeout);
+    _refusedTokenNumber = LoginState::TokenNumber();
+    _logoutUnlessRenewed = false;
+    _isRenewalSent = true;
+    Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(StoredTokens(),
+        Bind(_session,
+            [this, logInAnew](const ApiResponse<JWTResponse>& reply) {
+                RenewalAnswered(reply.StatusCode(), reply.Data(), logInAnew);
+            }),
+        Bind(_session, [this, logInAnew](const ErrorResponse& failure) {
+            RenewalAnswered(failure.StatusCode(), std::nullopt, logInAnew);
+        }));
+}
+
+void AuthenticationObserver::RenewalAnswered(int status, const std::optional<JWTResponse>& reply, bool logInAnew)
+{
+    _isRenewalSent = false;
     if (!HasToken(reply)) {
         LogError(this, "Could not renew session!");
         LoginState::RenewalFinished();
-        if (std::exchange(_logoutUnlessRenewed, false))
+        const bool isRefused = IsRefusedRenewal(status);
+        ReleaseRefusedRequests(false, isRefused ? std::nullopt : std::optional(RestResponse{.statusCode = status}));
+        if (std::exchange(_logoutUnlessRenewed, false) && isRefused)
             Broadcast(this, AppCycleEvents::RequestUserLogout);
         return;
     }
 
     LogInfo(this, "Session has been renewed.");
-    if (IsInExercise()) {
-        UseTokens(*reply->Token(), reply->RefreshToken().value_or(""), reply->UserId());
-        LoginState::RenewalFinished();
-    } else {
+    if (logInAnew && !IsInExercise()) {
         AcceptLogin(reply, true);
+    } else {
+        SwapTokens(reply);
+        LoginState::RenewalFinished();
     }
+    ReleaseRefusedRequests(true);
+}
+
+void AuthenticationObserver::ReleaseRefusedRequests(bool isRenewed, const std::optional<RestResponse>& renewalFailure)
+{
+    for (RefusedRequest& request : std::exchange(_refusedRequests, {}))
+        request.outcome(isRenewed ? std::nullopt : std::optional(renewalFailure.value_or(request.refusal)));
 }
 
 void AuthenticationObserver::Logout()
@@ -289,7 +358,10 @@ void AuthenticationObserver::EndLocalLogin()
 void AuthenticationObserver::DropReplies()
 {
     _session.reset();
+    _isRenewalSent = false;
     LoginState::LoginEnded();
+    // Their callers must not wait for ever.
+    ReleaseRefusedRequests(false);
 }
 
 void AuthenticationObserver::StartTwoFactorAuth(Action successAction, Action closeAction)

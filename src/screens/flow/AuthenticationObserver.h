@@ -3,6 +3,7 @@
 #include "app/events/AppCycleEvents.h"
 #include "foundation/events/BaseObserver.h"
 #include "host/core/Signal.h"
+#include "rest/client/ApiClient.h"
 #include "rest/client/ApiEvents.h"
 
 namespace Quorvane::Veltaro {
@@ -55,7 +56,14 @@ private:
     void UpdateFirebaseToken();
 
     void UpdateAuthenticationToken();
-    void RenewalAnswered(const std::optional<Api::JWTResponse>& reply);
+    bool TakeRefusedRequest(
+        const Api::RestRequestPtr& request, const Api::RestResponse& refusal, Api::ApiClient::RenewalOutcome outcome);
+    /// `logInAnew` loads the user data after it and announces the login again, as in the login flow.
+    void Renew(bool logInAnew);
+    void RenewalAnswered(int status, const std::optional<Api::JWTResponse>& reply, bool logInAnew);
+    /// Renewed, each is sent again with the new token; else it hears of its own refusal, or of the renewal's failure
+    /// to reach the backend.
+    void ReleaseRefusedRequests(bool isRenewed, const std::optional<Api::RestResponse>& renewalFailure = {});
     void UserDataFailed(int tokenNumber);
 
     void Logout();
@@ -64,6 +72,13 @@ private:
     Signal<Action> _emailVerificationCheckRequested;
     /// Owns the replies that belong to the present login. Null before it, and from the start of its logout.
     std::shared_ptr<Tracked> _session;
+    struct RefusedRequest {
+        Api::ApiClient::RenewalOutcome outcome;
+        Api::RestResponse refusal;
+    };
+    /// They wait for the renewal that is under way, to be sent again with its token.
+    std::vector<RefusedRequest> _refusedRequests;
+    bool _isRenewalSent = false;
     /// The token that the last renewal set out to replace.
     int _refusedTokenNumber = 0;
     bool _logoutUnlessRenewed = false;

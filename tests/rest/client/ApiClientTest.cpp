@@ -39,9 +39,14 @@ protected:
     /// The events of one call, with its callback among them.
     QString Call()
     {
+        Send();
+        return Outcome();
+    }
+
+    void Send()
+    {
         client.CallApiAsync({.path = "/thing", .headerParams = Configuration::Default()->DefaultHeader()},
             [this](const RestResponse& response) { listener.events += Format("callback{0}", response.statusCode); });
-        return Outcome();
     }
 
     QString Outcome()
@@ -145,6 +150,52 @@ TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)
     server.GoAway();
     expectRefusal();
     EXPECT_TRUE(listener.last.Callback()) << "A reply that never came may be asked for again.";
+}
+
+TEST_F(ApiClientTest, ARequestThatGot401IsHandedOverAndThenSentAgainOrFailedOnce)
+{
+    Configuration::Default()->AddDefaultHeader("Authorization", "old");
+    std::vector<ApiClient::RenewalOutcome> outcomes;
+    bool takes = false;
+    client.SetUnauthorizedHandler([&](const RestRequestPtr& request, const RestResponse& refusal, auto outcome) {
+        EXPECT_EQ(request->Resource(), "/thing");
+        EXPECT_EQ(refusal.statusCode, 401);
+        if (takes)
+            outcomes.push_back(std::move(outcome));
+        return takes;
+    });
+    server.Inject(Fault::Fail(401).Times(1));
+    EXPECT_EQ(Call(), "RequestSent UnauthorizedRequest FailResponseReceived callback401");
+
+    // Taken: nobody hears of it until the handler says how it ended.
+    takes = true;
+    server.Inject(Fault::Fail(401).Times(1));
+    Send();
+    ASSERT_TRUE(Await([&] { return outcomes.size() == 1; }));
+    EXPECT_EQ(std::exchange(listener.events, {}), QStringList{"RequestSent"});
+    Configuration::Default()->AddDefaultHeader("Authorization", "new");
+    std::exchange(outcomes, {}).front()(std::nullopt);
+    EXPECT_EQ(Outcome(), "RequestSent callback200 SuccessResponseReceived");
+    EXPECT_EQ(LastRequest().Header("Authorization"), "new");
+
+    // Sent again, a second 401 is final, and starts no renewal.
+    server.Inject(Fault::Fail(401).Times(2));
+    Send();
+    ASSERT_TRUE(Await([&] { return outcomes.size() == 1; }));
+    listener.events.clear();
+    std::exchange(outcomes, {}).front()(std::nullopt);
+    EXPECT_EQ(Outcome(), "RequestSent FailResponseReceived callback401");
+    EXPECT_THAT(outcomes, testing::IsEmpty());
+
+    // A renewal that could not reach the backend: the caller hears of that, and may try again.
+    server.Inject(Fault::Fail(401).Times(1));
+    Send();
+    ASSERT_TRUE(Await([&] { return outcomes.size() == 1; }));
+    listener.events.clear();
+    std::exchange(outcomes, {}).front()(RestResponse{.statusCode = 0});
+    EXPECT_EQ(Outcome(), "FailResponseReceived callback0");
+    EXPECT_TRUE(listener.last.Callback());
+    client.SetUnauthorizedHandler({});
 }
 
 TEST_F(ApiClientTest, AnIgnoredReplyIsDroppedUnlessTheRequestIsTakenOffTheList)

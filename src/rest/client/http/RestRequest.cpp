@@ -70,4 +70,15 @@ RestRequest::RestRequest(const QString& baseUrl, const CallParameters& parameter
     }
 }
 
+std::shared_ptr<const RestRequest> RestRequest::WithHeader(
+    const QString& name, const std::optional<QString>& value) const
+{
+    auto copy = std::make_shared<RestRequest>(*this);
+    if (value)
+        copy->_http.headers[name] = *value;
+    else
+        copy->_http.headers.erase(name);
+    return copy;
+}
+
 }

@@ -41,6 +41,8 @@ public:
     /// The path with its placeholders, so it holds no value of the call.
     const QString& Resource() const { return _resource; }
     const HttpRequest& Http() const { return _http; }
+    /// A new call of the same request, with the header set to the value, or without it.
+    std::shared_ptr<const RestRequest> WithHeader(const QString& name, const std::optional<QString>& value) const;
 
 private:
     QString _resource;
