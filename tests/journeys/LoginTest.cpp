@@ -189,19 +189,34 @@ TEST_F(LoginTest, AFailedRenewalLogsOutOnlyWhenUserDataIsNeeded)
     EXPECT_THAT(Requests(Renewal), SizeIs(2));
 }
 
-TEST_F(LoginTest, UserDataThatCannotBeLoadedEndsTheLogin)
+TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)
 {
-    for (const auto& [status, renewals] : {std::pair{404, 1}, {200, 1}, {401, 2}}) {
+    RememberLogin();
+    server.Https().Inject(Fault::Fail(401).On(UserData));
+    Launch();
+    ExpectLoggedOut();
+    EXPECT_THAT(Requests(Renewal), SizeIs(2));
+    EXPECT_EQ(homeRequests, 0);
+
+    // The backend that fails to answer is asked again, and the login waits for it.
+    for (const int status : {0, 503, 404, 200}) {
         SCOPED_TRACE(status);
         CloseApp();
         RememberLogin();
         server.Https().ClearFaults();
-        server.Https().ClearRequests();
         server.Https().Inject(Fault::Fail(status).On(UserData));
         Launch();
-        ExpectLoggedOut();
-        EXPECT_THAT(Requests(Renewal), SizeIs(renewals));
+        robot->WaitUntil("the user data", [this] { return !Requests(UserData).isEmpty(); });
+        robot->LetTimePass(2);
+        EXPECT_TRUE(Authentication().IsLoggedIn());
+        EXPECT_NE(Settings::User().RefreshToken(), "");
         EXPECT_EQ(homeRequests, 0);
+        EXPECT_EQ(Robot::Sees("try_again"), status == 0 || status == 503);
+        server.Https().ClearFaults();
+        if (Robot::Sees("try_again")) {
+            robot->Tap("try_again");
+            WaitForHome();
+        }
     }
 }
 

@@ -44,6 +44,15 @@ bool IsInLoginFlow()
     return state == AppState::AppInitialization || state == AppState::BeforeLogIn;
 }
 
+/// The backend refuses the login itself, rather than failing to answer.
+bool IsRefusal(const ErrorResponse& failure)
+{
+    if (failure.StatusCode() == 401)
+        return true;
+    const auto errors = failure.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>());
+    return std::ranges::any_of(errors, [](const ApiError& error) { return error.ErrorCode() == "Unauthorized"; });
+}
+
 /// A reply that says no, as opposed to none, a time-out or a struggling backend.
 bool IsRefusedRenewal(int status)
 {
@@ -237,11 +246,16 @@ void AuthenticationObserver::UpdateUserData(bool updateProfile, Action callback)
             callback();
     });
     UserDataHelper::UpdateUserData(updateProfile, updated, updated,
-        Bind(_session, [this, tokenNumber = LoginState::TokenNumber()] { UserDataFailed(tokenNumber); }));
+        Bind(_session, [this, tokenNumber = LoginState::TokenNumber()](const ErrorResponse& failure) {
+            UserDataFailed(tokenNumber, failure);
+        }));
 }
 
-void AuthenticationObserver::UserDataFailed(int tokenNumber)
+void AuthenticationObserver::UserDataFailed(int tokenNumber, const ErrorResponse& failure)
 {
+    // No reply, a time-out or a struggling backend ends no login: the network feedback offers to try again.
+    if (!IsRefusal(failure))
+        return;
     // Past the login flow a refused request is sent again with the renewed token, so its refusal is final. In it,
     // an expired token is no reason to log out: its renewal loads the data anew, and that load decides.
     if (!IsInLoginFlow())

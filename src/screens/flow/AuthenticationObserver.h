@@ -10,6 +10,9 @@ namespace Quorvane::Veltaro {
 
 namespace Api {
 struct JWTResponse;
+template <class T>
+class ApiResponse;
+struct ApiErrorResponse;
 }
 
 /// Owns the participant's login: automatic and by hand, the bearer header, its renewal after a 401, and the logout.
@@ -33,7 +36,8 @@ public:
     /// loaded. False, with nothing changed, when the reply holds no token.
     bool SwapTokens(const std::optional<Api::JWTResponse>& reply);
 
-    /// UserDataUpdated and then the callback follow. A participant whose data cannot be loaded is logged out.
+    /// UserDataUpdated and then the callback follow, also after a retry that the failure's popup offers. Only a
+    /// refusal of the login logs the participant out.
     void UpdateUserData(bool updateProfile, Action callback = {});
     /// Tells the backend which language the app is shown in.
     static void SendLanguage();
@@ -64,7 +68,7 @@ private:
     /// Renewed, each is sent again with the new token; else it hears of its own refusal, or of the renewal's failure
     /// to reach the backend.
     void ReleaseRefusedRequests(bool isRenewed, const std::optional<Api::RestResponse>& renewalFailure = {});
-    void UserDataFailed(int tokenNumber);
+    void UserDataFailed(int tokenNumber, const Api::ApiResponse<Api::ApiErrorResponse>& failure);
 
     void Logout();
     void DropReplies();

@@ -17,11 +17,16 @@ using namespace Api;
 
 constexpr auto Facility = "UserDataHelper";
 
+ErrorResponse NoReply()
+{
+    return {0, {}, std::nullopt};
+}
+
 /// What one refresh carries from request to request.
 struct Refresh {
     int userId;
     Action finished;
-    Action failed;
+    Callback<ErrorResponse> failed;
 
     /// A callback for both outcomes of a request: `step` gets the record, if there is one.
     template <class Record>
@@ -31,7 +36,7 @@ struct Refresh {
             if (Settings::User().UserId() == userId)
                 step(*this, record);
             else if (failed)
-                failed();
+                failed(NoReply());
         };
     }
 };
@@ -107,13 +112,15 @@ void JoiningFailed(const ErrorResponse& response)
 
 }
 
-void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action studyFinishedCallback, Action failCallback)
+void UpdateUserData(
+    bool updateProfile, Action dataUpdatedCallback, Action studyFinishedCallback, Callback<ErrorResponse> failCallback)
 {
     Refresh refresh{Settings::User().UserId(), std::move(dataUpdatedCallback), failCallback};
-    const auto received = [=](const std::optional<SubjectScheduleResponse>& schedule) mutable {
+    const auto received = [=](const ApiResponse<SubjectScheduleResponse>& reply) mutable {
+        const auto& schedule = reply.Data();
         if (!schedule || Settings::User().UserId() != refresh.userId) {
             if (refresh.failed)
-                refresh.failed();
+                refresh.failed(schedule ? NoReply() : ErrorResponse(reply.StatusCode(), reply.Headers(), std::nullopt));
             return;
         }
 
@@ -135,7 +142,7 @@ void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action study
             refresh.finished();
         }
     };
-    Swagger::SubjectsApi().ApiV1SubjectsCurrentGetAsync(received, std::move(failCallback));
+    Swagger::SubjectsApi().ApiV1SubjectsCurrentGetAsyncWithHttpInfo(received, std::move(failCallback));
 }
 
 void TryJoinNextStudy(Action successCallback)

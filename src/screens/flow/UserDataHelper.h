@@ -2,13 +2,16 @@
 
 #include "host/core/Owner.h"
 #include "host/values/DateTimeOffset.h"
+#include "rest/client/calls/OperationCall.h"
 
 /// Brings what the settings know of the logged-in participant up to date. Any callback may be empty.
 namespace Quorvane::Veltaro::UserDataHelper {
 
 /// Study, terms and next assignment; with `updateProfile` also name, address and the study's languages.
-/// Exactly one of the callbacks follows. What arrives after the participant has logged out counts as a failure.
-void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action studyFinishedCallback, Action failCallback);
+/// Exactly one of the callbacks follows, and again after each retry that the failure's popup offers. The failure
+/// tells why; what arrives after the participant has logged out counts as one without a reply.
+void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action studyFinishedCallback,
+    Api::Callback<Api::ErrorResponse> failCallback);
 
 /// Signs a citizen scientist up for the next study. Does nothing while the present one is not finished.
 void TryJoinNextStudy(Action successCallback = {});

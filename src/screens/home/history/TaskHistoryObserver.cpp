@@ -65,7 +65,10 @@ Routine TaskHistoryObserver::ShowTaskListRoutine()
     if (past->CallFailed()) {
         if (Settings::NonPersistent().AppState() == AppState::Menu)
             Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
-        co_return;
+        // The failure's popup may offer to try again, and then the page opens after all.
+        const auto isRetried = [past] { return past->CallSucceeded(); };
+        co_await WaitUntil(isRetried);
+        Settings::NonPersistent().SetAppState(AppState::Menu);
     }
 
     Sessions sessions = past->Data().value_or(Sessions());

@@ -1,0 +1,104 @@
+#include "journeys/HomeJourney.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace testing;
+
+const QString UserData = "GET /api/v1/Subjects/current$";
+const Target NoInternet = Target("popup_message_no_internet");
+
+/// A backend that stops for a while ends no login: the participant is told, and goes on where they were.
+class PassingFaultTest : public HomeJourney {
+protected:
+    /// While the server is away.
+    void ExpectStillLoggedIn()
+    {
+        robot->WaitFor(NoInternet);
+        robot->LetTimePass(1);
+        Photograph("no-internet");
+        EXPECT_TRUE(Authentication().IsLoggedIn());
+        EXPECT_NE(Settings::User().SessionToken(), "");
+        EXPECT_NE(Settings::User().RefreshToken(), "");
+        EXPECT_EQ(homeRequests, 0);
+    }
+
+    void ComeBackAndTryAgain()
+    {
+        server.Https().ComeBack();
+        server.Https().ClearFaults();
+        robot->Tap("try_again");
+    }
+
+    void ExpectFreshData()
+    {
+        robot->LetTimePass(1);
+        EXPECT_EQ(server.Https().Requests(UserData).back().status, 200);
+        EXPECT_TRUE(Authentication().IsLoggedIn());
+        EXPECT_NE(Settings::User().RefreshToken(), "");
+        EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    }
+};
+
+TEST_F(PassingFaultTest, TheRefreshAfterAnExerciseIsTriedAgain)
+{
+    BeCitizen();
+    StartAtHome();
+    auto& events = GetEventManager<AppCycleEvents>();
+    const auto stop = events.AddListener(
+        AppCycleEvents::UpdateUserDataRequested, this, [this] { server.Https().GoAway(); }, CallOrder::FIRST);
+    robot->Tap("btn_start_next_exercise");
+    participant->PlayUntil(NoInternet);
+    ExpectStillLoggedIn();
+
+    events.RemoveListener(AppCycleEvents::UpdateUserDataRequested, stop);
+    ComeBackAndTryAgain();
+    robot->WaitFor(Target::Content("FinishHeader"));
+    ExpectFreshData();
+    EXPECT_EQ(StateOfSession(), "Finished");
+}
+
+TEST_F(PassingFaultTest, TheTaskHistoryOpensWhenItIsTriedAgain)
+{
+    BeCitizen();
+    StartAtHome();
+    server.Https().GoAway();
+    robot->Tap("tasks_short_text");
+    ExpectStillLoggedIn();
+    ComeBackAndTryAgain();
+    robot->WaitFor("finished_assignments");
+
+    // And the refresh of its box, once the page is open.
+    GoBack();
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().Inject(Fault::Hold().On(UserData));
+    robot->Tap("tasks_short_text");
+    robot->WaitFor("finished_assignments");
+    ASSERT_TRUE(Await([this] { return !Requests(UserData).isEmpty(); }));
+    server.Https().GoAway();
+    robot->Pace().SetWaitsForNetwork(true);
+    ExpectStillLoggedIn();
+    ComeBackAndTryAgain();
+    ExpectFreshData();
+    EXPECT_TRUE(Robot::Sees("finished_assignments"));
+    EXPECT_TRUE(Robot::Sees(Box));
+}
+
+TEST_F(PassingFaultTest, TheDataRequestIsTriedAgain)
+{
+    StartAtHome();
+    robot->Tap(Target::Part("OptionsButton"));
+    robot->Tap("info_data_collection_title");
+    server.Https().GoAway();
+    robot->Tap("btn_data_collection");
+    ExpectStillLoggedIn();
+    ComeBackAndTryAgain();
+    robot->WaitFor("popup_data_collection_text");
+    Photograph("data-requested");
+    EXPECT_EQ(server.Mails().back().subject, "Your data");
+    robot->Tap("btn_ok");
+    ExpectFreshData();
+}
+
+}
+}
