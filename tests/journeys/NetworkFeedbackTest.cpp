@@ -232,6 +232,13 @@ TEST_F(NetworkFeedbackTest, ALoadingScreenCountsAndAnExerciseIsNeverCovered)
     EXPECT_TRUE(isNothingOpen());
     Fail(500);
     EXPECT_TRUE(isNothingOpen());
+    // Nor is it covered by a request sent offline, whose reply comes all the same.
+    device.SetNetwork(NetworkReachability::NotReachable);
+    const int before = successes;
+    Send();
+    robot->WaitUntil("the reply", [&] { return successes > before; });
+    EXPECT_TRUE(isNothingOpen());
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
 
     Broadcast(this, ExerciseEvents::ExerciseOver);
     Fail(500);

@@ -73,9 +73,9 @@ void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
 {
     if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable)
         return ShowWaitingIndicator();
-    // Where nothing may be shown, nobody could let the reply through later, so it comes as it comes, and the
-    // caller hears of it. Else the popup's only way on is to try again.
-    if (HideWaitingIndicator())
+    // Where nothing may be shown, as over an exercise, nobody could let the reply through later, so it comes as it
+    // comes, and the caller hears of it. Else the popup's only way on is to try again.
+    if (HideWaitingIndicator() || _hideLoadingIndicators)
         return;
     RequestPopups::Client().IgnoreResponse(args.Request());
     RequestPopups::ShowSentOffline(args);

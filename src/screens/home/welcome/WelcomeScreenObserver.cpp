@@ -130,7 +130,7 @@ void WelcomeScreenObserver::RefreshAssignmentBox()
 
 void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
 {
-    // A request that is sent offline is never answered, and the box would stand still for good.
+    // Offline, the box is set from what is stored, without waiting for a request that can only fail.
     if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
         return callback();
     const bool wasHidden = WaitingIndicator::IsHidden();
