@@ -211,7 +211,7 @@ TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)
         EXPECT_TRUE(Authentication().IsLoggedIn());
         EXPECT_NE(Settings::User().RefreshToken(), "");
         EXPECT_EQ(homeRequests, 0);
-        EXPECT_EQ(Robot::Sees("try_again"), status == 0 || status == 503);
+        EXPECT_EQ(Robot::Sees("try_again"), status != 404) << "A 404 offers only to close the app.";
         server.Https().ClearFaults();
         if (Robot::Sees("try_again")) {
             robot->Tap("try_again");

@@ -14,6 +14,7 @@
 #include "screens/flow/terms/Terms.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/popups/CommonPopups.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -240,19 +241,26 @@ void AuthenticationObserver::InitialTermsAccepted()
 
 void AuthenticationObserver::UpdateUserData(bool updateProfile, Action callback)
 {
+    const Action again = Bind(this, [this, updateProfile, callback] { UpdateUserData(updateProfile, callback); });
     const Action updated = Bind(_session, [this, callback = std::move(callback)] {
         Broadcast(this, AppCycleEvents::UserDataUpdated);
         if (callback)
             callback();
     });
     UserDataHelper::UpdateUserData(updateProfile, updated, updated,
-        Bind(_session, [this, tokenNumber = LoginState::TokenNumber()](const ErrorResponse& failure) {
-            UserDataFailed(tokenNumber, failure);
+        Bind(_session, [this, tokenNumber = LoginState::TokenNumber(), again](const ErrorResponse& failure) {
+            UserDataFailed(tokenNumber, failure, again);
         }));
 }
 
-void AuthenticationObserver::UserDataFailed(int tokenNumber, const ErrorResponse& failure)
+void AuthenticationObserver::UserDataFailed(int tokenNumber, const ErrorResponse& failure, const Action& again)
 {
+    // A reply that cannot be read went well for the network feedback, which therefore says nothing of it.
+    if (failure.StatusCode() >= 200 && failure.StatusCode() < 300) {
+        const SystemPopupPtr popup =
+            SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
+        return CommonPopups::AddTryAgainButton(*popup, again);
+    }
     // No reply, a time-out or a struggling backend ends no login: the network feedback offers to try again.
     if (!IsRefusal(failure))
         return;

@@ -68,7 +68,7 @@ private:
     /// Renewed, each is sent again with the new token; else it hears of its own refusal, or of the renewal's failure
     /// to reach the backend.
     void ReleaseRefusedRequests(bool isRenewed, const std::optional<Api::RestResponse>& renewalFailure = {});
-    void UserDataFailed(int tokenNumber, const Api::ApiResponse<Api::ApiErrorResponse>& failure);
+    void UserDataFailed(int tokenNumber, const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);
 
     void Logout();
     void DropReplies();
