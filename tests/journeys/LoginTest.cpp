@@ -218,6 +218,14 @@ TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)
             WaitForHome();
         }
     }
+
+    // At home the refused request goes once more with a renewed token, and a second refusal is final.
+    server.Https().ClearRequests();
+    server.Https().Inject(Fault::Fail(401).On(UserData));
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    ExpectLoggedOut();
+    EXPECT_THAT(Requests(UserData), SizeIs(2));
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
 }
 
 TEST_F(LoginTest, ALoginTriedOfflineAfterARefusedConnectionIsTriedAgain)
