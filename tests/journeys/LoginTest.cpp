@@ -213,7 +213,13 @@ TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)
         EXPECT_EQ(homeRequests, 0);
         EXPECT_EQ(Robot::Sees("try_again"), status != 404) << "A 404 offers only to close the app.";
         server.Https().ClearFaults();
-        if (Robot::Sees("try_again")) {
+        if (status == 200) {
+            // Whoever dismisses the popup finds the first page behind it.
+            robot->Tap("btn_ok");
+            robot->WaitFor("btn_begin");
+            EXPECT_TRUE(Authentication().IsLoggedIn());
+            PlayToHome();
+        } else if (status != 404) {
             robot->Tap("try_again");
             WaitForHome();
         }

@@ -60,6 +60,12 @@ bool IsRefusedRenewal(int status)
     return (status >= 200 && status < 300) || (status >= 400 && status < 500 && status != 408 && status != 429);
 }
 
+bool IsPageShown()
+{
+    const LayoutDataPtr page = LayoutManager::GetLayer(Foreground)->CurrentlyDisplayedLayout();
+    return page && page->IsInScene();
+}
+
 std::optional<QString> HeaderOf(const Headers& headers, const QString& name)
 {
     const auto found = headers.find(name);
@@ -255,15 +261,22 @@ void AuthenticationObserver::UpdateUserData(bool updateProfile, Action callback)
 
 void AuthenticationObserver::UserDataFailed(int tokenNumber, const ErrorResponse& failure, const Action& again)
 {
+    if (IsRefusal(failure))
+        return LoginRefused(tokenNumber);
+    // No reply, a time-out or a struggling backend ends no login: the network feedback offers to try again. A login
+    // at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses it.
+    if (IsInLoginFlow() && tokenNumber == LoginState::TokenNumber() && !IsPageShown())
+        LoginPages::ShowFirstPage();
     // A reply that cannot be read went well for the network feedback, which therefore says nothing of it.
     if (failure.StatusCode() >= 200 && failure.StatusCode() < 300) {
         const SystemPopupPtr popup =
             SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
-        return CommonPopups::AddTryAgainButton(*popup, again);
+        CommonPopups::AddTryAgainButton(*popup, again);
     }
-    // No reply, a time-out or a struggling backend ends no login: the network feedback offers to try again.
-    if (!IsRefusal(failure))
-        return;
+}
+
+void AuthenticationObserver::LoginRefused(int tokenNumber)
+{
     // Past the login flow a refused request is sent again with the renewed token, so its refusal is final. In it,
     // an expired token is no reason to log out: its renewal loads the data anew, and that load decides.
     if (!IsInLoginFlow())

@@ -69,6 +69,7 @@ private:
     /// to reach the backend.
     void ReleaseRefusedRequests(bool isRenewed, const std::optional<Api::RestResponse>& renewalFailure = {});
     void UserDataFailed(int tokenNumber, const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);
+    void LoginRefused(int tokenNumber);
 
     void Logout();
     void DropReplies();
