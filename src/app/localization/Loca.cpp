@@ -11,7 +11,10 @@ LocalizedString Get(const QString& key)
 
 LocalizedString Get(const QString& key, const LocalizedString::Parameters& parameters)
 {
-    return LocalizedString::Verbatim(Get(key).ToString(parameters));
+    // Without a translation it is no finished text, and a popup hides it rather than show the key.
+    const LocalizedString term = Get(key);
+    const QString filled = term.ToString(parameters);
+    return term.Translation() ? LocalizedString::Verbatim(filled) : LocalizedString(filled);
 }
 
 LocalizedString Get(const QString& key, const QString& paramKey, const QString& paramValue)

@@ -9,7 +9,8 @@
 namespace Quorvane::Veltaro::Loca {
 
 LocalizedString Get(const QString& key);
-/// Translated and filled now: the result's term is the finished text.
+/// Translated and filled now: the result's term is the finished text, which is verbatim unless the key has no
+/// translation.
 LocalizedString Get(const QString& key, const LocalizedString::Parameters& parameters);
 LocalizedString Get(const QString& key, const QString& paramKey, const QString& paramValue);
 

@@ -84,6 +84,7 @@ TEST_F(PopupsTest, AHeaderOrTextIsShownOnlyWhenThereAreWordsForIt)
         {LocalizedString::Verbatim("Offline"), true},
         {LocalizedString::Verbatim(""), false},
         {Loca::Get("forgot_password_send_text", "mailAddress", "ada@example.org"), true},
+        {Loca::Get("untranslated_key", "mailAddress", "ada@example.org"), false},
     };
     for (const auto& [text, isShown] : cases) {
         SCOPED_TRACE(text.Term().toStdString());
