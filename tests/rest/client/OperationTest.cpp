@@ -146,12 +146,16 @@ TEST_F(OperationTest, ABadArgumentSendsNothing)
     QBuffer extra;
     extra.setData("bytes");
     extra.open(QIODevice::ReadOnly);
-    const SampleApi withoutAddress(std::make_shared<Configuration>());
-    EXPECT_THAT([&] { withoutAddress.ThingsPatchYield(1, std::nullopt); },
+    // A configuration without a base path can make no client, and says so when one is asked of it.
+    const auto withoutAddress = std::make_shared<Configuration>();
+    withoutAddress->SetBasePath({});
+    const SampleApi nowhere(withoutAddress);
+    EXPECT_THAT([&] { nowhere.ThingsPatchYield(1, std::nullopt); },
         ThrowsMessage<ApiException>(StrEq("Missing required parameter 'name' when calling SampleApi->ThingsPatch")));
-    EXPECT_THAT([&] { withoutAddress.UploadPut(nullptr, "note", &extra); },
+    EXPECT_THAT([&] { nowhere.UploadPut(nullptr, "note", &extra); },
         testing::Throws<ApiException>(testing::Property(&ApiException::ErrorCode, 400)));
     EXPECT_EQ(extra.pos(), 0);
+    EXPECT_THROW(withoutAddress->ApiClient(), ArgumentException);
     for (const char* step : {".", ".."}) {
         EXPECT_THAT([&] { api.ThingsPatch(1, step); },
             testing::Throws<ApiException>(testing::Property(&ApiException::ErrorCode, 400)));
