@@ -3,6 +3,7 @@
 #include "exercise/model/training/TrainingStimuli.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
+#include "host/localization/Localization.h"
 
 namespace Quorvane::Veltaro {
 
@@ -27,6 +28,7 @@ protected:
 TEST_F(ImageCacheTest, AnImageIsFetchedOnceInTheDevicesSizeAndKeptAsPng)
 {
     Settings::Device().SetImageSize(ImageSize::Small);
+    Localization::SetCurrentLanguageCode("de-DE");
     int loads = 0;
     image->LoadTexture([&] { ++loads; });
     image->LoadTexture([&] { ++loads; });
@@ -35,6 +37,8 @@ TEST_F(ImageCacheTest, AnImageIsFetchedOnceInTheDevicesSizeAndKeptAsPng)
 
     ASSERT_THAT(server.Https().Requests(), SizeIs(1));
     EXPECT_EQ(server.Https().Requests()[0].target, "/api/v1/paradigms/fade/1/image?imageSize=Small");
+    // In the participant's language, as every request of the client.
+    EXPECT_EQ(server.Https().Requests()[0].Header("Accept-Language"), "de-DE");
     EXPECT_GT(image->Texture()->Width(), 0);
 
     const auto jpeg = DynamicImageInfo::Create(TrainingStimuli::ImageUrl("io/training-01-inside.jpg"));
