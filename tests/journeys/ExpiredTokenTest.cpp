@@ -64,14 +64,12 @@ TEST_F(ExpiredTokenTest, AnAdviserArticleOpens)
     robot->WaitFor("references");
     ExpectOneRenewalAndNoNewHome();
 
-    // A renewal is refused, and the login ends.
+    // A renewal is refused, and the login ends: nothing that follows could be sent.
     server.ExpireTokens();
     server.ExpireRefreshTokens();
     robot->Tap("btn_remove_from_bookmarks");
-    robot->LetTimePass(2);
-    EXPECT_THAT(Requests(Renewal), SizeIs(2));
-    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
     robot->WaitFor("btn_begin");
+    EXPECT_THAT(Requests(Renewal), SizeIs(2));
     EXPECT_FALSE(Authentication().IsLoggedIn());
     EXPECT_EQ(Settings::User().RefreshToken(), "");
 }

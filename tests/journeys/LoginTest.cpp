@@ -174,11 +174,13 @@ TEST_F(LoginTest, ARenewalPastTheLoginOnlyReplacesTheTokensAndSendsTheRefusedReq
     }
 }
 
-TEST_F(LoginTest, AFailedRenewalLogsOutOnlyWhenUserDataIsNeeded)
+TEST_F(LoginTest, ARefusedRenewalEndsTheLoginAtOnceOutsideAnExercise)
 {
     StartAtHome();
     server.ExpireTokens();
     server.ExpireRefreshTokens();
+    // An exercise goes on until its end loads the user data.
+    Settings::NonPersistent().SetAppState(AppState::DoingExercise);
     SendSomeRequest();
     robot->LetTimePass(2);
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
@@ -187,6 +189,14 @@ TEST_F(LoginTest, AFailedRenewalLogsOutOnlyWhenUserDataIsNeeded)
     Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
     ExpectLoggedOut();
     EXPECT_THAT(Requests(Renewal), SizeIs(2));
+
+    // At home nothing that follows could be sent.
+    StartAtHome();
+    server.ExpireTokens();
+    server.ExpireRefreshTokens();
+    SendSomeRequest();
+    ExpectLoggedOut();
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
 }
 
 TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)

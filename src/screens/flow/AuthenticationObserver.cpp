@@ -339,7 +339,10 @@ void AuthenticationObserver::RenewalAnswered(int status, const std::optional<JWT
         LoginState::RenewalFinished();
         const bool isRefused = IsRefusedRenewal(status);
         ReleaseRefusedRequests(false, isRefused ? std::nullopt : std::optional(RestResponse{.statusCode = status}));
-        if (std::exchange(_logoutUnlessRenewed, false) && isRefused)
+        // Past the login flow every later request would be refused as well. An exercise goes on to its end, whose
+        // load of the user data then ends the login.
+        const bool isPastLogin = !IsInLoginFlow() && !IsInExercise();
+        if ((std::exchange(_logoutUnlessRenewed, false) || isPastLogin) && isRefused)
             Broadcast(this, AppCycleEvents::RequestUserLogout);
         return;
     }
