@@ -98,6 +98,9 @@ TEST_F(PassingFaultTest, TheDataRequestIsTriedAgain)
     EXPECT_EQ(server.Mails().back().subject, "Your data");
     robot->Tap("btn_ok");
     ExpectFreshData();
+    // Also after the retry, the page that asked for the data stays.
+    robot->WaitFor("info_data_collection_study_text");
+    EXPECT_EQ(homeRequests, 0);
 }
 
 }
