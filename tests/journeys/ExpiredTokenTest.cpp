@@ -69,6 +69,8 @@ TEST_F(ExpiredTokenTest, AnAdviserArticleOpens)
     server.ExpireRefreshTokens();
     robot->Tap("btn_remove_from_bookmarks");
     robot->WaitFor("btn_begin");
+    robot->LetTimePass(1);
+    Photograph("logged-out");
     EXPECT_THAT(Requests(Renewal), SizeIs(2));
     EXPECT_FALSE(Authentication().IsLoggedIn());
     EXPECT_EQ(Settings::User().RefreshToken(), "");
