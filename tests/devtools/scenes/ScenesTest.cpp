@@ -169,10 +169,17 @@ TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
     robot->Tap("btn_ok");
     robot->Tap("Start");
     Enter(Field(), " 7 ", "Start");
+    participant->PlayUntil(Target::Part("PauseButton"));
+    robot->Tap(Target::Part("PauseButton"));
+    robot->Tap("btn_resume_exercise");
     PlayBackToTheLauncher();
     EXPECT_EQ(Requests("POST /api/v1/Login").size(), 1);
     EXPECT_EQ(Requests("Assignments/99").size(), 1);
-    EXPECT_EQ(server.AccountOf("demo").sessions.front().state, "Finished");
+    // Unlike the samples and the test runs, this run belongs to the session: its end, its pause and its summary.
+    const Server::Session session = server.AccountOf("demo").sessions.front();
+    EXPECT_EQ(session.state, "Finished");
+    EXPECT_EQ(session.pauses.size(), 1u);
+    EXPECT_EQ(Requests(Format("POST /api/v1/Sessions/{0}/summary", session.id)).size(), 1);
 }
 
 TEST_F(ScenesTest, ThePopupsComeInTurn)
