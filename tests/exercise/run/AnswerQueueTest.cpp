@@ -138,6 +138,18 @@ protected:
 
     size_t PostsOf(const QString& record) { return server.Https().Requests("POST", record).size(); }
 
+    /// The time between each two sends: its wait, and at most a few polls more.
+    static void ExpectGaps(const std::vector<Clock::Instant>& sent, const std::vector<double>& waits)
+    {
+        std::vector<testing::Matcher<double>> expected;
+        for (const double wait : waits)
+            expected.push_back(AllOf(Ge(wait), Le(wait + 0.35)));
+        std::vector<double> gaps;
+        for (size_t i = 1; i < sent.size(); ++i)
+            gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
+        EXPECT_THAT(gaps, ElementsAreArray(expected));
+    }
+
     QStringList Delivered()
     {
         QStringList answers;
@@ -192,14 +204,7 @@ TEST_F(AnswerQueueTest, EachFailureOfTheSameRecordWaitsLongerUpToHalfAMinute)
     Drain();
 
     // The first post of each record follows the confirmation of the one before at once.
-    const double waits[] = {0.5, 1, 2, 4, 8, 16, 30, 30, 0, 7, 30, 0, 0.5, 0};
-    std::vector<testing::Matcher<double>> expected;
-    for (const double wait : waits)
-        expected.push_back(AllOf(Ge(wait), Le(wait + 0.35)));
-    std::vector<double> gaps;
-    for (size_t i = 1; i < sent.size(); ++i)
-        gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
-    EXPECT_THAT(gaps, ElementsAreArray(expected));
+    ExpectGaps(sent, {0.5, 1, 2, 4, 8, 16, 30, 30, 0, 7, 30, 0, 0.5, 0});
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
@@ -340,6 +345,24 @@ TEST_F(AnswerQueueTest, StoredAnswersArePendingUntilTheirAssignmentHasBeenLoaded
     Drain();
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
     EXPECT_EQ(Settings::Exercise().ProcessedAnswerSteps(), 1);
+}
+
+TEST_F(AnswerQueueTest, TheAssignmentOfStoredAnswersIsAskedForLessAndLessOften)
+{
+    BeginExercise();
+    Answer(0);
+    Restart();
+    std::vector<Clock::Instant> asked;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&](const ApiRequestArgs& args) {
+        if (args.Request()->Resource().contains("Assignments"))
+            asked.push_back(Clock::Now());
+    });
+    server.Https().Inject(Fault::Fail(503).On("Assignments").Times(7));
+    GoHome();
+    Drain();
+
+    ExpectGaps(asked, {3, 6, 12, 24, 30, 30, 30});
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
 }
 
 TEST_F(AnswerQueueTest, AStoredVisionTestSummaryFindsItsStep)

@@ -73,6 +73,14 @@ std::optional<double> RetryAfter(const Api::Headers& headers)
     return std::max(0.0, (DateTimeOffset::FromQDateTime(date) - DateTimeOffset::UtcNow()).TotalSeconds());
 }
 
+/// The wait after one more failure in a row: it doubles each time, up to the longest.
+double GrowingWait(double first, int& failures)
+{
+    const double wait = std::min<double>(first * std::exp2(failures), AnswerStepObserver::MAX_RETRY_SEND_TIMEOUT);
+    failures = std::min(failures + 1, 30);
+    return wait;
+}
+
 /// Questions and trials are numbered apart, so the kind of step counts too. A summary has no step number.
 std::shared_ptr<IAnswerStep> FindStep(ExerciseDefinition& exercise, const Api::IStepAnswerRequest& record)
 {
@@ -209,14 +217,17 @@ Routine AnswerStepObserver::ReloadRoutine()
     };
     // The home screen is built in the frame of its request.
     co_await NextFrame();
+    // Like the answers themselves, a backend that keeps failing is asked less and less often.
+    int failures = 0;
     while (!StoredButNotQueued().empty()) {
         if (!loaded() && !IsExerciseRunning())
             co_await LoadAssignment(_requests.AssignmentId());
         if (const ExercisePtr exercise = loaded()) {
             ApplyStoredAnswers(*exercise);
+            failures = 0;
         } else {
             LogError(this, "Failed to load assignment, but there are still pending answer steps!");
-            co_await WaitForSeconds(RETRY_RELOAD_TIMEOUT);
+            co_await WaitForSeconds(GrowingWait(RETRY_RELOAD_TIMEOUT, failures));
         }
     }
 }
@@ -360,8 +371,7 @@ double AnswerStepObserver::NextWait(Delivery& delivery)
         return 0;
     if (std::exchange(delivery.wasNotFound, false))
         return RETRY_SEND_TIMEOUT;
-    double wait = std::min<double>(RETRY_SEND_TIMEOUT * std::exp2(delivery.failures), MAX_RETRY_SEND_TIMEOUT);
-    delivery.failures = std::min(delivery.failures + 1, 30);
+    double wait = GrowingWait(RETRY_SEND_TIMEOUT, delivery.failures);
     if (const auto asked = std::exchange(delivery.retryAfter, std::nullopt))
         wait = std::clamp<double>(*asked, wait, MAX_RETRY_SEND_TIMEOUT);
     LogInfoFormat(this, "Sending the answer of step {0} again in {1} s.", delivery.answer.StepIdentifier(), wait);

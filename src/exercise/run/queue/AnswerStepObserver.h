@@ -24,6 +24,7 @@ public:
     /// the refusal passes.
     static constexpr int REFUSED_SEND_TRIES = 6;
     static constexpr float REPLY_TIMEOUT = 10;
+    /// The first wait before the assignment of stored answers is asked for again. It doubles up to the longest wait.
     static constexpr float RETRY_RELOAD_TIMEOUT = 3;
 
     void Enqueue(PendingAnswer answer) override;
