@@ -7,6 +7,7 @@ using namespace testing;
 
 const QString UserData = "GET /api/v1/Subjects/current$";
 const Target NoInternet = Target("popup_message_no_internet");
+const Target FinishPage = Target::Content("FinishHeader");
 
 /// A backend that stops for a while ends no login: the participant is told, and goes on where they were.
 class PassingFaultTest : public HomeJourney {
@@ -21,6 +22,20 @@ protected:
         EXPECT_NE(Settings::User().SessionToken(), "");
         EXPECT_NE(Settings::User().RefreshToken(), "");
         EXPECT_EQ(homeRequests, 0);
+    }
+
+    /// The server goes away as the refresh after the exercise is asked for.
+    void FinishAnExerciseWhileTheServerGoesAway()
+    {
+        BeCitizen();
+        StartAtHome();
+        auto& events = GetEventManager<AppCycleEvents>();
+        const auto stop = events.AddListener(
+            AppCycleEvents::UpdateUserDataRequested, this, [this] { server.Https().GoAway(); }, CallOrder::FIRST);
+        robot->Tap("btn_start_next_exercise");
+        participant->PlayUntil(NoInternet);
+        ExpectStillLoggedIn();
+        events.RemoveListener(AppCycleEvents::UpdateUserDataRequested, stop);
     }
 
     void ComeBackAndTryAgain()
@@ -42,19 +57,26 @@ protected:
 
 TEST_F(PassingFaultTest, TheRefreshAfterAnExerciseIsTriedAgain)
 {
-    BeCitizen();
-    StartAtHome();
-    auto& events = GetEventManager<AppCycleEvents>();
-    const auto stop = events.AddListener(
-        AppCycleEvents::UpdateUserDataRequested, this, [this] { server.Https().GoAway(); }, CallOrder::FIRST);
-    robot->Tap("btn_start_next_exercise");
-    participant->PlayUntil(NoInternet);
-    ExpectStillLoggedIn();
-
-    events.RemoveListener(AppCycleEvents::UpdateUserDataRequested, stop);
+    FinishAnExerciseWhileTheServerGoesAway();
     ComeBackAndTryAgain();
-    robot->WaitFor(Target::Content("FinishHeader"));
+    robot->WaitFor(FinishPage);
     ExpectFreshData();
+    EXPECT_EQ(StateOfSession(), "Finished");
+}
+
+TEST_F(PassingFaultTest, ARefreshAfterAnExerciseThatIsNotTriedAgainLeavesTheWayHome)
+{
+    FinishAnExerciseWhileTheServerGoesAway();
+    server.Https().ComeBack();
+    robot->Tap("btn_ok");
+    // Its screens are gone: the finish page, from what is stored, takes their place.
+    robot->WaitFor(FinishPage);
+    robot->LetTimePass(1);
+    Photograph("finish-page");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    robot->Tap("btn_done");
+    RestAtHome();
+    EXPECT_TRUE(Authentication().IsLoggedIn());
     EXPECT_EQ(StateOfSession(), "Finished");
 }
 

@@ -23,6 +23,9 @@ namespace {
 using namespace Api;
 
 constexpr auto& Foreground = Globals::Tags::LayoutParent.ForegroundLayout;
+constexpr auto& Popups = Globals::Tags::LayoutParent.SystemPopup;
+/// How long a failure's popup may take to come: its connection check waits up to a second.
+constexpr double PopupSeconds = 3;
 /// The renewal itself, and the four that load the user data after it.
 constexpr int RequestsPerRenewal = 5;
 
@@ -60,10 +63,17 @@ bool IsRefusedRenewal(int status)
     return (status >= 200 && status < 300) || (status >= 400 && status < 500 && status != 408 && status != 429);
 }
 
-bool IsPageShown()
+/// Also on the way there, from the end of an exercise.
+bool IsAtHome()
 {
-    const LayoutDataPtr page = LayoutManager::GetLayer(Foreground)->CurrentlyDisplayedLayout();
-    return page && page->IsInScene();
+    const AppState state = Settings::NonPersistent().AppState();
+    return state == AppState::FinishExerciseScreen || state == AppState::WelcomeScreen;
+}
+
+bool IsShownOn(const decltype(Foreground)& layer)
+{
+    const LayoutDataPtr shown = LayoutManager::GetLayer(layer)->CurrentlyDisplayedLayout();
+    return shown && shown->IsInScene();
 }
 
 std::optional<QString> HeaderOf(const Headers& headers, const QString& name)
@@ -264,15 +274,30 @@ void AuthenticationObserver::UserDataFailed(int tokenNumber, const ErrorResponse
     if (IsRefusal(failure))
         return LoginRefused(tokenNumber);
     // No reply, a time-out or a struggling backend ends no login: the network feedback offers to try again. A login
-    // at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses it.
-    if (IsInLoginFlow() && tokenNumber == LoginState::TokenNumber() && !IsPageShown())
+    // at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses it. Nor
+    // has the end of an exercise, whose screens are gone.
+    if (IsInLoginFlow() && tokenNumber == LoginState::TokenNumber() && !IsShownOn(Foreground))
         LoginPages::ShowFirstPage();
+    else if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
+        _homeAfterFailure = StartRoutine(ShowHomeOncePopupIsGone());
     // A reply that cannot be read went well for the network feedback, which therefore says nothing of it.
     if (failure.StatusCode() >= 200 && failure.StatusCode() < 300) {
         const SystemPopupPtr popup =
             SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
         CommonPopups::AddTryAgainButton(*popup, again);
     }
+}
+
+/// The home screen, or the finish page, from what is stored, once the popup of the failure is gone, unless a retry
+/// has led there meanwhile. Shown at once, its own requests would replace the popup and its offer to try again.
+Routine AuthenticationObserver::ShowHomeOncePopupIsGone()
+{
+    const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(PopupSeconds);
+    co_await WaitUntil([deadline] { return IsShownOn(Popups) || Clock::Now() > deadline; });
+    co_await WaitUntil([] { return !IsShownOn(Popups); });
+    co_await NextFrame();
+    if (IsAtHome() && !IsShownOn(Foreground))
+        Broadcast(this, AppCycleEvents::RequestWelcomeScreen);
 }
 
 void AuthenticationObserver::LoginRefused(int tokenNumber)

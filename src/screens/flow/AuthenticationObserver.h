@@ -70,6 +70,7 @@ private:
     void ReleaseRefusedRequests(bool isRenewed, const std::optional<Api::RestResponse>& renewalFailure = {});
     void UserDataFailed(int tokenNumber, const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);
     void LoginRefused(int tokenNumber);
+    Routine ShowHomeOncePopupIsGone();
 
     void Logout();
     void DropReplies();
@@ -87,6 +88,8 @@ private:
     /// The token that the last renewal set out to replace.
     int _refusedTokenNumber = 0;
     bool _logoutUnlessRenewed = false;
+    /// After an exercise whose user data could not be loaded, so that nobody is left before an empty screen.
+    RoutineHandle _homeAfterFailure;
     bool _loggedIn = false;
 };
 

@@ -45,6 +45,9 @@ void WelcomeScreenObserver::ShowWelcomeScreen()
         if (followsExercise)
             flow.SetAppState(AppState::WelcomeScreen);
         UpdateAssignmentBox();
+    } else if (followsExercise && PageState::IsShown(_finishLayout.get())) {
+        // Shown before its user data came, from what was stored.
+        UpdateAssignmentBox();
     } else {
         LayoutManager::ClearNavigationHistory(false, Layer);
         if (followsExercise)
