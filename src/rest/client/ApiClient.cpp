@@ -26,8 +26,9 @@ StatusClass Classify(int status)
     const auto within = [status](int first, int last) { return status >= first && status <= last; };
     if (within(100, 101) || within(200, 206) || status == 304)
         return StatusClass::Success;
-    // No reply at all, or none in time, is a passing fault as much as a gateway's: the participant may try again.
-    if (status == 0 || within(408, 409) || status == 413 || within(502, 504))
+    // No reply at all, or none in time, is a passing fault as much as a gateway's: the participant may try again. So
+    // is a backend that asks for fewer requests, which a repetition at once would only defy.
+    if (status == 0 || within(408, 409) || status == 413 || status == 429 || within(502, 504))
         return StatusClass::ManualRetry;
     if (within(300, 307) || within(400, 417) || status == 426 || status == 501 || status == 505)
         return StatusClass::Failure;

@@ -193,10 +193,9 @@ TEST_F(AnswerQueueTest, EachFailureOfTheSameRecordWaitsLongerUpToHalfAMinute)
     std::vector<Clock::Instant> sent;
     GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&] { sent.push_back(Clock::Now()); });
     server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "F")).Times(8));
-    // 429 would be repeated by the client itself at once, so the backend's wish reaches the queue with 503.
     const QString inAnHour = QLocale::c().toString(
         DateTimeOffset::UtcNow().ToQDateTime().toUTC().addSecs(3600), "ddd, dd MMM yyyy hh:mm:ss 'GMT'");
-    server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "S")).WithHeader("Retry-After", "7").Times(1));
+    server.Https().Inject(Fault::Fail(429).Carrying(RecordOf(0, "S")).WithHeader("Retry-After", "7").Times(1));
     server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "S")).WithHeader("Retry-After", inAnHour).Times(1));
     server.Https().Inject(Fault::Fail(408).Carrying(RecordOf(1, "F")).Times(1));
     Answer(0);
