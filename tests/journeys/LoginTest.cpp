@@ -128,6 +128,34 @@ TEST_F(LoginTest, ADeadRefreshTokenLeadsToTheLogin)
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
 }
 
+TEST_F(LoginTest, ARenewalAtTheStartThatGetsNoAnswerIsTriedAgainAndEndsNoLogin)
+{
+    RememberLogin();
+    server.Https().Inject(Fault::Fail(503).On(Renewal).Times(1));
+    Launch();
+    robot->WaitFor("try_again");
+    robot->LetTimePass(1);
+    Photograph("renewal-failed");
+    EXPECT_NE(Settings::User().RefreshToken(), "");
+    EXPECT_EQ(homeRequests, 0);
+    robot->Tap("try_again");
+    WaitForHome();
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+    EXPECT_THAT(Requests(Renewal), SizeIs(2));
+
+    // Whoever dismisses the popup finds the first page behind it, and may log in anew.
+    CloseApp();
+    RememberLogin();
+    server.Https().Inject(
+        Fault::Fail(503, R"({"errors": [{"errorCode": "ServiceUnavailable"}]})").On(Renewal).Times(1));
+    Launch();
+    robot->WaitFor("btn_ok");
+    robot->Tap("btn_ok");
+    robot->WaitFor("btn_begin");
+    PlayToHome();
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+}
+
 TEST_F(LoginTest, CredentialsOfAnEarlierInstallationServeOnce)
 {
     StartUp();

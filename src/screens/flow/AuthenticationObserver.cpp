@@ -132,9 +132,22 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
     }
 
     if (!Settings::User().SessionToken().isEmpty() && !Settings::User().RefreshToken().isEmpty()) {
-        const auto renewal = Swagger::LoginApi().ApiV1LoginRefreshPostYield(StoredTokens());
+        const auto renewal = Swagger::LoginApi().ApiV1LoginRefreshPostYieldWithHttpInfo(StoredTokens());
         co_await renewal;
-        if (AcceptLogin(renewal->Data(), updateUserData))
+        const auto tokens = [renewal] {
+            return renewal->SuccessInfo() ? renewal->SuccessInfo()->Data() : std::nullopt;
+        };
+        if (renewal->CallFailed() && !IsRefusedRenewal(renewal->ErrorInfo() ? renewal->ErrorInfo()->StatusCode() : 0)) {
+            // A backend that did not answer refused nothing: the popup offers to send the renewal again, and the first
+            // page waits behind it for whoever would rather log in anew.
+            LogWarn(this, "The session could not be renewed for want of a reply.");
+            LoginPages::ShowFirstPage();
+            const auto isOver = [this, renewal] { return _loggedIn || renewal->CallSucceeded(); };
+            co_await WaitUntil(isOver);
+            if (_loggedIn)
+                co_return;
+        }
+        if (AcceptLogin(tokens(), updateUserData))
             co_return;
     }
 
