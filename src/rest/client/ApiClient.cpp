@@ -30,7 +30,10 @@ StatusClass Classify(int status)
     // is a backend that asks for fewer requests, which a repetition at once would only defy.
     if (status == 0 || within(408, 409) || status == 413 || status == 429 || within(502, 504))
         return StatusClass::ManualRetry;
-    if (within(300, 307) || within(400, 417) || status == 426 || status == 501 || status == 505)
+    // Any other refusal of the request itself is the backend's verdict on it, which the same bytes sent again at once
+    // cannot change. The answer queue tries such a refusal again after growing waits, and at once it only multiplied
+    // every try by four.
+    if (within(300, 307) || within(400, 499) || status == 501 || status == 505)
         return StatusClass::Failure;
     return StatusClass::AutoRetry;
 }

@@ -246,7 +246,7 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
 TEST_F(AnswerQueueTest, OnlyARefusalThatNoRepetitionChangesSetsARecordAside)
 {
     BeginExercise();
-    const std::pair<int, bool> cases[] = {{403, true}, {409, true}, {408, false}, {429, false}};
+    const std::pair<int, bool> cases[] = {{422, true}, {409, true}, {408, false}, {429, false}};
     for (int trial = 0; trial < int(std::size(cases)); ++trial) {
         const auto [status, isSetAside] = cases[trial];
         const QString record = RecordOf(trial, "F");

@@ -70,10 +70,10 @@ TEST_F(ApiClientTest, EachStatusTakesTheRoadOfItsClass)
         bool offersRetry;
     } classes[] = {
         {{200, 201, 204, 206, 304}, success, 1, false},
-        {{300, 302, 307, 400, 404, 407, 410, 417, 426, 501, 505}, failure, 1, false},
+        {{300, 302, 307, 400, 404, 407, 410, 417, 418, 422, 426, 428, 430, 499, 501, 505}, failure, 1, false},
         {{401}, "RequestSent UnauthorizedRequest FailResponseReceived callback{0}", 1, false},
         {{408, 409, 413, 429, 502, 503, 504}, failure, 1, true},
-        {{207, 299, 308, 418, 428, 430, 500, 506}, "RequestSent RequestSent RequestSent " + failure, 4, true},
+        {{207, 299, 308, 500, 506}, "RequestSent RequestSent RequestSent " + failure, 4, true},
     };
     for (const auto& [statuses, events, sends, offersRetry] : classes) {
         for (const int status : statuses) {
