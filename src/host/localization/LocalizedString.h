@@ -26,8 +26,7 @@ public:
     static LocalizedString Verbatim(QString text);
 
     const QString& Term() const { return _term; }
-    bool IsVerbatim() const { return _isVerbatim; }
-    /// The text for a verbatim one.
+    /// The text itself for a verbatim one, else the translation of the term; absent when the term has none.
     std::optional<QString> Translation() const;
 
     /// The translation in the current language, or else the term.
