@@ -248,7 +248,6 @@ Routine Bootstrap::ResumeAfterRetry(VersionCall call)
 {
     while (!WasAccepted(*call))
         co_await NextFrame();
-    NetworkCommunicationObserver::SetHideWaitingIndicator(false);
     co_await CheckVersion(call);
 }
 
@@ -285,10 +284,7 @@ void Bootstrap::FailVersionCheck(const QString& error)
 // The request itself went well, so nobody else tells the participant.
 void Bootstrap::ShowUnreadableVersionPopup()
 {
-    const Action checkAgain = Bind(this, [this] {
-        NetworkCommunicationObserver::SetHideWaitingIndicator(false);
-        BeginStartup();
-    });
+    const Action checkAgain = Bind(this, [this] { BeginStartup(); });
     const SystemPopupPtr popup =
         SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error", false);
     CommonPopups::AddTryAgainButton(*popup, checkAgain);
