@@ -68,7 +68,8 @@ TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
     const std::tuple<int, QByteArray, QStringList> cases[] = {
         {400, twoErrors, both},
         {403, twoErrors, both},
-        {409, twoErrors, both + QStringList{"try_again"}},
+        {409, twoErrors, both},
+        {429, twoErrors, both + QStringList{"try_again"}},
         {400, R"({"errors": []})", general},
         {400, R"({"errors": [{"errorCode": "Unknown"}]})", general},
         {302, "", general},

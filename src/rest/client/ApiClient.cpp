@@ -8,6 +8,7 @@
 #include "host/frames/FrameLoop.h"
 #include "rest/client/ApiEvents.h"
 #include "rest/client/Dispatcher.h"
+#include "rest/client/Outcome.h"
 #include "rest/client/http/ITransport.h"
 
 #include <QBuffer>
@@ -18,25 +19,6 @@
 
 namespace Quorvane::Veltaro::Api {
 namespace {
-
-enum class StatusClass { Success, Failure, ManualRetry, AutoRetry };
-
-StatusClass Classify(int status)
-{
-    const auto within = [status](int first, int last) { return status >= first && status <= last; };
-    if (within(100, 101) || within(200, 206) || status == 304)
-        return StatusClass::Success;
-    // No reply at all, or none in time, is a passing fault as much as a gateway's: the participant may try again. So
-    // is a backend that asks for fewer requests, which a repetition at once would only defy.
-    if (status == 0 || within(408, 409) || status == 413 || status == 429 || within(502, 504))
-        return StatusClass::ManualRetry;
-    // Any other refusal of the request itself is the backend's verdict on it, which the same bytes sent again at once
-    // cannot change. The answer queue tries such a refusal again after growing waits, and at once it only multiplied
-    // every try by four.
-    if (within(300, 307) || within(400, 499) || status == 501 || status == 505)
-        return StatusClass::Failure;
-    return StatusClass::AutoRetry;
-}
 
 QString Status(const RestResponse& response)
 {
@@ -98,6 +80,7 @@ RestRequestPtr ApiClient::PrepareRequest(const CallParameters& parameters) const
 {
     CallParameters complete = parameters;
     Configuration().AddClientHeaders(complete.headerParams);
+    complete.login = Configuration().Login();
     return std::make_shared<RestRequest>(_baseUrl, complete);
 }
 
@@ -208,14 +191,12 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
     if (UnignoreResponse(call->request))
         return;
 
-    switch (const StatusClass kind = Classify(response.statusCode)) {
-    case StatusClass::Success:
+    // Nothing is sent again at once: whoever repeats by itself waits as the retry pace says, and a person is offered
+    // to try again where that may pass.
+    const Outcome outcome = OutcomeOf(response.statusCode);
+    if (outcome == Outcome::Delivered)
         return Succeeded(call, response);
-    case StatusClass::AutoRetry:
-        return AutoRetry(call, response);
-    default:
-        Failed(call, response, kind == StatusClass::ManualRetry);
-    }
+    Failed(call, response, outcome == Outcome::PassingFault);
     if (response.statusCode == 0) {
         Loom::ScheduleOnMainThread([self = shared_from_this(), request = call->request, response] {
             Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
@@ -225,7 +206,6 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
 
 void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
 {
-    ReleaseFromAutoRetryList(call->request);
     call->OnMainThread([this, self = shared_from_this(), call, response] {
         if (response.statusCode == 304)
             LogInfo(this, "Not Modified.");
@@ -238,11 +218,10 @@ void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
     });
 }
 
-void ApiClient::Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry, const QString& note)
+void ApiClient::Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry)
 {
-    ReleaseFromAutoRetryList(call->request);
-    call->OnMainThread([this, self = shared_from_this(), call, response, allowManualRetry, note] {
-        LogError(this, "Request failed: " + Status(response) + note);
+    call->OnMainThread([this, self = shared_from_this(), call, response, allowManualRetry] {
+        LogError(this, "Request failed: " + Status(response));
         if (response.statusCode != 401 || call->isRenewed || !HandOverUnauthorized(call, response))
             Report(call, response, allowManualRetry, !call->isRenewed);
     });
@@ -254,7 +233,7 @@ bool ApiClient::HandOverUnauthorized(const CallPtr& call, const RestResponse& re
         return false;
     const RenewalOutcome outcome = [self = shared_from_this(), call](std::optional<RestResponse> failure) {
         if (failure)
-            return self->Report(call, *failure, Classify(failure->statusCode) != StatusClass::Failure, false);
+            return self->Report(call, *failure, OutcomeOf(failure->statusCode) == Outcome::PassingFault, false);
         const auto& headers = self->Configuration().DefaultHeader();
         const auto login = headers.find("Authorization");
         const auto request = call->request->WithHeader(
@@ -272,26 +251,6 @@ void ApiClient::Report(const CallPtr& call, const RestResponse& response, bool a
     Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr, mayRenew); });
     if (call->callback)
         call->callback(response);
-}
-
-void ApiClient::AutoRetry(const CallPtr& call, const RestResponse& response)
-{
-    std::unique_lock lock(_retryLock);
-    const int attempt = ++_autoRetryCounters[call->request];
-    lock.unlock();
-
-    if (attempt > MAX_RETRYS)
-        return Failed(call, response, true, Format(" >> Stopping Auto Retry after {0} attempts.", MAX_RETRYS));
-    call->OnMainThread([self = shared_from_this(), status = Status(response), attempt] {
-        LogError(self.get(), Format("Request Failed: {0} >> Auto Retry (attempt #{1})", status, attempt));
-    });
-    Send(call);
-}
-
-void ApiClient::ReleaseFromAutoRetryList(const RestRequestPtr& request)
-{
-    const std::scoped_lock lock(_retryLock);
-    _autoRetryCounters.erase(request);
 }
 
 void ApiClient::BroadcastFailure(

@@ -8,11 +8,11 @@
 
 namespace Quorvane::Veltaro::Api {
 
-/// Sends requests, classifies and retries their replies, and brings outcomes and ApiEvents to the main thread,
-/// from where it is called. It must be held by a shared pointer, as a Configuration does.
+/// Sends requests, classifies their replies by OutcomeOf, and brings outcomes and ApiEvents to the main thread, from
+/// where it is called. It sends nothing again by itself but a request whose token was renewed. It must be held by a
+/// shared pointer, as a Configuration does.
 class ApiClient : public Conversions, public std::enable_shared_from_this<ApiClient> {
 public:
-    static constexpr int MAX_RETRYS = 3;
     static constexpr const char* PlaceholderBasePath = "https://localhost";
 
     /// Null means the default configuration, here and in the other constructors.
@@ -27,7 +27,8 @@ public:
 
     RestRequestPtr PrepareRequest(const CallParameters& parameters) const;
 
-    /// The callback gets the final reply on the main thread, and again after each manual retry.
+    /// The callback gets the reply on the main thread, and again after each manual retry. A failure that may pass
+    /// offers that retry in its FailResponseReceived.
     void CallApiAsync(const CallParameters& parameters, ResponseCallback callback);
     void RetryAsync(RestRequestPtr request, ResponseCallback callback);
     /// Waits without running frames, and never retries.
@@ -92,9 +93,7 @@ private:
     void Send(const CallPtr& call);
     void InterceptAsyncResponse(const CallPtr& call, const RestResponse& response);
     void Succeeded(const CallPtr& call, const RestResponse& response);
-    void Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry, const QString& note = {});
-    void AutoRetry(const CallPtr& call, const RestResponse& response);
-    void ReleaseFromAutoRetryList(const RestRequestPtr& request);
+    void Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry);
 
     /// These on the main thread only.
     bool HandOverUnauthorized(const CallPtr& call, const RestResponse& refusal);
@@ -104,8 +103,6 @@ private:
 
     Ref<const IReadableConfiguration> _configuration;
     QString _baseUrl;
-    std::mutex _retryLock;
-    std::map<RestRequestPtr, int> _autoRetryCounters;
     std::mutex _ignoreLock;
     std::vector<RestRequestPtr> _ignoredResponses;
     UnauthorizedHandler _unauthorizedHandler;

@@ -23,6 +23,9 @@ public:
     /// In milliseconds of real time, for a whole exchange.
     int Timeout() const { return _timeout; }
     const QString& UserAgent() const { return _userAgent; }
+    /// Which login the default headers carry: a number that a renewal of its token keeps, and that changes with each
+    /// new login. 0 when nobody is logged in.
+    int Login() const { return _login; }
     /// The participant's language, in which the backend is asked to answer; asked anew for each request. Empty when
     /// there is none.
     QString AcceptLanguage() const { return _acceptLanguage ? _acceptLanguage() : QString(); }
@@ -45,6 +48,7 @@ protected:
     QString _basePath;
     Headers _defaultHeader;
     int _timeout = 100000;
+    int _login = 0;
     QString _userAgent;
     std::function<QString()> _acceptLanguage;
     QString _dateTimeFormat;
@@ -88,6 +92,7 @@ public:
     void SetDefaultHeader(Headers headers) { _defaultHeader = std::move(headers); }
     void AddDefaultHeader(const QString& key, const QString& value) { _defaultHeader[key] = value; }
     void RemoveDefaultHeader(const QString& key) { _defaultHeader.erase(key); }
+    void SetLogin(int login) { _login = login; }
 
     void SetApiKey(ApiKeys keys) { _apiKey = std::move(keys); }
     void SetApiKeyPrefix(ApiKeys prefixes) { _apiKeyPrefix = std::move(prefixes); }

@@ -70,10 +70,10 @@ TEST_F(ApiClientTest, EachStatusTakesTheRoadOfItsClass)
         bool offersRetry;
     } classes[] = {
         {{200, 201, 204, 206, 304}, success, 1, false},
-        {{300, 302, 307, 400, 404, 407, 410, 417, 418, 422, 426, 428, 430, 499, 501, 505}, failure, 1, false},
+        {{300, 302, 307, 308, 400, 404, 407, 409, 410, 413, 417, 418, 422, 426, 428, 430, 499}, failure, 1, false},
         {{401}, "RequestSent UnauthorizedRequest FailResponseReceived callback{0}", 1, false},
-        {{408, 409, 413, 429, 502, 503, 504}, failure, 1, true},
-        {{207, 299, 308, 500, 506}, "RequestSent RequestSent RequestSent " + failure, 4, true},
+        // Passing faults, and whatever else a backend should not say, are never sent again at once.
+        {{207, 299, 408, 429, 500, 501, 502, 503, 504, 505, 506, 520, 524}, failure, 1, true},
     };
     for (const auto& [statuses, events, sends, offersRetry] : classes) {
         for (const int status : statuses) {
@@ -115,20 +115,22 @@ TEST_F(ApiClientTest, ARequestAsksForTheParticipantsLanguageOrForNoneInParticula
     EXPECT_EQ(LastRequest().Header("Accept-Language"), "fr-FR");
 }
 
-TEST_F(ApiClientTest, AManualRetrySendsTheSameRequestAndCountsAfresh)
+TEST_F(ApiClientTest, AManualRetrySendsTheSameRequestAsItWasMade)
 {
     Configuration::Default()->AddDefaultHeader("Authorization", "old");
-    server.Inject(Fault::Fail(500).Times(7));
+    Configuration::Default()->SetLogin(7);
+    server.Inject(Fault::Fail(500).Times(1));
     Call();
-    EXPECT_TRUE(TakeLog(LogType::Error)
-                    .back()
-                    .endsWith("Request failed: 500 - InternalServerError >> Stopping Auto Retry after 3 attempts."));
+    EXPECT_TRUE(TakeLog(LogType::Error).back().endsWith("Request failed: 500 - InternalServerError"));
 
     Configuration::Default()->AddDefaultHeader("Authorization", "new");
+    Configuration::Default()->SetLogin(8);
     client.RetryAsync(listener.last.Request(), listener.last.Callback());
     EXPECT_TRUE(Outcome().endsWith("callback200 SuccessResponseReceived"));
-    EXPECT_EQ(server.Requests().size(), 8);
+    EXPECT_EQ(server.Requests().size(), 2);
     EXPECT_EQ(LastRequest().Header("Authorization"), "old");
+    EXPECT_EQ(listener.last.Request()->Login(), 7) << "A request keeps the login that it was made under.";
+    Configuration::Default()->SetLogin(0);
 }
 
 TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)

@@ -53,6 +53,7 @@ RestRequest::RestRequest(const QString& baseUrl, const CallParameters& parameter
     : _resource(parameters.path)
     , _http{parameters.method, baseUrl.toUtf8() + FillPath(parameters.path, parameters.pathParams),
           parameters.headerParams}
+    , _login(parameters.login)
 {
     if (!parameters.queryParams.empty())
         _http.url += '?' + EncodePairs(parameters.queryParams);

@@ -30,6 +30,8 @@ struct CallParameters {
     std::vector<FileParameter> fileParams;
     TextPairs pathParams;
     std::optional<QString> contentType;
+    /// The login that the call is made under; 0 for none. The client fills it in.
+    int login = 0;
 };
 
 /// One call, fixed when it is made. Every re-send uses the same object, whose identity tells calls apart.
@@ -41,12 +43,15 @@ public:
     /// The path with its placeholders, so it holds no value of the call.
     const QString& Resource() const { return _resource; }
     const HttpRequest& Http() const { return _http; }
+    /// The login it was made under, which a renewed token keeps and another participant's does not. 0 for none.
+    int Login() const { return _login; }
     /// A new call of the same request, with the header set to the value, or without it.
     std::shared_ptr<const RestRequest> WithHeader(const QString& name, const std::optional<QString>& value) const;
 
 private:
     QString _resource;
     HttpRequest _http;
+    int _login = 0;
 };
 
 using RestRequestPtr = std::shared_ptr<const RestRequest>;
