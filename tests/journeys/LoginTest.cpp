@@ -330,6 +330,59 @@ TEST_F(LoginTest, NoRenewalUndoesALogout)
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
 }
 
+TEST_F(LoginTest, ARequestIsSentAgainOnlyUnderTheLoginItWasMadeFor)
+{
+    StartAtHome();
+    Server::Fault held = Server::Fault::Fail(401).On("PUT /api/v1/Users/current").Carrying("de-DE").Times(1);
+    held.delay = std::chrono::hours(24);
+    server.Https().Inject(held);
+    robot->Pace().SetWaitsForNetwork(false);
+    int refusals = 0;
+    Api::Swagger::UsersApi().ApiV1UsersCurrentPutAsync(
+        Api::ChangeUserPreferencesRequest("de-DE"), {}, [&](const auto&) { ++refusals; });
+    ASSERT_TRUE(Await([this] { return !Requests("PUT /api/v1/Users/current").isEmpty(); }));
+
+    Broadcast(this, AppCycleEvents::RequestUserLogout);
+    robot->WaitFor("btn_begin");
+    LoginPlayer::OpenLoginPage(*robot, false);
+    LoginPlayer::LogIn(*robot, {"questions", Password});
+    PlayToHome();
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    robot->LetTimePass(2);
+
+    // The refusal reaches its caller, and nothing of demo's reaches the next participant's account.
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(server.AccountOf("questions").language, "en-US");
+    EXPECT_THAT(Requests(Renewal), IsEmpty());
+}
+
+TEST_F(LoginTest, ALoginWhoseRefreshTokenIsDeadEndsOnce)
+{
+    StartAtHome();
+    server.ExpireTokens();
+    server.ExpireRefreshTokens();
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    ExpectLoggedOut();
+    EXPECT_THAT(Requests("DELETE /api/v1/Login"), SizeIs(1));
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+}
+
+TEST_F(LoginTest, ALoginThatGetsNoReplySaysSoAndIsTriedAgain)
+{
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, false);
+    server.Https().Inject(Fault::Drop().On("POST /api/v1/Login$"));
+    LoginPlayer::LogIn(*robot, {"demo", Password});
+    robot->LetTimePass(0.5);
+    EXPECT_FALSE(Robot::Sees("popup_header_login_failed")) << "Nothing that was typed is at fault.";
+    robot->WaitFor("popup_message_no_internet");
+    server.Https().ClearFaults();
+    robot->Tap("try_again");
+    PlayToHome();
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+}
+
 TEST_F(LoginTest, AForgottenPasswordIsResetByMail)
 {
     Launch();

@@ -72,12 +72,11 @@ TEST_F(RegistrationTest, ANewcomerRegistersAndGivesAName)
     GoToNameQuestion();
     robot->Fill(Field(), "Erna");
 
-    // The page stays through the refusal and the renewal that follows it.
+    // Also in the onboarding, an expired token is renewed and the name sent once more with the new one.
     server.ExpireTokens();
     robot->Tap("btn_continue");
-    robot->Tap("btn_ok");
-    robot->Tap("btn_continue");
     robot->WaitFor("title_citizen_science_onboarding_finish");
+    EXPECT_THAT(Requests("/api/v1/Login/refresh"), SizeIs(1));
     EXPECT_TRUE(Robot::Sees(Target::Text("Erna")));
     robot->Tap("btn_continue");
     WaitForHome();

@@ -55,6 +55,18 @@ TEST_F(TwoFactorTest, AWrongCodeCanBePutRight)
     EXPECT_EQ(homeRequests, 0);
 }
 
+TEST_F(TwoFactorTest, ACodeCheckedWithAnExpiredTokenIsAcceptedAfterOneRenewal)
+{
+    server.ExpireTokens();
+    LoginPlayer::EnterCode(*robot, MailedCode());
+    robot->WaitUntil("the action", [this] { return outcome == "valid"; });
+    EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::SizeIs(1));
+    EXPECT_THAT(Requests("POST /api/v1/Login/app/code"), testing::SizeIs(2));
+    robot->LetTimePass(1);
+    EXPECT_EQ(homeRequests, 0);
+    EXPECT_FALSE(Robot::Sees("popup_code_invalid_two_factor_auth"));
+}
+
 TEST_F(TwoFactorTest, AnExpiredCodeIsReplaced)
 {
     WallClock::Set(DateTimeOffset::Now() + TimeSpan::FromMinutes(5));

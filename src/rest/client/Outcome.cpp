@@ -22,6 +22,12 @@ Outcome OutcomeOf(int status)
     return Outcome::PassingFault;
 }
 
+Outcome OutcomeOf(int status, bool isUsable)
+{
+    const Outcome outcome = OutcomeOf(status);
+    return outcome == Outcome::Delivered && !isUsable ? Outcome::PassingFault : outcome;
+}
+
 std::optional<double> RetryAfter(const Headers& headers)
 {
     const auto found = headers.find("Retry-After");

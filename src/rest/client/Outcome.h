@@ -19,6 +19,8 @@ enum class Outcome {
 };
 
 Outcome OutcomeOf(int status);
+/// The same for a reply whose body its caller could not use: a 2xx then counts as no reply, since nothing was refused.
+Outcome OutcomeOf(int status, bool isUsable);
 
 /// What the backend asks for with "Retry-After", in seconds from now: a number, or an HTTP date.
 std::optional<double> RetryAfter(const Headers& headers);

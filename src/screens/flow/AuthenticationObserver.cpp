@@ -4,6 +4,7 @@
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
+#include "rest/client/Outcome.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/LoginApi.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
@@ -26,19 +27,9 @@ constexpr auto& Foreground = Globals::Tags::LayoutParent.ForegroundLayout;
 constexpr auto& Popups = Globals::Tags::LayoutParent.SystemPopup;
 /// How long a failure's popup may take to come: its connection check waits up to a second.
 constexpr double PopupSeconds = 3;
-/// The renewal itself, and the four that load the user data after it.
-constexpr int RequestsPerRenewal = 5;
-
 bool HasToken(const std::optional<JWTResponse>& reply)
 {
     return reply && !reply->Token().value_or("").isEmpty();
-}
-
-bool IsInExercise()
-{
-    const AppState state = Settings::NonPersistent().AppState();
-    return state == AppState::PrepareForExercise || state == AppState::DoingExercise
-        || state == AppState::DoingVisionTest;
 }
 
 /// Until the home screen: here a renewal logs in anew, and its UserLoggedIn leads on.
@@ -51,16 +42,10 @@ bool IsInLoginFlow()
 /// The backend refuses the login itself, rather than failing to answer.
 bool IsRefusal(const ErrorResponse& failure)
 {
-    if (failure.StatusCode() == 401)
+    if (OutcomeOf(failure.StatusCode()) == Outcome::LoginRefused)
         return true;
     const auto errors = failure.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>());
     return std::ranges::any_of(errors, [](const ApiError& error) { return error.ErrorCode() == "Unauthorized"; });
-}
-
-/// A reply that says no, as opposed to none, a time-out or a struggling backend.
-bool IsRefusedRenewal(int status)
-{
-    return (status >= 200 && status < 300) || (status >= 400 && status < 500 && status != 408 && status != 429);
 }
 
 /// Also on the way there, from the end of an exercise.
@@ -74,17 +59,6 @@ bool IsShownOn(const decltype(Foreground)& layer)
 {
     const LayoutDataPtr shown = LayoutManager::GetLayer(layer)->CurrentlyDisplayedLayout();
     return shown && shown->IsInScene();
-}
-
-std::optional<QString> HeaderOf(const Headers& headers, const QString& name)
-{
-    const auto found = headers.find(name);
-    return found == headers.end() ? std::nullopt : std::optional(found->second);
-}
-
-std::optional<QString> CurrentLoginHeader()
-{
-    return HeaderOf(Configuration::Default()->DefaultHeader(), AuthenticationObserver::HEADER_KEY_AUTH);
 }
 
 RefreshLoginCommand StoredTokens()
@@ -103,11 +77,7 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::RequestLoginRenewal, &Self::TryLoginRenewal);
     ListenTo(AppCycleEvents::UpdateUserDataRequested, [this] { UpdateUserData(false); });
     ListenTo(AppCycleEvents::FirebaseTokenUpdated, &Self::UpdateFirebaseToken);
-    ListenTo(ApiEvents::UnauthorizedRequest, &Self::UpdateAuthenticationToken);
-    Configuration::Default()->ApiClient().SetUnauthorizedHandler(
-        [self = Ref(this)](const RestRequestPtr& request, const RestResponse& refusal, auto outcome) {
-            return self && self->TakeRefusedRequest(request, refusal, std::move(outcome));
-        });
+    _renewal.emplace(*this);
 }
 
 void AuthenticationObserver::TryToAutoLogin()
@@ -131,25 +101,36 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
         co_return;
     }
 
-    if (!Settings::User().SessionToken().isEmpty() && !Settings::User().RefreshToken().isEmpty()) {
+    while (!Settings::User().SessionToken().isEmpty() && !Settings::User().RefreshToken().isEmpty()) {
         const auto renewal = Swagger::LoginApi().ApiV1LoginRefreshPostYieldWithHttpInfo(StoredTokens());
         co_await renewal;
         const auto tokens = [renewal] {
             return renewal->SuccessInfo() ? renewal->SuccessInfo()->Data() : std::nullopt;
         };
-        if (renewal->CallFailed() && !IsRefusedRenewal(renewal->ErrorInfo() ? renewal->ErrorInfo()->StatusCode() : 0)) {
-            // A backend that did not answer refused nothing: the popup offers to send the renewal again, and the first
-            // page waits behind it for whoever would rather log in anew.
-            LogWarn(this, "The session could not be renewed for want of a reply.");
-            LoginPages::ShowFirstPage();
-            const auto isOver = [this, renewal] { return _loggedIn || renewal->CallSucceeded(); };
-            co_await WaitUntil(isOver);
-            if (_loggedIn)
-                co_return;
-        }
-        if (AcceptLogin(tokens(), updateUserData))
+        const auto status = [renewal] {
+            const auto& reply = renewal->SuccessInfo();
+            return reply ? reply->StatusCode() : renewal->ErrorInfo() ? renewal->ErrorInfo()->StatusCode() : 0;
+        };
+        if (AcceptLogin(tokens(), updateUserData) || OutcomeOf(status(), false) != Outcome::PassingFault)
+            break;
+        // A backend that did not answer, or not usably, refused nothing: the popup offers to send the renewal again,
+        // and the first page waits behind it for whoever would rather log in anew. The network feedback says nothing
+        // of a reply that came, so an unusable one gets its own.
+        LogWarn(this, "The session could not be renewed for want of a reply.");
+        LoginPages::ShowFirstPage();
+        const bool isUnusable = OutcomeOf(status()) == Outcome::Delivered;
+        const auto askedAgain = std::make_shared<bool>(false);
+        if (isUnusable)
+            ShowUnusableReply([askedAgain] { *askedAgain = true; });
+        const auto isOver = [this, renewal, askedAgain, isUnusable] {
+            return _loggedIn || *askedAgain || (!isUnusable && renewal->CallSucceeded());
+        };
+        co_await WaitUntil(isOver);
+        if (_loggedIn || (!*askedAgain && AcceptLogin(tokens(), updateUserData)))
             co_return;
     }
+    if (_loggedIn)
+        co_return;
 
     // Only an earlier installation can have left these behind.
     const QString name = Settings::User().LoginName();
@@ -185,13 +166,25 @@ void AuthenticationObserver::ShowPreLoginScreen()
 
 void AuthenticationObserver::OnSubmitLoginData(const QString& name, const QString& password)
 {
-    const auto answered = Bind(this, [this](const std::optional<JWTResponse>& reply = {}) {
-        if (AcceptLogin(reply, true))
+    const auto showFailed = [] {
+        SystemPopupLayout::CreateError("popup_header_login_failed", "popup_description_login_failed");
+    };
+    const auto answered = Bind(this, [this, showFailed](const ApiResponse<JWTResponse>& reply) {
+        if (AcceptLogin(reply.Data(), true))
             SendLanguage();
         else
-            SystemPopupLayout::CreateError("popup_header_login_failed", "popup_description_login_failed");
+            showFailed();
     });
-    Swagger::LoginApi().ApiV1LoginPostAsync(AuthenticateUserCommand(name, password), answered, answered);
+    // Nothing was refused that got no reply, or none from a backend that struggles, which the network feedback tells
+    // of. Without a reply, it is the case of no connection, which is said at once.
+    const auto failed = Bind(this, [this, showFailed, name, password](const ErrorResponse& failure) {
+        if (failure.StatusCode() == 0)
+            CommonPopups::AddTryAgainButton(
+                *CommonPopups::ShowNoInternet(true), Bind(this, [=, this] { OnSubmitLoginData(name, password); }));
+        else if (OutcomeOf(failure.StatusCode()) != Outcome::PassingFault)
+            showFailed();
+    });
+    Swagger::LoginApi().ApiV1LoginPostAsyncWithHttpInfo(AuthenticateUserCommand(name, password), answered, failed);
 }
 
 bool AuthenticationObserver::AcceptLogin(const std::optional<JWTResponse>& reply, bool updateUserData)
@@ -215,12 +208,7 @@ void AuthenticationObserver::LoginSucceeded(
         }));
     if (!updateUserData)
         return;
-    UpdateUserData(true, [this] {
-        LoginState::RenewalFinished();
-        // The participant may have begun an exercise while the data of a renewal was on its way.
-        if (!IsInExercise())
-            Broadcast(this, AppCycleEvents::UserLoggedIn);
-    });
+    UpdateUserData(true, [this] { Broadcast(this, AppCycleEvents::UserLoggedIn); });
 }
 
 bool AuthenticationObserver::SwapTokens(const std::optional<JWTResponse>& reply)
@@ -235,8 +223,10 @@ void AuthenticationObserver::UseTokens(const QString& token, const QString& refr
 {
     Configuration::Default()->AddDefaultHeader(HEADER_KEY_AUTH, "Bearer " + token);
     _loggedIn = true;
-    if (!_session)
+    if (!_session) {
         _session = std::make_shared<Tracked>();
+        Configuration::Default()->SetLogin(++_logins);
+    }
     if (userId)
         Settings::User().SetUserId(*userId);
     Settings::User().SetSessionToken(token);
@@ -277,28 +267,31 @@ void AuthenticationObserver::UpdateUserData(bool updateProfile, Action callback)
             callback();
     });
     UserDataHelper::UpdateUserData(updateProfile, updated, updated,
-        Bind(_session, [this, tokenNumber = LoginState::TokenNumber(), again](const ErrorResponse& failure) {
-            UserDataFailed(tokenNumber, failure, again);
-        }));
+        Bind(_session, [this, again](const ErrorResponse& failure) { UserDataFailed(failure, again); }));
 }
 
-void AuthenticationObserver::UserDataFailed(int tokenNumber, const ErrorResponse& failure, const Action& again)
+void AuthenticationObserver::UserDataFailed(const ErrorResponse& failure, const Action& again)
 {
+    // A 401 has been through the renewal by now.
     if (IsRefusal(failure))
-        return LoginRefused(tokenNumber);
+        return _renewal->LoginRefused();
     // No reply, a time-out or a struggling backend ends no login: the network feedback offers to try again. A login
     // at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses it. Nor
     // has the end of an exercise, whose screens are gone.
-    if (IsInLoginFlow() && tokenNumber == LoginState::TokenNumber() && !IsShownOn(Foreground))
+    if (IsInLoginFlow() && !IsShownOn(Foreground))
         LoginPages::ShowFirstPage();
     else if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
         _homeAfterFailure = StartRoutine(ShowHomeOncePopupIsGone());
-    // A reply that cannot be read went well for the network feedback, which therefore says nothing of it.
-    if (failure.StatusCode() >= 200 && failure.StatusCode() < 300) {
-        const SystemPopupPtr popup =
-            SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
-        CommonPopups::AddTryAgainButton(*popup, again);
-    }
+    if (OutcomeOf(failure.StatusCode()) == Outcome::Delivered)
+        ShowUnusableReply(again);
+}
+
+/// A reply that cannot be used went well for the network feedback, which therefore says nothing of it.
+void AuthenticationObserver::ShowUnusableReply(Action tryAgain)
+{
+    const SystemPopupPtr popup =
+        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
+    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
 }
 
 /// The home screen, or the finish page, from what is stored, once the popup of the failure is gone, unless a retry
@@ -313,96 +306,11 @@ Routine AuthenticationObserver::ShowHomeOncePopupIsGone()
         Broadcast(this, AppCycleEvents::RequestWelcomeScreen);
 }
 
-void AuthenticationObserver::LoginRefused(int tokenNumber)
-{
-    // Past the login flow a refused request is sent again with the renewed token, so its refusal is final. In it,
-    // an expired token is no reason to log out: its renewal loads the data anew, and that load decides.
-    if (!IsInLoginFlow())
-        Broadcast(this, AppCycleEvents::RequestUserLogout);
-    else if (tokenNumber != LoginState::TokenNumber())
-        return;
-    else if (LoginState::IsRenewing() && tokenNumber == _refusedTokenNumber)
-        _logoutUnlessRenewed = true;
-    else
-        Broadcast(this, AppCycleEvents::RequestUserLogout);
-}
-
-void AuthenticationObserver::UpdateAuthenticationToken()
-{
-    // A renewal lasts until its user data is there, so that neither its own 401 nor theirs starts the next.
-    if (_session && !_isRenewalSent && !LoginState::IsRenewing())
-        Renew(true);
-}
-
-bool AuthenticationObserver::TakeRefusedRequest(
-    const RestRequestPtr& request, const RestResponse& refusal, ApiClient::RenewalOutcome outcome)
-{
-    // The logins and renewals are never renewed themselves.
-    if (!_session || IsInLoginFlow() || request->Resource().startsWith("/api/v1/Login"))
-        return false;
-    // Its token has been replaced since it was sent.
-    if (HeaderOf(request->Http().headers, HEADER_KEY_AUTH) != CurrentLoginHeader()) {
-        outcome(std::nullopt);
-        return true;
-    }
-    _refusedRequests.push_back({std::move(outcome), refusal});
-    if (!_isRenewalSent)
-        Renew(false);
-    return true;
-}
-
-void AuthenticationObserver::Renew(bool logInAnew)
-{
-    LogWarn(this, "Session expired! Try to auto-renew");
-    const auto timeout = std::chrono::milliseconds(Configuration::Default()->Timeout());
-    LoginState::RenewalStarted(logInAnew ? timeout * RequestsPerRenewal : timeout);
-    _refusedTokenNumber = LoginState::TokenNumber();
-    _logoutUnlessRenewed = false;
-    _isRenewalSent = true;
-    Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(StoredTokens(),
-        Bind(_session,
-            [this, logInAnew](const ApiResponse<JWTResponse>& reply) {
-                RenewalAnswered(reply.StatusCode(), reply.Data(), logInAnew);
-            }),
-        Bind(_session, [this, logInAnew](const ErrorResponse& failure) {
-            RenewalAnswered(failure.StatusCode(), std::nullopt, logInAnew);
-        }));
-}
-
-void AuthenticationObserver::RenewalAnswered(int status, const std::optional<JWTResponse>& reply, bool logInAnew)
-{
-    _isRenewalSent = false;
-    if (!HasToken(reply)) {
-        LogError(this, "Could not renew session!");
-        LoginState::RenewalFinished();
-        const bool isRefused = IsRefusedRenewal(status);
-        ReleaseRefusedRequests(false, isRefused ? std::nullopt : std::optional(RestResponse{.statusCode = status}));
-        // Past the login flow every later request would be refused as well. An exercise goes on to its end, whose
-        // load of the user data then ends the login.
-        const bool isPastLogin = !IsInLoginFlow() && !IsInExercise();
-        if ((std::exchange(_logoutUnlessRenewed, false) || isPastLogin) && isRefused)
-            Broadcast(this, AppCycleEvents::RequestUserLogout);
-        return;
-    }
-
-    LogInfo(this, "Session has been renewed.");
-    if (logInAnew && !IsInExercise()) {
-        AcceptLogin(reply, true);
-    } else {
-        SwapTokens(reply);
-        LoginState::RenewalFinished();
-    }
-    ReleaseRefusedRequests(true);
-}
-
-void AuthenticationObserver::ReleaseRefusedRequests(bool isRenewed, const std::optional<RestResponse>& renewalFailure)
-{
-    for (RefusedRequest& request : std::exchange(_refusedRequests, {}))
-        request.outcome(isRenewed ? std::nullopt : std::optional(renewalFailure.value_or(request.refusal)));
-}
-
 void AuthenticationObserver::Logout()
 {
+    // Each of a login's refused requests may ask for its end, which begins once.
+    if (std::exchange(_isLoggingOut, true))
+        return;
     DropReplies();
     Swagger::LoginApi().ApiV1LoginDeleteAsync(Bind(this, [this] { LogInfo(this, "Success - empty response"); }),
         Bind(this, [this](const std::optional<ApiErrorResponse>& error) {
@@ -427,6 +335,7 @@ void AuthenticationObserver::EndLocalLogin()
     Settings::NonPersistent().ClearProfileData();
     Settings::Exercise().LogoutCleanUpCurrentExercise();
     _loggedIn = false;
+    _isLoggingOut = false;
     Settings::NonPersistent().SetAppState(AppState::BeforeLogIn);
     Broadcast(this, AppCycleEvents::UserLoggedOut);
 }
@@ -434,10 +343,10 @@ void AuthenticationObserver::EndLocalLogin()
 void AuthenticationObserver::DropReplies()
 {
     _session.reset();
-    _isRenewalSent = false;
+    Configuration::Default()->SetLogin(0);
     LoginState::LoginEnded();
     // Their callers must not wait for ever.
-    ReleaseRefusedRequests(false);
+    _renewal->Drop();
 }
 
 void AuthenticationObserver::StartTwoFactorAuth(Action successAction, Action closeAction)

@@ -5,6 +5,7 @@
 #include "host/core/Signal.h"
 #include "rest/client/ApiClient.h"
 #include "rest/client/ApiEvents.h"
+#include "screens/flow/TokenRenewal.h"
 
 namespace Quorvane::Veltaro {
 
@@ -15,12 +16,16 @@ class ApiResponse;
 struct ApiErrorResponse;
 }
 
-/// Owns the participant's login: automatic and by hand, the bearer header, its renewal after a 401, and the logout.
+/// Owns the participant's login: automatic and by hand, the bearer header and the tokens, and the logout. Its
+/// renewal after a 401 is the TokenRenewal's.
 class AuthenticationObserver : public BaseObserver<AuthenticationObserver, AppCycleEvents, ApiEvents> {
 public:
     static constexpr auto HEADER_KEY_AUTH = "Authorization";
 
     bool IsLoggedIn() const { return _loggedIn; }
+    /// From the request for a logout until its end.
+    bool IsLoggingOut() const { return _isLoggingOut; }
+    TokenRenewal& Renewal() { return *_renewal; }
     /// For callbacks that must not outlast the present login.
     Owner Session() const { return _session; }
 
@@ -59,17 +64,8 @@ private:
     void UseTokens(const QString& token, const QString& refreshToken, std::optional<int> userId);
     void UpdateFirebaseToken();
 
-    void UpdateAuthenticationToken();
-    bool TakeRefusedRequest(
-        const Api::RestRequestPtr& request, const Api::RestResponse& refusal, Api::ApiClient::RenewalOutcome outcome);
-    /// `logInAnew` loads the user data after it and announces the login again, as in the login flow.
-    void Renew(bool logInAnew);
-    void RenewalAnswered(int status, const std::optional<Api::JWTResponse>& reply, bool logInAnew);
-    /// Renewed, each is sent again with the new token; else it hears of its own refusal, or of the renewal's failure
-    /// to reach the backend.
-    void ReleaseRefusedRequests(bool isRenewed, const std::optional<Api::RestResponse>& renewalFailure = {});
-    void UserDataFailed(int tokenNumber, const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);
-    void LoginRefused(int tokenNumber);
+    void UserDataFailed(const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);
+    void ShowUnusableReply(Action tryAgain);
     Routine ShowHomeOncePopupIsGone();
 
     void Logout();
@@ -78,19 +74,13 @@ private:
     Signal<Action> _emailVerificationCheckRequested;
     /// Owns the replies that belong to the present login. Null before it, and from the start of its logout.
     std::shared_ptr<Tracked> _session;
-    struct RefusedRequest {
-        Api::ApiClient::RenewalOutcome outcome;
-        Api::RestResponse refusal;
-    };
-    /// They wait for the renewal that is under way, to be sent again with its token.
-    std::vector<RefusedRequest> _refusedRequests;
-    bool _isRenewalSent = false;
-    /// The token that the last renewal set out to replace.
-    int _refusedTokenNumber = 0;
-    bool _logoutUnlessRenewed = false;
+    std::optional<TokenRenewal> _renewal;
+    /// Numbers the logins, so that a request is sent again only under its own.
+    int _logins = 0;
     /// After an exercise whose user data could not be loaded, so that nobody is left before an empty screen.
     RoutineHandle _homeAfterFailure;
     bool _loggedIn = false;
+    bool _isLoggingOut = false;
 };
 
 }

@@ -1,5 +1,5 @@
-#include "rest/client/Outcome.h"
 #include "host/values/DateTimeOffset.h"
+#include "rest/client/Outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,10 @@ TEST(RetryPaceTest, EachFailureDoublesTheWaitUpToHalfAMinuteAndASuccessStartsAga
 TEST(RetryPaceTest, ABackendThatAsksForAPauseGetsItUpToTheLongestWait)
 {
     const auto date = [](int seconds) {
-        return (DateTimeOffset::UtcNow() + TimeSpan::FromSeconds(seconds)).ToQDateTime().toUTC().toString(
-                   "ddd, dd MMM yyyy hh:mm:ss")
+        return (DateTimeOffset::UtcNow() + TimeSpan::FromSeconds(seconds))
+                   .ToQDateTime()
+                   .toUTC()
+                   .toString("ddd, dd MMM yyyy hh:mm:ss")
             + " GMT";
     };
     const struct {

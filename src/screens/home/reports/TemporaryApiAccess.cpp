@@ -31,6 +31,9 @@ TemporaryApiAccess::TemporaryApiAccess(const QString& endpoint, const QString& u
     if (const Headers& headers = configuration->DefaultHeader(); headers.contains(AUTH_HEADER_KEY))
         _previousToken = headers.at(AUTH_HEADER_KEY);
     configuration->SetBasePath(endpoint);
+    // Whatever it sends is no request of the participant's, and must not be sent again under their token.
+    _previousLogin = configuration->Login();
+    configuration->SetLogin(-1);
 
     _isGranted = username.isEmpty() || password.isEmpty();
     if (_isGranted)
@@ -44,6 +47,7 @@ TemporaryApiAccess::~TemporaryApiAccess()
 {
     const auto configuration = Configuration::Default();
     configuration->SetBasePath(_previousEndpoint);
+    configuration->SetLogin(_previousLogin);
     configuration->RemoveDefaultHeader(AUTH_HEADER_KEY);
     if (_previousToken)
         configuration->AddDefaultHeader(AUTH_HEADER_KEY, *_previousToken);

@@ -21,6 +21,7 @@ public:
 private:
     QString _previousEndpoint;
     std::optional<QString> _previousToken;
+    int _previousLogin = 0;
     bool _isGranted = false;
 };
 

@@ -1,0 +1,117 @@
+#include "screens/flow/TokenRenewal.h"
+
+#include "app/LoginState.h"
+#include "app/settings/Settings.h"
+#include "foundation/logging/LogExtensions.h"
+#include "rest/client/Outcome.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/LoginApi.h"
+#include "screens/flow/AuthenticationObserver.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace Api;
+
+constexpr auto Facility = "TokenRenewal";
+
+bool IsInExercise()
+{
+    const AppState state = Settings::NonPersistent().AppState();
+    return state == AppState::PrepareForExercise || state == AppState::DoingExercise
+        || state == AppState::DoingVisionTest;
+}
+
+/// The login, the logout and the renewal, which a renewal cannot help.
+bool IsLoginItself(const RestRequestPtr& request)
+{
+    return request->Resource() == "/api/v1/Login" || request->Resource() == "/api/v1/Login/refresh";
+}
+
+std::optional<QString> LoginHeaderOf(const Headers& headers)
+{
+    const auto found = headers.find(AuthenticationObserver::HEADER_KEY_AUTH);
+    return found == headers.end() ? std::nullopt : std::optional(found->second);
+}
+
+}
+
+TokenRenewal::TokenRenewal(AuthenticationObserver& login)
+    : _login(login)
+{
+    Configuration::Default()->ApiClient().SetUnauthorizedHandler(
+        [self = Ref(&_login)](const RestRequestPtr& request, const RestResponse& refusal, auto outcome) {
+            return self && self->Renewal().Take(request, refusal, std::move(outcome));
+        });
+}
+
+bool TokenRenewal::Take(const RestRequestPtr& request, const RestResponse& refusal, ApiClient::RenewalOutcome outcome)
+{
+    const Configuration& configuration = *Configuration::Default();
+    // Sent again under another participant's login, it would act for them.
+    const bool isPresentLogin = configuration.Login() != 0 && request->Login() == configuration.Login();
+    if (!isPresentLogin || _login.IsLoggingOut() || IsLoginItself(request))
+        return false;
+    // Its token has been renewed since it was sent.
+    if (LoginHeaderOf(request->Http().headers) != LoginHeaderOf(configuration.DefaultHeader())) {
+        outcome(std::nullopt);
+        return true;
+    }
+    _waiting.push_back({std::move(outcome), refusal});
+    if (!_isSent)
+        Renew();
+    return true;
+}
+
+void TokenRenewal::Renew()
+{
+    LogWarn(Facility, "Session expired! Try to auto-renew");
+    _isSent = true;
+    LoginState::RenewalStarted(std::chrono::milliseconds(Configuration::Default()->Timeout()));
+    Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(
+        RefreshLoginCommand(Settings::User().SessionToken(), Settings::User().RefreshToken()),
+        Bind(_login.Session(),
+            [this](const ApiResponse<JWTResponse>& reply) { Answered(reply.StatusCode(), reply.Data()); }),
+        Bind(_login.Session(), [this](const ErrorResponse& failure) { Answered(failure.StatusCode(), std::nullopt); }));
+}
+
+void TokenRenewal::Answered(int status, const std::optional<JWTResponse>& reply)
+{
+    _isSent = false;
+    LoginState::RenewalFinished();
+    if (_login.SwapTokens(reply)) {
+        LogInfo(Facility, "Session has been renewed.");
+        for (Waiting& request : std::exchange(_waiting, {}))
+            request.outcome(std::nullopt);
+        return;
+    }
+    LogError(Facility, "Could not renew session!");
+    if (OutcomeOf(status, false) == Outcome::PassingFault) {
+        // Nothing was refused, so each may be asked for again. A reply that could not be used counts as none.
+        return Fail(RestResponse{.statusCode = OutcomeOf(status) == Outcome::PassingFault ? status : 0});
+    }
+    Fail(std::nullopt);
+    LoginRefused(true);
+}
+
+void TokenRenewal::Fail(const std::optional<RestResponse>& instead)
+{
+    for (Waiting& request : std::exchange(_waiting, {}))
+        request.outcome(instead.value_or(request.refusal));
+}
+
+void TokenRenewal::LoginRefused(bool canWait)
+{
+    if ((canWait && IsInExercise()) || !_login.IsLoggedIn() || _login.IsLoggingOut())
+        return;
+    Broadcast(Facility, AppCycleEvents::RequestUserLogout);
+}
+
+void TokenRenewal::Drop()
+{
+    _isSent = false;
+    LoginState::RenewalFinished();
+    Fail(std::nullopt);
+}
+
+}

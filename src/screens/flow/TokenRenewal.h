@@ -1,0 +1,51 @@
+#pragma once
+
+#include "rest/client/ApiClient.h"
+
+#include <optional>
+#include <vector>
+
+namespace Quorvane::Veltaro {
+
+namespace Api {
+struct JWTResponse;
+}
+
+class AuthenticationObserver;
+
+/// The one owner of the token's renewal, and of the decision that a login is refused.
+///
+/// A request of the present login that the backend refuses with 401 waits here for one renewal, which only swaps the
+/// tokens, and is then sent once more with the new one; the page that asked for it stays. A request made under another
+/// login, and the login, logout and renewal themselves, are not taken: their callers hear of their 401. A renewal that
+/// gets no usable reply ends nothing: the waiting requests hear of that failure, and may be tried again.
+class TokenRenewal {
+public:
+    explicit TokenRenewal(AuthenticationObserver& login);
+
+    /// The client's way in, for every 401.
+    bool Take(
+        const Api::RestRequestPtr& request, const Api::RestResponse& refusal, Api::ApiClient::RenewalOutcome outcome);
+    /// The backend refuses the login itself. It ends once, however many say so. With `canWait`, as for a refused
+    /// renewal, an exercise goes on to its end, whose load of the user data asks again.
+    void LoginRefused(bool canWait = false);
+    /// At the end of a login: whatever waits hears of its own refusal.
+    void Drop();
+
+private:
+    void Renew();
+    void Answered(int status, const std::optional<Api::JWTResponse>& reply);
+    /// Each hears of this failure, or else of its own refusal.
+    void Fail(const std::optional<Api::RestResponse>& instead);
+
+    struct Waiting {
+        Api::ApiClient::RenewalOutcome outcome;
+        Api::RestResponse refusal;
+    };
+
+    AuthenticationObserver& _login;
+    std::vector<Waiting> _waiting;
+    bool _isSent = false;
+};
+
+}
