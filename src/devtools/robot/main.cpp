@@ -43,6 +43,7 @@ int TakePart(const CommandLine& line, char* program)
     AppShell app(appOptions);
     Robot robot(app.Window(), robotOptions);
     Participant participant(robot, credentials, seed);
+    participant.SetTapsPerAnswer(line.Has("double-tap") ? 2 : 1);
     Random::Seed(seed);
     app.Start();
     std::optional<Journal> journal;
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     line.AddOption("password", "TEXT", "Its password.");
     line.AddOption("speed", "N", "Run the app's clock up to N times as fast. Network time-outs stay real.");
     line.AddOption("seed", "N", "Decides the participant's choices. The default is 1.");
+    line.AddOption("double-tap", "", "Answer each trial with two taps, 80 ms apart.");
     line.AddOption("journal", "FILE", "Append a line for each answer as soon as the app has stored it.");
     line.AddOption("screenshots", "DIR", "Save a picture of each new screen.");
     return line.Run(argc, argv, [&] { return TakePart(line, argv[0]); });
