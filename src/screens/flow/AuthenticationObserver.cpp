@@ -36,9 +36,7 @@ bool HasToken(const std::optional<JWTResponse>& reply)
 
 bool IsInExercise()
 {
-    const AppState state = Settings::NonPersistent().AppState();
-    return state == AppState::PrepareForExercise || state == AppState::DoingExercise
-        || state == AppState::DoingVisionTest;
+    return Veltaro::IsInExercise(Settings::NonPersistent().AppState());
 }
 
 /// Until the home screen: here a renewal logs in anew, and its UserLoggedIn leads on.
