@@ -77,13 +77,16 @@ SystemPopupPtr NetworkCommunicationObserver::ShowErrorPopupWithBugReportButton(b
 
 void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
 {
-    // Those that nobody can send again any more would wait for ever.
-    std::erase_if(_held, [](const auto& each) { return each.first.use_count() == 1; });
-    Held& held = _held[args.Request()];
+    // Sent again with a renewed token, it is still the same request.
+    const auto origin = std::ranges::find_if(_held,
+        [&args](const auto& each) { return args.Request() && each.first->Origin() == args.Request()->Origin(); });
+    Held held = origin == _held.end() ? Held() : origin->second;
     held.isQuiet = held.isQuiet || NetworkErrorPopups::AreQuiet();
     held.isHidden = held.isHidden || WaitingIndicator::IsHidden();
-    if (!held.isQuiet && !held.isHidden)
-        _held.erase(args.Request());
+    // Those that nobody can send again any more would wait here for ever.
+    std::erase_if(_held, [](const auto& each) { return each.first.use_count() == 1; });
+    if (held.isQuiet || held.isHidden)
+        _held[args.Request()] = held;
 
     if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable) {
         if (!held.isHidden)
