@@ -6,6 +6,7 @@
 #include "exercise/model/paradigms/ParadigmSteps.h"
 #include "exercise/run/paradigms/PatternCompletionObserver.h"
 #include "exercise/run/paradigms/VisionTestObserver.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
 #include "journeys/FlowJourney.h"
 
@@ -165,6 +166,26 @@ TEST_F(ParadigmJourney, FadeLearningWithAPause)
     step = NextQuestion<FadeLearningStep>();
     Skip();
     ExpectUpload("fade/learning", "Skipped", expected(*step, Absent));
+}
+
+TEST_F(ParadigmJourney, APauseThatFailsOpensNoPopupOverTheTrials)
+{
+    Begin("fade");
+    NextQuestion<FadeLearningStep>();
+    TapAfter(1, "btn_inside");
+    ExpectUpload("fade/learning", "Answered", {});
+    robot->WaitUntil("the queue", [] { return AnswerStepObserver::Instance().QueueIsEmpty(); });
+
+    server.Https().Inject(Fault::Fail(503).On("POST .*/Sessions/pauses"));
+    NextQuestion<FadeLearningStep>();
+    robot->Tap(Target::Part("PauseButton"));
+    robot->LetTimePass(2);
+    robot->Tap("btn_resume_exercise");
+    robot->WaitUntil("the pause's reply", [this] { return !Requests("POST .*/Sessions/pauses").isEmpty(); });
+    robot->LetTimePass(1.5);
+    Photograph("after-failed-pause");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_FALSE(TrialPlayer::AnswersOnOffer().empty());
 }
 
 TEST_F(ParadigmJourney, FadeRetrieval)

@@ -112,7 +112,7 @@ TEST_F(RegistrationTest, ASecondTapRegistersNoSecondAccount)
     LoginPlayer::TickAllTerms(*robot);
 
     // As after a refused connection, no waiting indicator covers the button.
-    WaitingIndicator::SetHidden(true);
+    std::optional<ScopedHold> hidden = WaitingIndicator::Hide();
     server.Https().Inject(Fault::Hold().On(joining));
     robot->Pace().SetWaitsForNetwork(false);
     robot->Tap("btn_register_now");
@@ -121,7 +121,7 @@ TEST_F(RegistrationTest, ASecondTapRegistersNoSecondAccount)
     robot->LetTimePass(1);
     server.Https().ClearFaults();
     robot->Pace().SetWaitsForNetwork(true);
-    WaitingIndicator::SetHidden(false);
+    hidden.reset();
 
     robot->WaitFor("registration_complete_popup_text");
     robot->LetTimePass(2);

@@ -166,7 +166,8 @@ TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
     Open("launcher");
     Enter(Field(), "99", "Start");
     robot->WaitUntil("the refusal", [] { return Robot::Sees(Field()) && TextIn(Field()) == "99 is invalid"; });
-    robot->Tap("btn_ok");
+    // A developer scene says it on its own page, and no network popup covers that.
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     robot->Tap("Start");
     Enter(Field(), " 7 ", "Start");
     participant->PlayUntil(Target::Part("PauseButton"));
@@ -246,7 +247,7 @@ TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASes
     Enter(Field(1), "wrong", "Log in");
     robot->WaitFor(Target::Text("Status Code 401 (Unauthorized)"));
     robot->WaitFor(Target::Text("Error InvalidCredentials: The name or the password is wrong."));
-    robot->Tap("btn_ok");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     robot->Tap("Remember");
     Enter(Field(1), server.Password, "Log in");
     robot->WaitFor("Log out");

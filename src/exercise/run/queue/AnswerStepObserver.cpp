@@ -29,15 +29,16 @@ constexpr double FreshTokenSeconds = 30;
 
 bool IsExerciseRunning()
 {
-    const AppState state = Settings::NonPersistent().AppState();
-    return state == AppState::PrepareForExercise || state == AppState::DoingExercise;
+    return IsInExercise(Settings::NonPersistent().AppState());
 }
 
-void SetNetworkFeedbackOff(bool off)
-{
-    WaitingIndicator::SetHidden(off && Settings::NonPersistent().AppState() != AppState::WelcomeScreen);
-    NetworkErrorPopups::SetSuppressed(off);
-}
+/// Held around each send: an answer's failures are the queue's to handle. At home the indicator shows that answers
+/// are still going out.
+struct QuietSend {
+    ScopedHold quiet = NetworkErrorPopups::Quiet();
+    ScopedHold hidden =
+        Settings::NonPersistent().AppState() == AppState::WelcomeScreen ? ScopedHold() : WaitingIndicator::Hide();
+};
 
 QStringList ErrorCodes(const Api::ErrorResponse& response)
 {
@@ -165,8 +166,6 @@ void AnswerStepObserver::OpenStore()
 /// Only the memory: the stored copy is sent after that user's next login.
 void AnswerStepObserver::Clear()
 {
-    if (_processRoutine.IsRunning() || _reloadRoutine.IsRunning())
-        SetNetworkFeedbackOff(false);
     _processRoutine.Stop();
     _reloadRoutine.Stop();
     for (const DeliveryPtr& delivery : std::exchange(_queue, {}))
@@ -235,8 +234,8 @@ Routine AnswerStepObserver::ReloadRoutine()
 /// Quietly, since it is tried again until it works.
 Routine AnswerStepObserver::LoadAssignment(int assignmentId)
 {
-    WaitingIndicator::SetHidden(true);
-    NetworkErrorPopups::SetSuppressed(true);
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    const ScopedHold hidden = WaitingIndicator::Hide();
     const auto call = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYield(assignmentId);
     const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
     const auto isAnswered = [call, deadline] { return !call->KeepWaiting() || Clock::Now() > deadline; };
@@ -251,7 +250,6 @@ Routine AnswerStepObserver::LoadAssignment(int assignmentId)
         };
         co_await WaitUntil(isOver);
     }
-    SetNetworkFeedbackOff(_processRoutine.IsRunning());
 }
 
 void AnswerStepObserver::ApplyStoredAnswers(ExerciseDefinition& exercise)
@@ -275,7 +273,6 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
 {
     _reportedNotFound = false;
     while (!_queue.empty()) {
-        SetNetworkFeedbackOff(true);
         const DeliveryPtr head = _queue.front();
         if (!head->answer.record) {
             Confirm(head);
@@ -298,7 +295,6 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         co_await WaitUntil(isTime);
     }
 
-    SetNetworkFeedbackOff(false);
     // A handler of the event may queue the next answer, which must find no routine running.
     _processRoutine = {};
     if (ExerciseDefinition::Current())
@@ -323,7 +319,10 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
 
     delivery->replyReceived = false;
     // Whatever goes wrong, the routine must live on to try again.
-    Guarded([&] { delivery->answer.Send(Bind(this, [this, delivery] { Confirm(delivery); }), Bind(this, onRefused)); });
+    Guarded([&] {
+        const QuietSend quiet;
+        delivery->answer.Send(Bind(this, [this, delivery] { Confirm(delivery); }), Bind(this, onRefused));
+    });
 
     const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
     const auto isAnswered = [delivery, deadline] {

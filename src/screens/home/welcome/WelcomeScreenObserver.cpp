@@ -136,10 +136,8 @@ void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
     // Offline, the box is set from what is stored, without waiting for a request that can only fail.
     if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
         return callback();
-    const bool wasHidden = WaitingIndicator::IsHidden();
-    WaitingIndicator::SetHidden(true);
+    const ScopedHold hidden = WaitingIndicator::Hide();
     UserDataHelper::UpdateUserData(false, callback, callback, callback);
-    WaitingIndicator::SetHidden(wasHidden);
 }
 
 void WelcomeScreenObserver::AnswerQueueChanged()
