@@ -55,10 +55,9 @@ void ShowSkipTutorial(Component* host, const QuestionLayout& page)
         overlay->SetAlpha(alpha);
     });
     const auto explain = Bind(overlay, [close] {
-        const auto popup =
-            SystemPopupLayout::CreateInfo("tutorial_question_skip_title", "tutorial_question_skip_text", false);
-        popup->HideBackground();
-        popup->AddButtonVertical("btn_ok", close);
+        SystemPopupLayout::CreateWithOkButton(
+            "tutorial_question_skip_title", "tutorial_question_skip_text", Emoji::Info, close)
+            ->HideBackground();
     });
     AnimateFloat(host, 0, TutorialAlpha, TutorialFadeSeconds, fade, TutorialDelaySeconds, explain);
 }

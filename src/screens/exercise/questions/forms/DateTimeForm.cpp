@@ -4,6 +4,7 @@
 #include "screens/exercise/questions/QuestionLayout.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/input/BackKey.h"
 #include "ui/kit/pickers/DatePicker.h"
 #include "ui/kit/pickers/ScrollTimePicker.h"
 
@@ -89,6 +90,11 @@ void DateTimeForm::AddPicker(
     parts.button->SetValueOverride(values.Placeholder, TextPlaceholders::Solve(placeholder));
     parts.button->AddCustomEvent(this, [this, &parts] { SetOpen(parts, true); });
     parts.picker = Add(contentId);
+    // An open picker is shut by the back key, and leaves the answer as it was.
+    parts.picker->OnLinkedObjectCreated(this, [this, &parts] {
+        BackKeyTarget::AddTo(*parts.picker->Object(), BackKeyTarget::Kind::Opened,
+            Bind(this, [this, &parts] { SetOpen(parts, false); }));
+    });
     parts.okButton = AddMainButton("btn_ok", [this, &parts, takeResult = std::move(takeResult)] {
         parts.button->SetValueOverride(values.Placeholder, QString(""));
         parts.button->SetValueOverride(values.Text, takeResult());
