@@ -38,6 +38,7 @@ DateTimeForm::DateTimeForm(
     else
         _time = TimeSpan();
 
+    UpdateAnswer();
     _mainContents.push_back(AddConfirmButton());
     if (shortDescription)
         _mainContents.push_back(shortDescription);
@@ -73,6 +74,10 @@ void DateTimeForm::AddTimePicker()
         _time = picker->SelectedTime();
         return picker->ToString();
     });
+    if (_settings.time) {
+        _time = _settings.time;
+        ShowPicked(_timeParts, ScrollTimePicker::TextOf(*_time, Loca::Culture()));
+    }
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.HoursHeader, "lbl_hours");
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.MinutesHeader, "lbl_minutes");
     WhenShown<ScrollTimePicker>(_timeParts.picker, [this](ScrollTimePicker& picker) {
@@ -96,12 +101,18 @@ void DateTimeForm::AddPicker(
             Bind(this, [this, &parts] { SetOpen(parts, false); }));
     });
     parts.okButton = AddMainButton("btn_ok", [this, &parts, takeResult = std::move(takeResult)] {
-        parts.button->SetValueOverride(values.Placeholder, QString(""));
-        parts.button->SetValueOverride(values.Text, takeResult());
+        ShowPicked(parts, takeResult());
         SetOpen(parts, false);
         UpdateAnswer();
     });
     SetOpen(parts, false);
+}
+
+void DateTimeForm::ShowPicked(const PickerParts& parts, const QString& text)
+{
+    constexpr auto& values = Contents::PickerButton.Value;
+    parts.button->SetValueOverride(values.Placeholder, QString(""));
+    parts.button->SetValueOverride(values.Text, text);
 }
 
 void DateTimeForm::SetOpen(const PickerParts& parts, bool isOpen)
