@@ -2,6 +2,8 @@
 
 #include "support/kit/KitTest.h"
 #include "ui/framework/layers/LayoutManager.h"
+#include "ui/kit/overlays/TutorialOverlayLayout.h"
+#include "ui/kit/overlays/WaitingIndicatorLayout.h"
 #include "ui/kit/pages/ContentPageLayout.h"
 #include "ui/kit/pages/SlideUpPanelLayout.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
@@ -48,10 +50,18 @@ TEST_F(BackKeyTest, OnePressReachesOneThingTheTopmostThatIsOpen)
     const auto second = ShowScreen<ContentPageLayout>(PageButtons{.hasCloseButton = true});
     second->CloseButton()->AddCustomEvent(this, Note("close"));
 
-    const auto stays = SystemPopupLayout::CreateWaitingBlockerData();
-    EXPECT_THAT(Press(), IsEmpty());
-    EXPECT_EQ(PageShown(), second->Layout());
-    stays->Close();
+    // What covers the page and has no button for the key keeps the press from it.
+    const std::function<std::shared_ptr<LayoutWrapperBase>()> covers[] = {
+        [] { return SystemPopupLayout::CreateWaitingBlockerData(); },
+        [] { return ShowScreen<WaitingIndicatorLayout>(); },
+        [] { return ShowScreen<TutorialOverlayLayout>(); },
+    };
+    for (const auto& cover : covers) {
+        const auto shown = cover();
+        EXPECT_THAT(Press(), IsEmpty());
+        EXPECT_EQ(PageShown(), second->Layout());
+        shown->Close();
+    }
 
     SystemPopupLayout::CreateYesNoQuestion(LocalizedString::Verbatim("Sure?"), {}, Note("yes"), Note("no"));
     EXPECT_THAT(Press(), ElementsAre("no"));
