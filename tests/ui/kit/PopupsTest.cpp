@@ -85,6 +85,10 @@ TEST_F(PopupsTest, TheBackKeyClicksTheChosenButtonAndNoneOfAPopupWithoutOne)
     EXPECT_THAT(pressBack(), ElementsAre("close"));
     EXPECT_FALSE(chosen->Layout()->IsInScene());
 
+    const std::weak_ptr closable = ShowScreen<PopupWithCloseLayout>();
+    EXPECT_THAT(pressBack(), IsEmpty());
+    EXPECT_TRUE(closable.expired());
+
     const auto stays = Popup::CreateError(text, text, false);
     stays->AddButtonVertical("try_again", Note("again"));
     EXPECT_THAT(pressBack(), IsEmpty());
