@@ -176,13 +176,12 @@ TEST_F(RegistrationTest, TheEarlyTimeIsKeptWhenTheLateOneIsSkipped)
     Settings::User().SetNotificationsEarlyTime(unset);
     Settings::User().SetNotificationsLateTime(unset);
     const auto questions = SettingsAndOnboarding::ShowNotificationTimeRangeQuestions();
-    robot->Tap("notification_early_time_placeholder");
+    robot->Tap(Target::Content("PickerButton"));
     robot->Tap("btn_ok");
     robot->Tap("btn_continue");
-    robot->WaitFor("notification_late_time_placeholder");
+    robot->WaitFor("notification_late_time_question");
     EXPECT_TRUE(questions->KeepWaiting());
-    robot->Tap(Target::Part("CloseButton"));
-    robot->Tap("btn_skip_question");
+    GoBack();
     EXPECT_FALSE(questions->KeepWaiting());
     EXPECT_NE(Settings::User().NotificationsEarlyTime(), unset);
     EXPECT_EQ(Settings::User().NotificationsLateTime(), unset);

@@ -239,8 +239,8 @@ void ExerciseObserver::ShowRetryPopup(const QString& textKey, Action tryAgain)
     const auto popup =
         SystemPopupLayout::CreateError(Loca::Get("header_load_assignment_failed"), Loca::Get(textKey), false);
     CommonPopups::AddTryAgainButton(*popup, Bind(this, std::move(tryAgain)));
-    popup->AddButtonVertical(Loca::Get("btn_cancel"),
-        Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }), true, ButtonStyle::Secondary);
+    popup->SetBackKeyButton(popup->AddButtonVertical(Loca::Get("btn_cancel"),
+        Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }), true, ButtonStyle::Secondary));
 }
 
 }

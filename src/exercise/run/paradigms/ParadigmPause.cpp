@@ -33,7 +33,7 @@ ParadigmPause::ParadigmPause(Component& host, ParadigmLayoutBase& screen, Action
 
     const ContentDataPtr timerBox = _popup->AddContent(TimerBox);
     _popup->Localize(timerBox, TimerBox.Value.InfoText, Loca::Get("info_duration_resume_exercise"));
-    _popup->AddButtonHorizontal(Loca::Get("btn_resume_exercise"), Bind(&host, resume), false);
+    _popup->SetBackKeyButton(_popup->AddButtonHorizontal(Loca::Get("btn_resume_exercise"), Bind(&host, resume), false));
     // It may have to wait its turn behind another popup.
     _popup->Layout()->OnLinkedObjectCreated(&host, [this, &host, timerBox, resume] {
         _countdown = host.StartRoutine(PauseTimerRoutine(timerBox, MaximumSeconds, resume));

@@ -71,7 +71,7 @@ SystemPopupPtr NetworkCommunicationObserver::ShowErrorPopupWithBugReportButton(b
     popup->AddButtonVertical("btn_send_bug_report",
         Bind(this, [this] { _issueReportRequested(Settings::User().IsCitizenScienceAccount()); }));
     if (addOkButton)
-        popup->AddButtonVertical("btn_ok", {}, true, ButtonStyle::Secondary);
+        popup->SetBackKeyButton(popup->AddButtonVertical("btn_ok", {}, true, ButtonStyle::Secondary));
     return popup;
 }
 

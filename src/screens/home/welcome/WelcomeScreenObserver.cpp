@@ -164,8 +164,8 @@ void WelcomeScreenObserver::SkipFinishScreen()
 
 void WelcomeScreenObserver::ShowNotFoundPopup()
 {
-    const auto popup = SystemPopupLayout::CreateError("popup_header_warning", "popup_message_server_error", false);
-    popup->AddButtonVertical("btn_ok", Bind(this, [this] { SkipFinishScreen(); }));
+    const auto popup = SystemPopupLayout::CreateWithOkButton(
+        "popup_header_warning", "popup_message_server_error", Emoji::Error, Bind(this, [this] { SkipFinishScreen(); }));
     const auto triggerBugReport = [this] {
         BugReporter::Instance().SendReport(true, true,
             [] { SystemPopupLayout::CreateError("assignment_results_pending_popup_header", "bug_report_sent_text"); });
