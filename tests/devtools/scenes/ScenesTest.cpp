@@ -182,6 +182,28 @@ TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
     EXPECT_EQ(Requests(Format("POST /api/v1/Sessions/{0}/summary", session.id)).size(), 1);
 }
 
+TEST_F(ScenesTest, AfterAStaffLoginTheLauncherRunsAsTheTestSubjectAgain)
+{
+    for (const QString staffScene : {"exercise-flow", "exercise-tester"}) {
+        SCOPED_TRACE(staffScene.toStdString());
+        Open(staffScene);
+        if (staffScene == "exercise-tester") {
+            robot->Fill(Field(), "scientist");
+            Enter(Field(1), server.Password, "Log in");
+            Enter(Field(), "7", "Start");
+        }
+        PlayBackToTheLauncher();
+        const auto finished = [this] {
+            return std::ranges::count(server.AccountOf("demo").sessions, "Finished", &Server::Session::state);
+        };
+        const auto before = finished();
+        Enter(Field(), "7", "Start");
+        PlayBackToTheLauncher();
+        EXPECT_EQ(finished(), before + 1);
+    }
+    EXPECT_EQ(Requests("POST /api/v1/Login").size(), 4);
+}
+
 TEST_F(ScenesTest, ThePopupsComeInTurn)
 {
     Open("popups");
