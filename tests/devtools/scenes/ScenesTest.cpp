@@ -10,6 +10,7 @@
 #include "host/scene/Scene.h"
 #include "support/journey/Journey.h"
 #include "ui/kit/drawing/UiLineDrawer.h"
+#include "ui/kit/drawing/UiShapeController.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -375,6 +376,23 @@ TEST_F(ScenesTest, TheShapeTesterScoresWithTheDigitSymbolTasksMatcherAndShowsNoS
     ParadigmData::SymbolMatcher().FinalScoreSettings.DoFinalScoreCalculation = false;
     robot->Tap("Clear");
     robot->WaitUntil("another score", [&] { return !Robot::Sees(Target::Text(score)); });
+}
+
+TEST_F(ScenesTest, TheShapeTesterPreparesShapesWithTheSettingsOfTheDigitSymbolTask)
+{
+    QByteArray asset = AssetSlot::ReadJson("resources/ParadigmData").value();
+    asset.replace(R"("Radius": 0.1,)", R"("Radius": 0.25,)");
+    const auto changed = std::make_shared<ParadigmData>();
+    changed->Load(asset);
+    ParadigmData::ReplaceInstance(changed);
+    const auto reload = qScopeGuard([] { ParadigmData::ReplaceInstance(nullptr); });
+
+    Open("shape-matching");
+    const auto surfaces =
+        robot->WaitFor(Target::Screen("ShapeMatchTester")).GetComponentsInChildren<UiShapeController>(true);
+    ASSERT_EQ(surfaces.size(), 2u);
+    for (UiShapeController* surface : surfaces)
+        EXPECT_EQ(surface->Manipulator().PointOfInterestSettings.Radius, 0.25f);
 }
 
 TEST_F(ScenesTest, TheKeyFilesStoreAValueAndRefuseAPath)
