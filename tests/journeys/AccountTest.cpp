@@ -129,7 +129,9 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     server.FollowMailedLink();
     robot->Tap("btn_continue");
     Dismiss("tutorial_question_skip_text");
-    robot->Fill(Field(), "Erna");
+    // Both fields that name the participant hold 20 characters, as many as are saved.
+    robot->Fill(Field(), "Erna Sommer-Kowalski-Ruiz");
+    EXPECT_EQ(TextOf(Field()), "Erna Sommer-Kowalski");
     robot->Tap("btn_continue");
     participant->PlayUntil(Target::Content("FinishHeader"));
     robot->Tap("btn_done");
@@ -144,10 +146,11 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     EXPECT_THAT(Known().bookmarks, ElementsAre("companion_sleep_naps__topic"));
     GoHome();
 
-    const QString nickname = "<b>שלום 😀 50%";
+    const QString nickname = "<b>שלום 😀 50% Marie";
     Open("settings");
     robot->Tap("account_setting_nickname");
-    robot->Fill(Field(), nickname);
+    robot->Fill(Field(), nickname + "-Luise");
+    EXPECT_EQ(TextOf(Field()), nickname);
     robot->Tap("btn_save_changes");
     robot->WaitFor(Target::Text(nickname).Within(Target::Content("SettingsButton")));
     EXPECT_EQ(Known().name, nickname);

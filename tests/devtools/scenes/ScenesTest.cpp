@@ -10,6 +10,7 @@
 #include "host/scene/Scene.h"
 #include "support/journey/Journey.h"
 #include "ui/kit/drawing/UiLineDrawer.h"
+#include "ui/kit/drawing/UiShapeController.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -183,6 +184,28 @@ TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
     EXPECT_EQ(Requests(Format("POST /api/v1/Sessions/{0}/summary", session.id)).size(), 1);
 }
 
+TEST_F(ScenesTest, AfterAStaffLoginTheLauncherRunsAsTheTestSubjectAgain)
+{
+    for (const QString staffScene : {"exercise-flow", "exercise-tester"}) {
+        SCOPED_TRACE(staffScene.toStdString());
+        Open(staffScene);
+        if (staffScene == "exercise-tester") {
+            robot->Fill(Field(), "scientist");
+            Enter(Field(1), server.Password, "Log in");
+            Enter(Field(), "7", "Start");
+        }
+        PlayBackToTheLauncher();
+        const auto finished = [this] {
+            return std::ranges::count(server.AccountOf("demo").sessions, "Finished", &Server::Session::state);
+        };
+        const auto before = finished();
+        Enter(Field(), "7", "Start");
+        PlayBackToTheLauncher();
+        EXPECT_EQ(finished(), before + 1);
+    }
+    EXPECT_EQ(Requests("POST /api/v1/Login").size(), 4);
+}
+
 TEST_F(ScenesTest, ThePopupsComeInTurn)
 {
     Open("popups");
@@ -354,6 +377,23 @@ TEST_F(ScenesTest, TheShapeTesterScoresWithTheDigitSymbolTasksMatcherAndShowsNoS
     ParadigmData::SymbolMatcher().FinalScoreSettings.DoFinalScoreCalculation = false;
     robot->Tap("Clear");
     robot->WaitUntil("another score", [&] { return !Robot::Sees(Target::Text(score)); });
+}
+
+TEST_F(ScenesTest, TheShapeTesterPreparesShapesWithTheSettingsOfTheDigitSymbolTask)
+{
+    QByteArray asset = AssetSlot::ReadJson("resources/ParadigmData").value();
+    asset.replace(R"("Radius": 0.1,)", R"("Radius": 0.25,)");
+    const auto changed = std::make_shared<ParadigmData>();
+    changed->Load(asset);
+    ParadigmData::ReplaceInstance(changed);
+    const auto reload = qScopeGuard([] { ParadigmData::ReplaceInstance(nullptr); });
+
+    Open("shape-matching");
+    const auto surfaces =
+        robot->WaitFor(Target::Screen("ShapeMatchTester")).GetComponentsInChildren<UiShapeController>(true);
+    ASSERT_EQ(surfaces.size(), 2u);
+    for (UiShapeController* surface : surfaces)
+        EXPECT_EQ(surface->Manipulator().PointOfInterestSettings.Radius, 0.25f);
 }
 
 TEST_F(ScenesTest, TheKeyFilesStoreAValueAndRefuseAPath)
