@@ -57,7 +57,8 @@ void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
     } else if (!AnswerStepObserver::Instance().QueueIsEmpty()) {
         SetNotReady(Translated("header_assignment_results_pending"), button, std::move(refreshData));
     } else if (!isNextKnown) {
-        SetNotReady(Translated("header_assignment_box_next_unknown"), button, std::move(refreshData));
+        // The participant has declined to ask again, so the box does not ask by itself: the next refresh tells.
+        SetNotReady(Translated("header_assignment_box_next_unknown"), button, {});
     } else {
         SetReady(Translated("header_welcome_exercise_box"), button, StartAction());
     }
@@ -99,11 +100,11 @@ void AssignmentInfoBoxContent::SetReady(const QString& text, const QString& butt
 void AssignmentInfoBoxContent::SetNotReady(const QString& text, const QString& buttonText, Action refresh)
 {
     LogInfo(this, "Set Not Ready!");
-    // Each refresh in a row waits longer, so that answers that cannot be sent do not bring the user data along.
-    const double wait = _refreshPace.Next();
     SetState("available");
     SetTexts(text, buttonText);
-    _waitingRoutine = _coroutiner->StartRoutine(CallAfter(TimeSpan::FromSeconds(wait), std::move(refresh)));
+    // Each refresh in a row waits longer, so that answers that cannot be sent do not bring the user data along.
+    if (refresh)
+        _waitingRoutine = _coroutiner->StartRoutine(CallAfter(TimeSpan::FromSeconds(_refreshPace.Next()), refresh));
 }
 
 void AssignmentInfoBoxContent::SetFinished(const QString& text, const QString& buttonText)

@@ -22,7 +22,7 @@ public:
     void AutoSetForNextAssignment(Action refreshData);
 
     void SetReady(const QString& text, const QString& buttonText, Action onButtonClick);
-    /// Its button cannot be tapped, and `refresh` is called at the retry pace.
+    /// Its button cannot be tapped, and `refresh`, if any, is called at the retry pace.
     void SetNotReady(const QString& text, const QString& buttonText, Action refresh);
     void SetFinished(const QString& text, const QString& buttonText);
     void SetWaiting(
