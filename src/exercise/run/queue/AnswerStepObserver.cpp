@@ -291,6 +291,7 @@ void AnswerStepObserver::SetAsideStoredAnswers(int status)
         SetAsideAnswers::Keep(answer, _requests.AssignmentId(), status, {});
         _requests.Remove(answer.record);
     }
+    Broadcast(this, ExerciseEvents::AnswerQueueChanged);
 }
 
 Routine AnswerStepObserver::ProcessQueueRoutine()
