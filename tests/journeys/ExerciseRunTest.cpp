@@ -173,6 +173,20 @@ TEST_F(ExerciseRun, TheEndOfTheSessionIsSentAgainUntilTheBackendHasIt)
     EXPECT_EQ(FirstSession().stepsProcessedAtEnd, 5);
 }
 
+TEST_F(ExerciseRun, ATokenThatExpiresDuringTheTaskIsRenewedOnceAndLosesNoAnswer)
+{
+    Launch();
+    PlayUntilAnswered(2);
+    server.ExpireTokens();
+    server.Https().ClearRequests();
+    const size_t left = 5 - FirstSession().answers.size();
+    PlayToTheEndOfTheAssignment();
+    EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::SizeIs(1));
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    // Only the first one after the expiry goes out twice.
+    EXPECT_LE(Requests("POST .*/answers/").size(), left + 1);
+}
+
 struct RefusedStep {
     int stepId;
     /// What the participant sees on the way, if anything, and at the end of the session.
