@@ -1,6 +1,7 @@
 #include "app/localization/Loca.h"
 #include "devtools/robot/driver/Reach.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "exercise/run/queue/SetAsideAnswers.h"
 #include "host/app/Screen.h"
 #include "host/graphics/RawImage.h"
 #include "host/values/WallClock.h"
@@ -193,6 +194,26 @@ TEST_F(HomeTest, AnswersStillPendingLeaveTheOtherRequestsTheirOutcomeAndTheirPop
     robot->Tap("info_data_collection_title");
     failsAndIsTriedAgain("btn_data_collection", Target::Screen("2FAPopup"));
     EXPECT_FALSE(AnswerStepObserver::Instance().QueueIsEmpty());
+}
+
+TEST_F(HomeTest, AnswersWhoseAssignmentIsGoneAreSetAsideAndHomeGoesOn)
+{
+    BeCitizenWithQuestionnaire();
+    StartAtHome();
+    server.Https().Inject(Fault::Fail(503).On(Answers));
+    participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
+
+    server.Https().ClearFaults();
+    server.Https().Inject(Fault::Fail(404).On("GET /api/v1/Assignments/"));
+    Launch();
+    robot->WaitFor("header_assignment_results_pending");
+    robot->WaitFor("header_welcome_exercise_box");
+    EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
+    EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1));
+    EXPECT_THAT(server.AnswerLines(), IsEmpty());
+    // Two minutes at the retry pace, where it was asked for every 30 s for ever.
+    EXPECT_THAT(
+        Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(AnswerStepObserver::RELOAD_REFUSED_TRIES), Le(12))));
 }
 
 TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)

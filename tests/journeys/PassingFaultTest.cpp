@@ -75,7 +75,10 @@ TEST_F(PassingFaultTest, ARefreshAfterAnExerciseThatIsNotTriedAgainLeavesTheWayH
     Photograph("finish-page");
     EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     robot->Tap("btn_done");
+    // Home claims no time of its own for the next task.
     RestAtHome();
+    EXPECT_FALSE(Robot::Sees("info_duration_next_exercise"));
+    EXPECT_TRUE(Robot::Sees("header_assignment_box_next_unknown"));
     EXPECT_TRUE(Authentication().IsLoggedIn());
     EXPECT_EQ(StateOfSession(), "Finished");
 }

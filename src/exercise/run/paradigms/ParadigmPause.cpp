@@ -4,8 +4,7 @@
 #include "app/settings/Settings.h"
 #include "app/text/Extensions.h"
 #include "exercise/run/ExerciseObserver.h"
-#include "rest/endpoints/Swagger.h"
-#include "rest/endpoints/sessions/SessionsApi.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/Helper.h"
 
@@ -18,8 +17,8 @@ void Report(TimeSpan duration)
 {
     if (Settings::NonPersistent().AppState() != AppState::DoingExercise || !ExerciseObserver::Instance().HoldsSession())
         return;
-    Api::Swagger::SessionsApi().ApiV1SessionsPausesPostAsync(
-        Api::SaveSessionPauseRequest(Settings::Exercise().PreviousSessionId(), duration.ToString(u"d\\.hh\\:mm\\:ss")));
+    AnswerStepObserver::Instance().Report(Api::SessionReport(
+        Settings::Exercise().PreviousSessionId(), std::nullopt, duration.ToString(u"d\\.hh\\:mm\\:ss")));
 }
 
 }

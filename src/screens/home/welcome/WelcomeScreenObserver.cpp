@@ -142,10 +142,14 @@ void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
 
 void WelcomeScreenObserver::AnswerQueueChanged()
 {
-    // With steps left, the box offers to resume after its next refresh.
     const bool isShown = PageState::IsShown(_welcomeLayout.get()) || PageState::IsShown(_finishLayout.get());
-    if (isShown && AnswerStepObserver::Instance().QueueIsEmpty() && ExerciseObserver::IsNoStepLeft())
+    if (!isShown || !AnswerStepObserver::Instance().QueueIsEmpty())
+        return;
+    // With steps left, or answers set aside, the box offers what comes next once the user data tells.
+    if (ExerciseObserver::IsNoStepLeft())
         Broadcast(this, ExerciseEvents::ExerciseCompleted);
+    else if (PageState::IsShown(_welcomeLayout.get()))
+        RefreshAssignmentBox();
 }
 
 void WelcomeScreenObserver::SetupExerciseFinishScreen()
