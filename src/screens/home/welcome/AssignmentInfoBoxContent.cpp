@@ -57,8 +57,7 @@ void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
     } else if (!AnswerStepObserver::Instance().QueueIsEmpty()) {
         SetNotReady(Translated("header_assignment_results_pending"), button, std::move(refreshData));
     } else if (!isNextKnown) {
-        // The participant has declined to ask again, so the box does not ask by itself: the next refresh tells.
-        SetNotReady(Translated("header_assignment_box_next_unknown"), button, {});
+        SetNotReady(Translated("header_assignment_box_next_unknown"), button, std::move(refreshData));
     } else {
         SetReady(Translated("header_welcome_exercise_box"), button, StartAction());
     }
@@ -102,7 +101,8 @@ void AssignmentInfoBoxContent::SetNotReady(const QString& text, const QString& b
     LogInfo(this, "Set Not Ready!");
     SetState("available");
     SetTexts(text, buttonText);
-    // Each refresh in a row waits longer, so that answers that cannot be sent do not bring the user data along.
+    // Each refresh in a row waits longer, so that a backend that cannot take the answers or tell the next task is
+    // asked less and less often.
     if (refresh)
         _waitingRoutine = _coroutiner->StartRoutine(CallAfter(TimeSpan::FromSeconds(_refreshPace.Next()), refresh));
 }

@@ -1,11 +1,13 @@
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/WaitingIndicator.h"
 #include "app/settings/Settings.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/device/DeviceServices.h"
+#include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/UserDataHelper.h"
 #include "screens/home/PageState.h"
 #include "screens/home/reports/BugReporter.h"
@@ -133,9 +135,14 @@ void WelcomeScreenObserver::RefreshAssignmentBox()
 
 void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
 {
-    // Offline, the box is set from what is stored, without waiting for a request that can only fail.
+    // Offline, the box is set from what is stored, without waiting for a request that can only fail. Without a login,
+    // as in a developer scene, there is nothing to ask for.
+    if (!AuthenticationObserver::Instance().IsLoggedIn())
+        return;
     if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
         return callback();
+    // It is asked for again by itself, and the box goes on with what is stored meanwhile.
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
     const ScopedHold hidden = WaitingIndicator::Hide();
     UserDataHelper::UpdateUserData(false, callback, callback, callback);
 }
