@@ -209,7 +209,7 @@ void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
     call->OnMainThread([this, self = shared_from_this(), call, response] {
         if (response.statusCode == 304)
             LogInfo(this, "Not Modified.");
-        else if (!response.IsSuccess())
+        else if (response.statusCode < 200)
             LogInfo(this, "Information response received: " + StatusName(response.statusCode));
         // The waiting indicator closes on the event, so a faulty callback must not keep it from coming.
         if (call->callback)

@@ -22,6 +22,11 @@ Outcome OutcomeOf(int status)
     return Outcome::PassingFault;
 }
 
+Outcome OutcomeOf(int status, const QStringList& errorCodes)
+{
+    return errorCodes.contains("Unauthorized") ? Outcome::LoginRefused : OutcomeOf(status);
+}
+
 Outcome OutcomeOf(int status, bool isUsable)
 {
     const Outcome outcome = OutcomeOf(status);

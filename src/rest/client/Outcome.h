@@ -19,6 +19,8 @@ enum class Outcome {
 };
 
 Outcome OutcomeOf(int status);
+/// The same for a reply whose errors carry these codes: "Unauthorized" refuses the login, whatever the status.
+Outcome OutcomeOf(int status, const QStringList& errorCodes);
 /// The same for a reply whose body its caller could not use: a 2xx then counts as no reply, since nothing was refused.
 Outcome OutcomeOf(int status, bool isUsable);
 
@@ -36,7 +38,6 @@ public:
     double Next(const std::optional<Headers>& reply = std::nullopt);
     /// After a success, or for something new.
     void Reset() { _failures = 0; }
-    int Failures() const { return _failures; }
 
 private:
     int _failures = 0;

@@ -135,23 +135,24 @@ void AuthenticationObserver::ShowPreLoginScreen()
 
 void AuthenticationObserver::OnSubmitLoginData(const QString& name, const QString& password)
 {
-    const auto showFailed = [] {
-        SystemPopupLayout::CreateError("popup_header_login_failed", "popup_description_login_failed");
-    };
-    const auto answered = Bind(this, [this, showFailed](const ApiResponse<JWTResponse>& reply) {
+    const Action tryAgain = Bind(this, [=, this] { OnSubmitLoginData(name, password); });
+    // A reply that holds no token, or none that can be read, refused nothing either.
+    const auto answered = Bind(this, [this, tryAgain](const ApiResponse<JWTResponse>& reply) {
         if (AcceptLogin(reply.Data(), true))
             SendLanguage();
         else
-            showFailed();
+            UserDataLoad::ShowUnusableReply(tryAgain);
     });
-    // Nothing was refused that got no reply, or none from a backend that struggles, which the network feedback tells
-    // of. Without a reply, it is the case of no connection, which is said at once.
-    const auto failed = Bind(this, [this, showFailed, name, password](const ErrorResponse& failure) {
+    // Nor did a backend that struggles, which the network feedback tells of. Without a reply, it is the case of no
+    // connection, which is said at once.
+    const auto failed = Bind(this, [tryAgain](const ErrorResponse& failure) {
+        const Outcome outcome = OutcomeOf(failure.StatusCode());
         if (failure.StatusCode() == 0)
-            CommonPopups::AddTryAgainButton(
-                *CommonPopups::ShowNoInternet(true), Bind(this, [=, this] { OnSubmitLoginData(name, password); }));
-        else if (OutcomeOf(failure.StatusCode()) != Outcome::PassingFault)
-            showFailed();
+            CommonPopups::AddTryAgainButton(*CommonPopups::ShowNoInternet(true), tryAgain);
+        else if (outcome == Outcome::Delivered)
+            UserDataLoad::ShowUnusableReply(tryAgain);
+        else if (outcome != Outcome::PassingFault)
+            SystemPopupLayout::CreateError("popup_header_login_failed", "popup_description_login_failed");
     });
     Swagger::LoginApi().ApiV1LoginPostAsyncWithHttpInfo(AuthenticateUserCommand(name, password), answered, failed);
 }

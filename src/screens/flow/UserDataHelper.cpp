@@ -100,10 +100,8 @@ void ProfileReceived(Refresh refresh, const std::optional<SubjectProfile>& profi
 
 void JoiningFailed(const ErrorResponse& response)
 {
-    QStringList codes;
-    for (const ApiError& error : response.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>()))
-        codes += '"' + error.ErrorCode().value_or("") + '"';
-    if (response.StatusCode() != 400 || !codes.contains("\"CitizenScienceStudyNotFound\"")) {
+    const QStringList codes = ErrorCodesOf(response);
+    if (response.StatusCode() != 400 || !codes.contains("CitizenScienceStudyNotFound")) {
         LogErrorFormat(Facility, "An unexpected error occured when trying to join next study: {0} - [ {1} ]",
             response.StatusCode(), codes.join(", "));
     }

@@ -27,15 +27,6 @@ bool IsInLoginFlow()
     return state == AppState::AppInitialization || state == AppState::BeforeLogIn;
 }
 
-/// The backend refuses the login itself, rather than failing to answer.
-bool IsRefusal(const ErrorResponse& failure)
-{
-    if (OutcomeOf(failure.StatusCode()) == Outcome::LoginRefused)
-        return true;
-    const auto errors = failure.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>());
-    return std::ranges::any_of(errors, [](const ApiError& error) { return error.ErrorCode() == "Unauthorized"; });
-}
-
 /// Also on the way there, from the end of an exercise.
 bool IsAtHome()
 {
@@ -71,7 +62,7 @@ void UserDataLoad::Start(bool updateProfile, Action callback)
 void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
 {
     // A 401 has been through the renewal by now.
-    if (IsRefusal(failure))
+    if (OutcomeOf(failure.StatusCode(), ErrorCodesOf(failure)) == Outcome::LoginRefused)
         return _login.Renewal().LoginRefused();
     // A login at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses
     // it. Nor has the end of an exercise, whose screens are gone.

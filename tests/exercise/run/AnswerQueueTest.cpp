@@ -186,7 +186,8 @@ TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
     EXPECT_EQ(Posts(), 0);
 
     server.Https().Inject(Fault::Fail(500).Times(5));
-    server.Https().Inject(Fault::Fail(200, "<html>Hotel network</html>").Times(1));
+    // A captive portal refuses nothing, however often it answers in the backend's place.
+    server.Https().Inject(Fault::Fail(200, "<html>Hotel network</html>").Times(7));
     server.Https().Inject(Fault::Fail(503).AfterHandling().Times(2));
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     Drain();

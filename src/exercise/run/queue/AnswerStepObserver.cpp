@@ -1,6 +1,7 @@
 #include "exercise/run/queue/AnswerStepObserver.h"
 
 #include "app/NetworkErrorPopups.h"
+#include "app/QuietRequests.h"
 #include "app/WaitingIndicator.h"
 #include "app/device/ConnectionChecker.h"
 #include "app/events/ExerciseEvents.h"
@@ -31,16 +32,6 @@ struct QuietSend {
     ScopedHold hidden =
         Settings::NonPersistent().AppState() == AppState::WelcomeScreen ? ScopedHold() : WaitingIndicator::Hide();
 };
-
-QStringList ErrorCodes(const Api::ErrorResponse& response)
-{
-    QStringList codes;
-    if (response.Data() && response.Data()->Errors()) {
-        for (const Api::ApiError& error : *response.Data()->Errors())
-            codes += error.ErrorCode().value_or("");
-    }
-    return codes;
-}
 
 /// Questions and trials are numbered apart, so the kind of step counts too. A summary has no step number.
 std::shared_ptr<IAnswerStep> FindStep(ExerciseDefinition& exercise, const Api::IStepAnswerRequest& record)
@@ -242,9 +233,12 @@ Routine AnswerStepObserver::ReloadRoutine()
 /// Quietly, since it is tried again until it works. `failure` gets the status of a refusal.
 Routine AnswerStepObserver::LoadAssignment(int assignmentId, std::shared_ptr<int> failure)
 {
-    const ScopedHold quiet = NetworkErrorPopups::Quiet();
-    const ScopedHold hidden = WaitingIndicator::Hide();
-    const auto call = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(assignmentId);
+    // Only its own requests are quiet, so it holds quiet only while it sends them: whatever the participant asks
+    // for meanwhile may show its failure.
+    const auto call = [assignmentId] {
+        const QuietRequests quiet;
+        return Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(assignmentId);
+    }();
     const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
     const auto isAnswered = [call, deadline] { return !call->KeepWaiting() || Clock::Now() > deadline; };
     co_await WaitUntil(isAnswered);
@@ -254,7 +248,10 @@ Routine AnswerStepObserver::LoadAssignment(int assignmentId, std::shared_ptr<int
         *failure = call->ErrorInfo()->StatusCode();
     if (assignment && !IsExerciseRunning()) {
         const auto isLoaded = std::make_shared<bool>(false);
-        ExerciseDefinition::SetExercise(*assignment, [isLoaded] { *isLoaded = true; });
+        {
+            const QuietRequests quiet;
+            ExerciseDefinition::SetExercise(*assignment, [isLoaded] { *isLoaded = true; });
+        }
         // An exercise whose load fails stops being current.
         const auto isOver = [isLoaded, exercise = ExerciseDefinition::Current()] {
             return *isLoaded || !exercise || ExerciseDefinition::Current() != exercise;
@@ -357,7 +354,7 @@ void AnswerStepObserver::OnFailed(const DeliveryPtr& delivery, const Api::ErrorR
     if (delivery->isOver)
         return;
     const int status = response.StatusCode();
-    const QStringList codes = ErrorCodes(response);
+    const QStringList codes = Api::ErrorCodesOf(response);
     if (codes.contains("EntryAlreadyExists") || codes.contains("SessionSummaryAlreadyExists")) {
         LogInfoFormat(
             this, "Expected Error code received:'{0}'. you can ignore the following error messages.", codes[0]);
@@ -365,7 +362,7 @@ void AnswerStepObserver::OnFailed(const DeliveryPtr& delivery, const Api::ErrorR
     }
     // The REST client has renewed the token and sent it once more: the session takes no more answers, and its
     // step counts as done, so that the run can end.
-    if (codes.contains("Unauthorized") || Api::OutcomeOf(status) == Api::Outcome::LoginRefused) {
+    if (Api::OutcomeOf(status, codes) == Api::Outcome::LoginRefused) {
         LogErrorFormat(this, "Dropping {0}: the login was refused with status {1}.", delivery->Name(), status);
         return Confirm(delivery);
     }
@@ -376,7 +373,8 @@ void AnswerStepObserver::OnFailed(const DeliveryPtr& delivery, const Api::ErrorR
         this, "Failed at submitting {0}. Status: {1}, ErrorCode: {2}", delivery->Name(), status, codes.value(0));
     delivery->replyReceived = true;
     delivery->failedReply = response.Headers();
-    if (Api::OutcomeOf(status) == Api::Outcome::PassingFault) {
+    // A reply that came but could not be read, such as a captive portal's page, refused nothing.
+    if (Api::OutcomeOf(status, false) == Api::Outcome::PassingFault) {
         OnPassingFault(delivery, status, codes);
     } else if (++delivery->refusals >= REFUSED_SEND_TRIES) {
         SetAside(delivery, status, codes, Format("refused with status {0}, {1} times", status, delivery->refusals));

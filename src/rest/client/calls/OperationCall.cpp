@@ -43,6 +43,14 @@ OperationCall& OperationCall::File(const char* name, QIODevice* stream)
     return *this;
 }
 
+QStringList ErrorCodesOf(const ErrorResponse& failure)
+{
+    QStringList codes;
+    for (const ApiError& error : failure.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>()))
+        codes += error.ErrorCode().value_or("");
+    return codes;
+}
+
 void OperationCall::Start(std::function<Action(const RestResponse&)> prepareSuccess, Callback<ErrorResponse> onFail)
 {
     _client.CallApiAsync(_parameters, [name = _name, prepareSuccess, onFail](const RestResponse& response) {

@@ -10,6 +10,9 @@ namespace Quorvane::Veltaro::Api {
 using ErrorResponse = ApiResponse<ApiErrorResponse>;
 using FailCallback = Callback<std::optional<ApiErrorResponse>>;
 
+/// The codes of the errors that a failure's body names, in their order.
+QStringList ErrorCodesOf(const ErrorResponse& failure);
+
 struct RequiredArgument {
     const char* name;
     bool isGiven;

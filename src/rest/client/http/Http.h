@@ -33,7 +33,8 @@ struct RestResponse {
     QByteArray body;
     QString errorMessage;
 
-    bool IsSuccess() const { return statusCode >= 200 && statusCode <= 299; }
+    /// Delivered by OutcomeOf, and carrying what was asked for: neither informational nor "not modified".
+    bool IsSuccess() const;
 };
 
 using ResponseCallback = std::function<void(const RestResponse&)>;

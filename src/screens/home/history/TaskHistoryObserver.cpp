@@ -1,7 +1,6 @@
 #include "screens/home/history/TaskHistoryObserver.h"
 
-#include "app/NetworkErrorPopups.h"
-#include "app/WaitingIndicator.h"
+#include "app/QuietRequests.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
@@ -109,8 +108,7 @@ void TaskHistoryObserver::UpdateInfoBox()
 {
     // What the box asks for by itself again, it asks for quietly: it goes on with what is stored meanwhile.
     const auto refreshQuietly = [this] {
-        const ScopedHold quiet = NetworkErrorPopups::Quiet();
-        const ScopedHold hidden = WaitingIndicator::Hide();
+        const QuietRequests quiet;
         RefreshInfoBox();
     };
     if (PageState::IsShown(_page.get()))

@@ -1,7 +1,6 @@
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 
-#include "app/NetworkErrorPopups.h"
-#include "app/WaitingIndicator.h"
+#include "app/QuietRequests.h"
 #include "app/settings/Settings.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
@@ -142,8 +141,7 @@ void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
     if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
         return callback();
     // It is asked for again by itself, and the box goes on with what is stored meanwhile.
-    const ScopedHold quiet = NetworkErrorPopups::Quiet();
-    const ScopedHold hidden = WaitingIndicator::Hide();
+    const QuietRequests quiet;
     UserDataHelper::UpdateUserData(false, callback, callback, callback);
 }
 
