@@ -1,5 +1,6 @@
 #include "screens/home/account/IssueReportLayout.h"
 
+#include "app/QuietRequests.h"
 #include "app/settings/Settings.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/logging/LogExtensions.h"
@@ -42,8 +43,10 @@ void IssueReportLayout::WatchEmailVerification(const ContentDataPtr& line)
         LogInfoFormat("IssueReportLayout", "Email now verified? {0}", isVerified);
         if (isVerified)
             return _sendButton->SetInteractible(true);
+        // Asked again by itself, and only for this line, it asks quietly.
         WaitAndDo(
             &AccountSettingsObserver::Instance(), WaitForSeconds(VerificationPollSeconds), Bind(this, [this, line] {
+                const QuietRequests quiet;
                 if (PageState::IsCurrent(this))
                     WatchEmailVerification(line);
             }));
