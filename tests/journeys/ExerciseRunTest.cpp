@@ -7,6 +7,7 @@
 #include "host/files/Files.h"
 #include "host/frames/FrameLoop.h"
 #include "host/values/WallClock.h"
+#include "screens/flow/AuthenticationObserver.h"
 #include "support/journey/Journey.h"
 
 #include <QDirIterator>
@@ -185,6 +186,21 @@ TEST_F(ExerciseRun, ATokenThatExpiresDuringTheTaskIsRenewedOnceAndLosesNoAnswer)
     EXPECT_EQ(FirstSession().answers.size(), 5);
     // Only the first one after the expiry goes out twice.
     EXPECT_LE(Requests("POST .*/answers/").size(), left + 1);
+}
+
+TEST_F(ExerciseRun, AnAnswerThatKeepsGettingUnauthorizedIsDroppedAfterOneRenewal)
+{
+    const QString refused = R"("stepId":\s*302\b)";
+    server.Https().Inject(
+        Fault::Fail(401, R"({"errors": [{"errorCode": "Unauthorized"}]})").On("POST .*/answers/").Carrying(refused));
+    Launch();
+    PlayToTheEndOfTheAssignment();
+    // The client renews once and sends it once more; its second refusal is final, and the queue goes on.
+    EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(), 2);
+    // The renewal at the start, and the one for the refused answer.
+    EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::SizeIs(2));
+    EXPECT_EQ(FirstSession().answers.size(), 4);
+    EXPECT_TRUE(AuthenticationObserver::Instance().IsLoggedIn());
 }
 
 struct RefusedStep {
