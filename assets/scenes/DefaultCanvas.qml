@@ -15,6 +15,7 @@ SceneObject {
 
     SveldInput { id: input }
     SveldInputModule { customInput: input }
+    BackKey {}
 
     Layer { tag: "BackgroundLayout" }
     Layer { tag: "ForegroundLayout" }

@@ -1,23 +1,24 @@
 #include "app/NetworkErrorPopups.h"
 
-#include "host/scene/Scene.h"
-
 namespace Quorvane::Veltaro::NetworkErrorPopups {
 namespace {
 
-bool isSuppressed = false;
+HoldCount& Holds()
+{
+    static HoldCount holds;
+    return holds;
+}
 
 }
 
-bool AreSuppressed()
+ScopedHold Quiet()
 {
-    return isSuppressed;
+    return Holds().Take();
 }
 
-void SetSuppressed(bool suppressed)
+bool AreQuiet()
 {
-    [[maybe_unused]] static const auto reset = Scene::Cleared().Connect(Owner::Forever(), [] { isSuppressed = false; });
-    isSuppressed = suppressed;
+    return Holds().IsHeld();
 }
 
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-/// The app-wide switch for whoever handles a request's failure themselves. Main thread only.
+#include "app/ScopedHold.h"
+
+/// Quiet, for whoever handles a request's failures themselves. Main thread only.
 namespace Quorvane::Veltaro::NetworkErrorPopups {
 
-/// While true, a failed request opens no popup. It is false again when the scene is cleared.
-bool AreSuppressed();
-void SetSuppressed(bool suppressed);
+/// A request sent while any hold lives opens no popup of the network for its whole life: not for its failure, and
+/// not for being sent offline. Nor does any failure that arrives while one lives. So hold it just around the send.
+ScopedHold Quiet();
+bool AreQuiet();
 
 }

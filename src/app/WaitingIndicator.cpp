@@ -1,23 +1,24 @@
 #include "app/WaitingIndicator.h"
 
-#include "host/scene/Scene.h"
-
 namespace Quorvane::Veltaro::WaitingIndicator {
 namespace {
 
-bool isHidden = false;
+HoldCount& Holds()
+{
+    static HoldCount holds;
+    return holds;
+}
 
+}
+
+ScopedHold Hide()
+{
+    return Holds().Take();
 }
 
 bool IsHidden()
 {
-    return isHidden;
-}
-
-void SetHidden(bool hidden)
-{
-    [[maybe_unused]] static const auto reset = Scene::Cleared().Connect(Owner::Forever(), [] { isHidden = false; });
-    isHidden = hidden;
+    return Holds().IsHeld();
 }
 
 Signal<Action, float>& ShowWhileWaiting()

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/ScopedHold.h"
 #include "host/core/Signal.h"
 
 /// The way to the waiting indicator for the floors below the observer that shows it. Main thread only.
 namespace Quorvane::Veltaro::WaitingIndicator {
 
-/// While true, a request shows neither the indicator nor the no-internet popup. It is false again when the scene
-/// is cleared.
+/// A request sent while any hold lives shows no indicator, nor the popup of a request sent offline, for its whole
+/// life; and the indicator is not shown while one lives.
+ScopedHold Hide();
 bool IsHidden();
-void SetHidden(bool hidden);
 
 /// Raise it to have the indicator shown, and the callback called after that many seconds.
 Signal<Action, float>& ShowWhileWaiting();

@@ -1,5 +1,6 @@
 #include "main/Bootstrap.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/device/ConnectionChecker.h"
 #include "app/device/ZubPrefs.h"
 #include "app/events/AppCycleEvents.h"
@@ -91,7 +92,7 @@ void Bootstrap::Initialize()
     Settings::NonPersistent().SetAppState(AppState::AppInitialization);
     Loom::Initialize();
     if (IsTestScene())
-        NetworkCommunicationObserver::SetSuppressNetworkErrors(true);
+        _testSceneQuiet = NetworkErrorPopups::Quiet();
 
     BugReporter::Instance().Initialize();
     LogInfo(this, "APP STARTED");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScopedHold.h"
 #include "foundation/data/SingletonBehaviour.h"
 #include "rest/client/calls/WaitForAsyncCall.h"
 #include "rest/client/http/NetworkTransport.h"
@@ -61,6 +62,8 @@ private:
 
     const BootstrapSettings _settings;
     bool _hasObservers = false;
+    /// A developer scene shows no network errors while it runs.
+    ScopedHold _testSceneQuiet;
 };
 
 }

@@ -141,8 +141,9 @@ std::set<QString> PlaceholdersIn(const QString& text)
     return found;
 }
 
-TEST(BuiltInTable, EveryKeyStandsOnceWithTheSamePlaceholdersInBothLanguages)
+TEST(BuiltInTable, EveryKeyStandsOnceWithTheSamePlaceholdersAndTypographicApostrophesInBothLanguages)
 {
+    static const QRegularExpression tag("<[^>]*>");
     std::map<QString, QString> fileOfKey;
     for (const QString& file : Assets::List("translations")) {
         const auto rows = TranslationTable::SplitRows(QString::fromUtf8(*Assets::Read(file)));
@@ -153,6 +154,8 @@ TEST(BuiltInTable, EveryKeyStandsOnceWithTheSamePlaceholdersInBothLanguages)
             EXPECT_TRUE(fileOfKey.emplace(row[0], file).second) << "also in " << qPrintable(fileOfKey[row[0]]);
             EXPECT_THAT(row.sliced(3), Each(Ne("")));
             EXPECT_EQ(PlaceholdersIn(row[3]), PlaceholdersIn(row[4]));
+            for (const QString& text : row.sliced(3))
+                EXPECT_FALSE(QString(text).remove(tag).contains('\'')) << qPrintable(text);
         }
     }
     EXPECT_FALSE(fileOfKey.empty());

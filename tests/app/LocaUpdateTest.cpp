@@ -26,10 +26,10 @@ protected:
         Loca::UpdateLocalizationTable(
             updated, [&] { ++callbacks; }, 12, GetParam());
         EXPECT_FALSE(Api::Configuration::Default()->DefaultHeader().contains("If-None-Match"));
-        EXPECT_EQ(NetworkErrorPopups::AreSuppressed(), callbacks == 0);
+        // Quiet is held around the send alone: the request stays quiet, and others are not.
+        EXPECT_FALSE(NetworkErrorPopups::AreQuiet());
 
         EXPECT_TRUE(Await([&] { return callbacks == 1; }));
-        EXPECT_FALSE(NetworkErrorPopups::AreSuppressed());
         return newVersion;
     }
 };

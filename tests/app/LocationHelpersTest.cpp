@@ -60,6 +60,8 @@ TEST_F(LocationHelpersTest, AMissIsMeasuredToTheNearestPointOnScreen)
         // A slanted edge of a wide picture: its nearest point in shares of width and height would be (0.5, 0.5),
         // 41.2 pixels away.
         {{Region({{0, 0}, {1, 0}, {0, 1}})}, {400, 100}, {0.6f, 0.6f}, {10 / 17.0f, 7 / 17.0f}, 19.403f, 0.0471f},
+        // Not the picture's corner (0, 0), 84.9 pixels away.
+        {{Region({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}})}, {100, 100}, {0.6f, 0.6f}, {0.5f, 0.5f}, 14.142f, 0.1f},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.tap.x << ", " << each.tap.y);

@@ -1,4 +1,5 @@
 #include "app/device/ZubPrefs.h"
+#include "app/localization/Loca.h"
 #include "devtools/robot/players/Pickers.h"
 #include "host/controls/Toggle.h"
 #include "journeys/HomeJourney.h"
@@ -70,9 +71,15 @@ protected:
         robot->Tap("btn_send_confirmation");
     }
 
-    void AnswerTime(const char* placeholder, TimeSpan time)
+    /// The field of a reminder time that shows that time.
+    static Target Showing(TimeSpan time)
     {
-        robot->Tap(placeholder);
+        return Target::Text(Loca::Culture().Format(DateTime() + time, "t")).Within(Target::Content("PickerButton"));
+    }
+
+    void AnswerTime(TimeSpan time)
+    {
+        robot->Tap(Target::Content("PickerButton"));
         PickTime(*robot, time);
         robot->Tap("btn_ok");
         robot->Tap("btn_continue");
@@ -122,7 +129,9 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     server.FollowMailedLink();
     robot->Tap("btn_continue");
     Dismiss("tutorial_question_skip_text");
-    robot->Fill(Field(), "Erna");
+    // Both fields that name the participant hold 20 characters, as many as are saved.
+    robot->Fill(Field(), "Erna Sommer-Kowalski-Ruiz");
+    EXPECT_EQ(TextOf(Field()), "Erna Sommer-Kowalski");
     robot->Tap("btn_continue");
     participant->PlayUntil(Target::Content("FinishHeader"));
     robot->Tap("btn_done");
@@ -137,10 +146,11 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     EXPECT_THAT(Known().bookmarks, ElementsAre("companion_sleep_naps__topic"));
     GoHome();
 
-    const QString nickname = "<b>שלום 😀 50%";
+    const QString nickname = "<b>שלום 😀 50% Marie";
     Open("settings");
     robot->Tap("account_setting_nickname");
-    robot->Fill(Field(), nickname);
+    robot->Fill(Field(), nickname + "-Luise");
+    EXPECT_EQ(TextOf(Field()), nickname);
     robot->Tap("btn_save_changes");
     robot->WaitFor(Target::Text(nickname).Within(Target::Content("SettingsButton")));
     EXPECT_EQ(Known().name, nickname);
@@ -160,8 +170,8 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     Open("notifications");
     robot->Tap("account_settings_notifications_enabled");
     robot->Tap("account_settings_notifications_times");
-    AnswerTime("notification_early_time_placeholder", TimeSpan(10, 30, 0));
-    AnswerTime("notification_late_time_placeholder", TimeSpan(11, 45, 0));
+    AnswerTime(TimeSpan(10, 30, 0));
+    AnswerTime(TimeSpan(11, 45, 0));
     robot->WaitFor(Target::Text("11:45").Within(Target::Content("SettingsButton")));
     EXPECT_EQ(Known().activeFrom, "10:30:00");
     EXPECT_FALSE(Known().notificationsEnabled);
@@ -183,6 +193,45 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     Dismiss("popup_message_account_was_deleted");
     robot->WaitFor("btn_begin");
     EXPECT_THROW(Known(), KeyNotFoundException);
+}
+
+TEST_F(AccountTest, TheReminderTimesShowWhatIsSet)
+{
+    StartAsCitizen();
+    Open("notifications");
+    robot->Tap("account_settings_notifications_times");
+    robot->WaitFor(Showing(TimeSpan(9, 0, 0)));
+    EXPECT_TRUE(IsEnabled("btn_continue"));
+    robot->Tap("btn_continue");
+    robot->WaitFor(Showing(TimeSpan(19, 0, 0)));
+    AnswerTime(TimeSpan(20, 15, 0));
+    robot->WaitFor(Target::Text(Loca::Culture().Format(DateTime() + TimeSpan(20, 15, 0), "t")));
+    EXPECT_EQ(Known().activeFrom, "09:00:00");
+    EXPECT_EQ(Known().activeTo, "20:15:00");
+}
+
+TEST_F(AccountTest, BackOnAReminderTimeGoesBackWithoutAQuestion)
+{
+    StartAsCitizen();
+    Open("notifications");
+    robot->Tap("account_settings_notifications_times");
+    robot->Tap(Target::Content("PickerButton"));
+    robot->WaitFor(Target::Content("TimePicker"));
+    robot->PressBack();
+    robot->Settle();
+    EXPECT_FALSE(Robot::Sees(Target::Content("TimePicker")));
+    robot->PressBack();
+    robot->WaitFor("account_settings_notifications_times");
+    EXPECT_FALSE(Robot::Sees("header_skip_onboarding_question"));
+
+    robot->Tap("account_settings_notifications_times");
+    robot->Tap("btn_continue");
+    robot->WaitFor("notification_late_time_question");
+    GoBack();
+    robot->WaitFor("account_settings_notifications_times");
+    EXPECT_THAT(Requests("PUT .*/notifications"), IsEmpty());
+    robot->PressBack();
+    robot->WaitFor("account_notifications_short_text");
 }
 
 TEST_F(AccountTest, WhatTheBackendRefusesIsToldAndChangesNothing)

@@ -58,6 +58,16 @@ protected:
         participant->PlayUntil("the answers", [&] { return FirstSession().answers.size() >= count; });
     }
 
+    /// The backend fails every answer.
+    void GoHomeWithAnswersPending()
+    {
+        server.Https().Inject(Fault::Fail(503).On("POST .*/answers/"));
+        Launch();
+        participant->PlayUntil(Target("assignment_results_pending_popup_text"));
+        robot->Tap("btn_ok");
+        robot->WaitFor("header_assignment_results_pending");
+    }
+
     void PlayToTheEndOfTheAssignment()
     {
         participant->PlayUntil("the end", [this] { return FirstSession().state == "Finished"; });
@@ -127,16 +137,54 @@ TEST_F(ExerciseRun, AResumeWithoutANetworkSaysSoAndThenGoesOnWhereItStopped)
 
 TEST_F(ExerciseRun, TheSessionStaysOpenUntilItsLastAnswerIsDelivered)
 {
-    server.Https().Inject(Fault::Fail(503).On("POST .*/answers/"));
-    Launch();
-    participant->PlayUntil(Target("assignment_results_pending_popup_text"));
-    robot->Tap("btn_ok");
-    robot->WaitFor("header_assignment_results_pending");
+    GoHomeWithAnswersPending();
     EXPECT_EQ(FirstSession().state, "Active");
 
     server.Https().ClearFaults();
     robot->WaitUntil("the session's end", [this] { return FirstSession().state == "Finished"; });
     EXPECT_EQ(FirstSession().answers.size(), 5);
+}
+
+TEST_F(ExerciseRun, PendingAnswersAskForTheUserDataLessAndLessOften)
+{
+    GoHomeWithAnswersPending();
+    robot->LetTimePass(60);
+
+    // From the second minute on, at the longest wait.
+    server.Https().ClearRequests();
+    robot->LetTimePass(120);
+    EXPECT_LE(Requests("GET /api/v1/Subjects/current$").size(), 5);
+    EXPECT_TRUE(Robot::Sees("header_assignment_results_pending"));
+}
+
+TEST_F(ExerciseRun, TheEndOfTheSessionIsSentAgainUntilTheBackendHasIt)
+{
+    const QString finished = R"("state":\s*"Finished")";
+    server.Https().Inject(Fault::Fail(503).On("PUT /api/v1/Sessions/").Carrying(finished).Times(4));
+    Launch();
+    // Nobody is asked to send it again: a popup can be replaced, or wait behind another.
+    bool offeredRetry = false;
+    participant->PlayUntil("the end", [&] {
+        offeredRetry = offeredRetry || Robot::Sees("try_again");
+        return FirstSession().state == "Finished";
+    });
+    EXPECT_FALSE(offeredRetry);
+    EXPECT_EQ(server.Https().Requests("PUT /api/v1/Sessions/", finished).size(), 5);
+    EXPECT_EQ(FirstSession().stepsProcessedAtEnd, 5);
+}
+
+TEST_F(ExerciseRun, ATokenThatExpiresDuringTheTaskIsRenewedOnceAndLosesNoAnswer)
+{
+    Launch();
+    PlayUntilAnswered(2);
+    server.ExpireTokens();
+    server.Https().ClearRequests();
+    const size_t left = 5 - FirstSession().answers.size();
+    PlayToTheEndOfTheAssignment();
+    EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::SizeIs(1));
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    // Only the first one after the expiry goes out twice.
+    EXPECT_LE(Requests("POST .*/answers/").size(), left + 1);
 }
 
 struct RefusedStep {

@@ -1,4 +1,7 @@
+#include "app/NetworkErrorPopups.h"
 #include "journeys/HomeJourney.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/UsersApi.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -23,6 +26,8 @@ protected:
         EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
         EXPECT_TRUE(Authentication().IsLoggedIn());
     }
+
+    int replies = 0;
 };
 
 TEST_F(ExpiredTokenTest, TheContactPageOpens)
@@ -35,6 +40,22 @@ TEST_F(ExpiredTokenTest, TheContactPageOpens)
     robot->LetTimePass(1);
     Photograph("contact");
     EXPECT_THAT(Requests("GET /api/v1/studies/contact/"), SizeIs(2));
+    ExpectOneRenewalAndNoNewHome();
+}
+
+TEST_F(ExpiredTokenTest, ARequestSentQuietlyStaysQuietWhenItIsSentAgainWithTheNewToken)
+{
+    const QString user = "GET /api/v1/Users/current";
+    StartAtHome();
+    server.Https().Inject(Fault::Fail(401).On(user).Times(1));
+    server.Https().Inject(Fault::Fail(503).On(user).Times(1));
+    {
+        const ScopedHold quiet = NetworkErrorPopups::Quiet();
+        Api::Swagger::UsersApi().ApiV1UsersCurrentGetAsync([this](const auto&) { ++replies; }, [this] { ++replies; });
+    }
+    robot->WaitUntil("the reply", [this] { return replies == 1; });
+    robot->LetTimePass(1.5);
+    EXPECT_THAT(Requests(user), SizeIs(2));
     ExpectOneRenewalAndNoNewHome();
 }
 

@@ -1,6 +1,7 @@
 #include "app/localization/Loca.h"
 #include "devtools/robot/driver/Reach.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "exercise/run/queue/SetAsideAnswers.h"
 #include "host/app/Screen.h"
 #include "host/graphics/RawImage.h"
 #include "host/values/WallClock.h"
@@ -35,6 +36,18 @@ protected:
     {
         BeCitizen();
         server.Change(account, [](Server::Account& known) { std::swap(known.sessions[0], known.sessions[1]); });
+    }
+
+    /// At home again, while the backend refuses the first answer with 503.
+    void RestartWithAnAnswerPending()
+    {
+        BeCitizenWithQuestionnaire();
+        StartAtHome();
+        server.Https().Inject(Fault::Fail(503).On(Answers));
+        participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
+        Launch();
+        robot->WaitFor("header_assignment_results_pending");
+        RestAtHome();
     }
 };
 
@@ -148,14 +161,7 @@ TEST_F(HomeTest, TheBoxCountsDownAndThenOffersTheTask)
 
 TEST_F(HomeTest, AQueueThatDrainsLeavesAHalfDoneTaskToBeResumed)
 {
-    BeCitizenWithQuestionnaire();
-    StartAtHome();
-    server.Https().Inject(Fault::Fail(503).On(Answers));
-    participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
-
-    Launch();
-    robot->WaitFor("header_assignment_results_pending");
-    RestAtHome();
+    RestartWithAnAnswerPending();
     EXPECT_FALSE(IsEnabled("btn_resume_exercise"));
 
     server.Https().ClearFaults();
@@ -163,6 +169,51 @@ TEST_F(HomeTest, AQueueThatDrainsLeavesAHalfDoneTaskToBeResumed)
     EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
     EXPECT_EQ(StateOfSession(), "Active");
     EXPECT_THAT(server.AnswerLines(), SizeIs(1));
+}
+
+TEST_F(HomeTest, AnswersStillPendingLeaveTheOtherRequestsTheirOutcomeAndTheirPopups)
+{
+    RestartWithAnAnswerPending();
+
+    robot->Tap("tasks_short_text");
+    robot->WaitFor("finished_assignments");
+    GoBack();
+    const auto failsAndIsTriedAgain = [this](const Target& button, const Target& outcome) {
+        server.Https().GoAway();
+        robot->Tap(button);
+        robot->WaitFor("popup_message_no_internet");
+        Photograph("no-internet-while-answers-pend");
+        server.Https().ComeBack();
+        robot->Tap("try_again");
+        robot->WaitFor(outcome);
+    };
+    failsAndIsTriedAgain("tasks_short_text", "finished_assignments");
+    GoBack();
+    robot->Tap("account_short_text");
+    robot->Tap("account_information_short_text");
+    robot->Tap("info_data_collection_title");
+    failsAndIsTriedAgain("btn_data_collection", Target::Screen("2FAPopup"));
+    EXPECT_FALSE(AnswerStepObserver::Instance().QueueIsEmpty());
+}
+
+TEST_F(HomeTest, AnswersWhoseAssignmentIsGoneAreSetAsideAndHomeGoesOn)
+{
+    BeCitizenWithQuestionnaire();
+    StartAtHome();
+    server.Https().Inject(Fault::Fail(503).On(Answers));
+    participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
+
+    server.Https().ClearFaults();
+    server.Https().Inject(Fault::Fail(404).On("GET /api/v1/Assignments/"));
+    Launch();
+    robot->WaitFor("header_assignment_results_pending");
+    robot->WaitFor("header_welcome_exercise_box");
+    EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
+    EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1));
+    EXPECT_THAT(server.AnswerLines(), IsEmpty());
+    // Two minutes at the retry pace, where it was asked for every 30 s for ever.
+    EXPECT_THAT(
+        Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(AnswerStepObserver::RELOAD_REFUSED_TRIES), Le(12))));
 }
 
 TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)

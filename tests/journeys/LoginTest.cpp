@@ -41,6 +41,8 @@ TEST_F(LoginTest, ANewParticipantLogsInOnceAndLeavesNoSecretBehind)
     GoBack();
     robot->WaitFor(Target::Text("Beginnen"));
     PlayToHome();
+    // The backend learns the chosen language after the user data, which the first home screen shows.
+    robot->WaitFor(Target::Text("Demo-Studie"));
 
     const Server::Account known = server.AccountOf("demo");
     EXPECT_EQ(known.language, "de-DE");

@@ -1,3 +1,5 @@
+#include "app/NetworkErrorPopups.h"
+#include "app/WaitingIndicator.h"
 #include "app/events/ExerciseEvents.h"
 #include "app/events/UiEvents.h"
 #include "exercise/run/ExerciseObserver.h"
@@ -19,9 +21,10 @@ const Target Indicator = Target::Screen("WaitingIndicator");
 
 class NetworkFeedbackTest : public Journey {
 protected:
+    /// Not a developer scene, which is quiet while it runs.
     void SetUp() override
     {
-        Launch({.isTestScene = true});
+        StartUp();
         robot->LetTimePass(1);
         server.Https().ClearRequests();
     }
@@ -31,11 +34,17 @@ protected:
         Api::Swagger::VersionApi().ApiV1VersionGetAsync([this] { ++successes; }, [this] { ++failures; });
     }
 
+    void SendQuietly()
+    {
+        const ScopedHold quiet = NetworkErrorPopups::Quiet();
+        Send();
+    }
+
     /// Lets one request fail, and waits for what comes of it.
-    void Fail(int status, const QByteArray& body = {})
+    void Fail(int status, const QByteArray& body = {}, const std::function<void()>& send = {})
     {
         server.Https().Inject(Fault::Fail(status, body));
-        Send();
+        send ? send() : Send();
         robot->LetTimePass(1.5);
         server.Https().ClearFaults();
     }
@@ -141,8 +150,10 @@ TEST_F(NetworkFeedbackTest, ARequestSentOfflineCountsOnlyAfterTryingAgain)
     EXPECT_THAT(Requests(), SizeIs(3));
 
     // Nothing may be shown, and so nothing holds the reply back.
-    NetworkCommunicationObserver::SetHideWaitingIndicator(true);
-    Send();
+    {
+        const ScopedHold hidden = WaitingIndicator::Hide();
+        Send();
+    }
     robot->LetTimePass(1);
     EXPECT_THAT(PopupTexts(), IsEmpty());
     EXPECT_EQ(successes, 3);
@@ -169,7 +180,7 @@ TEST_F(NetworkFeedbackTest, ARefusedConnectionSwitchesNothingOff)
     robot->WaitFor("popup_header_no_internet");
     robot->Tap("btn_ok");
     server.Https().ComeBack();
-    EXPECT_FALSE(NetworkCommunicationObserver::HideWaitingIndicator());
+    EXPECT_FALSE(WaitingIndicator::IsHidden());
 
     robot->Pace().SetWaitsForNetwork(false);
     server.Https().Inject(Fault::Hold());
@@ -217,8 +228,8 @@ TEST_F(NetworkFeedbackTest, ALoadingScreenCountsAndAnExerciseIsNeverCovered)
         startLoading();
         Send();
         Broadcast(this, ApiEvents::ContentDownloaded);
-        EXPECT_THAT(
-            OpenScreen::All(), ElementsAre(Property(&OpenScreen::Texts, UnorderedElementsAre("50%", "Pictures"))));
+        EXPECT_THAT(OpenScreen::All(), Contains(Property(&OpenScreen::Texts, UnorderedElementsAre("50%", "Pictures"))));
+        EXPECT_FALSE(Robot::Sees(Indicator));
         Broadcast(this, ApiEvents::EndLoadingProgress);
         robot->Frame();
     }
@@ -226,7 +237,11 @@ TEST_F(NetworkFeedbackTest, ALoadingScreenCountsAndAnExerciseIsNeverCovered)
     // These two would run the exercise, and what follows it.
     ExerciseObserver::Instance().SetEnabled(false);
     AppFlowObserver::Instance().SetEnabled(false);
-    const auto isNothingOpen = [] { return !OpenScreen::Top(); };
+    const auto isNothingOpen = [] { return !Robot::Sees(Popup) && !Robot::Sees(Indicator); };
+    // From the start of its load.
+    Broadcast(this, ExerciseEvents::StartExerciseRequested, ExerciseRequestArgs(1, false));
+    Fail(503);
+    EXPECT_TRUE(isNothingOpen());
     Broadcast(this, ExerciseEvents::ExerciseStarted);
     startLoading();
     Send();
@@ -244,6 +259,46 @@ TEST_F(NetworkFeedbackTest, ALoadingScreenCountsAndAnExerciseIsNeverCovered)
     Broadcast(this, ExerciseEvents::ExerciseOver);
     Fail(500);
     EXPECT_TRUE(Robot::Sees(Popup));
+}
+
+TEST_F(NetworkFeedbackTest, ARequestSentQuietlyStaysQuietAndOthersDoNot)
+{
+    // Its failure comes after the hold has ended.
+    Fail(503, {}, [this] { SendQuietly(); });
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(Robot::Sees(Popup));
+    EXPECT_FALSE(NetworkErrorPopups::AreQuiet());
+
+    // Offline, it is not held back behind the popup either.
+    device.SetNetwork(NetworkReachability::NotReachable);
+    SendQuietly();
+    robot->WaitUntil("the reply", [this] { return successes == 1; });
+    EXPECT_FALSE(Robot::Sees(Popup));
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    // A hold of one caller leaves the requests of another as they are.
+    server.Https().Inject(Fault::Fail(503).Times(2));
+    SendQuietly();
+    Send();
+    robot->WaitUntil("both failures", [this] { return failures == 3; });
+    robot->WaitFor("popup_header_critical_network_error");
+    robot->Tap("try_again");
+    robot->WaitUntil("the reply", [this] { return successes == 2; });
+    EXPECT_FALSE(Robot::Sees(Popup));
+}
+
+TEST_F(NetworkFeedbackTest, ANoConnectionPopupOffersAgainTheRetryOfThePopupItReplaces)
+{
+    Fail(503);
+    robot->WaitFor("popup_header_critical_network_error");
+    server.Https().GoAway();
+    Send();
+    robot->WaitFor("popup_header_no_internet");
+    EXPECT_EQ(failures, 2);
+    server.Https().ComeBack();
+    robot->Tap("try_again");
+    robot->WaitUntil("both replies", [this] { return successes == 2; });
+    EXPECT_THAT(PopupTexts(), IsEmpty());
 }
 
 TEST_F(NetworkFeedbackTest, AnUnexpectedErrorCanBeReported)
@@ -267,7 +322,7 @@ TEST_F(NetworkFeedbackTest, ANewNotificationStartsItsTimeAfresh)
         EXPECT_TRUE(Robot::Sees(text));
     }
     robot->LetTimePass(0.5);
-    EXPECT_THAT(OpenScreen::All(), IsEmpty());
+    EXPECT_FALSE(Robot::Sees("Second"));
 }
 
 }

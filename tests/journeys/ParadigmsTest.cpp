@@ -1,3 +1,4 @@
+#include "app/events/ParadigmEvents.h"
 #include "app/events/UiEvents.h"
 #include "app/localization/Loca.h"
 #include "devtools/robot/players/TrialPlayer.h"
@@ -5,6 +6,7 @@
 #include "exercise/model/paradigms/ParadigmSteps.h"
 #include "exercise/run/paradigms/PatternCompletionObserver.h"
 #include "exercise/run/paradigms/VisionTestObserver.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
 #include "journeys/FlowJourney.h"
 
@@ -164,6 +166,26 @@ TEST_F(ParadigmJourney, FadeLearningWithAPause)
     step = NextQuestion<FadeLearningStep>();
     Skip();
     ExpectUpload("fade/learning", "Skipped", expected(*step, Absent));
+}
+
+TEST_F(ParadigmJourney, APauseThatFailsOpensNoPopupOverTheTrials)
+{
+    Begin("fade");
+    NextQuestion<FadeLearningStep>();
+    TapAfter(1, "btn_inside");
+    ExpectUpload("fade/learning", "Answered", {});
+    robot->WaitUntil("the queue", [] { return AnswerStepObserver::Instance().QueueIsEmpty(); });
+
+    server.Https().Inject(Fault::Fail(503).On("POST .*/Sessions/pauses"));
+    NextQuestion<FadeLearningStep>();
+    robot->Tap(Target::Part("PauseButton"));
+    robot->LetTimePass(2);
+    robot->Tap("btn_resume_exercise");
+    robot->WaitUntil("the pause's reply", [this] { return !Requests("POST .*/Sessions/pauses").isEmpty(); });
+    robot->LetTimePass(1.5);
+    Photograph("after-failed-pause");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_FALSE(TrialPlayer::AnswersOnOffer().empty());
 }
 
 TEST_F(ParadigmJourney, FadeRetrieval)
@@ -345,6 +367,60 @@ TEST_P(VisionJourney, OnlyItsSummaryIsUploaded)
 INSTANTIATE_TEST_SUITE_P(Results, VisionJourney,
     testing::Values(VisionCase{"rrwt", 0.5f}, VisionCase{"rwtt", -1}, VisionCase{"ssss", 0}),
     [](const auto& info) { return info.param.moves.toStdString(); });
+
+struct DoubleTapCase {
+    std::string name;
+    QString account;
+    int assignment;
+    /// What the double tap lands on: a part or a translation key.
+    QString control;
+};
+
+class DoubleTapJourney : public ParadigmJourney, public testing::WithParamInterface<DoubleTapCase> { };
+
+TEST_P(DoubleTapJourney, AnswersOneTrialAndTheNextWaitsForATapOfItsOwn)
+{
+    using enum ParadigmEvents;
+    int answers = 0;
+    for (const ParadigmEvents answered :
+        {VisionTestStepAnswered, PatternSeparationLearningStepAnswered, PatternSeparationRetrievalStepAnswered,
+            PatternCompletionLearningStepAnswered, PatternCompletionRetrievalStepAnswered, FadeLearningStepAnswered,
+            FadeRetrievalStepAnswered, FaceNameRetrievalStepAnswered, RepeatedLearningStepAnswered})
+        GetEventManager<ParadigmEvents>().AddListener(answered, this, [&answers] { ++answers; });
+    const QString& key = GetParam().control;
+    const Target control = key.startsWith("btn_") ? Target(key) : Target::Part(key);
+
+    Begin(GetParam().account, GetParam().assignment);
+    NextQuestion<IParadigmStep>();
+    robot->LetTimePass(1);
+    answers = 0;
+    ASSERT_TRUE(robot->TryTap(control, Robot::Middle, 2));
+    // Where the next trial comes at once, the second tap lands on it.
+    NextQuestion<IParadigmStep>();
+    robot->LetTimePass(1);
+    EXPECT_EQ(answers, 1);
+    ASSERT_FALSE(TrialPlayer::AnswersOnOffer().empty());
+
+    ASSERT_TRUE(robot->TryTap(control));
+    robot->WaitUntil("the answer to the next trial", [&answers] { return answers == 2; });
+}
+
+const DoubleTapCase DoubleTaps[] = {
+    {"VisionTest", "vision-test", 0, "btn_no_difference"},
+    {"VisionTestPicture", "vision-test", 0, "StimulusImageBottom"},
+    {"FadeLearning", "fade", 0, "btn_inside"},
+    {"FadeRetrieval", "fade", 1, "btn_yes"},
+    {"PatternSeparationOfOnePicture", "pattern-separation", 0, "btn_pattern_separation_nothing_changed"},
+    {"PatternSeparationOfTwoPictures", "pattern-separation", 1, "StimulusImage"},
+    {"PatternCompletionLearning", "pattern-completion", 0, "ObjectMiddleTgl"},
+    {"PatternCompletionRetrieval", "pattern-completion", 1, "ObjectMiddleTgl"},
+    {"FaceName", "face-name", 0, "OptionA"},
+    {"RepeatedLearning", "repeated-learning", 0, "btn_pattern_separation_nothing_changed"},
+    {"RepeatedLearningPicture", "repeated-learning", 0, "StimulusImage"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Paradigms, DoubleTapJourney, testing::ValuesIn(DoubleTaps), [](const auto& info) { return info.param.name; });
 
 }
 }

@@ -74,8 +74,16 @@ TEST_F(PassingFaultTest, ARefreshAfterAnExerciseThatIsNotTriedAgainLeavesTheWayH
     robot->LetTimePass(1);
     Photograph("finish-page");
     EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    // Home claims no time of its own for the next task, and asks for it quietly until it knows.
+    server.Https().Inject(Fault::Fail(503).On(UserData));
     robot->Tap("btn_done");
     RestAtHome();
+    EXPECT_FALSE(Robot::Sees("info_duration_next_exercise"));
+    EXPECT_TRUE(Robot::Sees("header_assignment_box_next_unknown"));
+    robot->LetTimePass(20);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    server.Https().ClearFaults();
+    robot->WaitFor("header_welcome_exercise_box");
     EXPECT_TRUE(Authentication().IsLoggedIn());
     EXPECT_EQ(StateOfSession(), "Finished");
 }

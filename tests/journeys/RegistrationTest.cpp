@@ -112,7 +112,7 @@ TEST_F(RegistrationTest, ASecondTapRegistersNoSecondAccount)
     LoginPlayer::TickAllTerms(*robot);
 
     // As after a refused connection, no waiting indicator covers the button.
-    WaitingIndicator::SetHidden(true);
+    std::optional<ScopedHold> hidden = WaitingIndicator::Hide();
     server.Https().Inject(Fault::Hold().On(joining));
     robot->Pace().SetWaitsForNetwork(false);
     robot->Tap("btn_register_now");
@@ -121,7 +121,7 @@ TEST_F(RegistrationTest, ASecondTapRegistersNoSecondAccount)
     robot->LetTimePass(1);
     server.Https().ClearFaults();
     robot->Pace().SetWaitsForNetwork(true);
-    WaitingIndicator::SetHidden(false);
+    hidden.reset();
 
     robot->WaitFor("registration_complete_popup_text");
     robot->LetTimePass(2);
@@ -176,13 +176,12 @@ TEST_F(RegistrationTest, TheEarlyTimeIsKeptWhenTheLateOneIsSkipped)
     Settings::User().SetNotificationsEarlyTime(unset);
     Settings::User().SetNotificationsLateTime(unset);
     const auto questions = SettingsAndOnboarding::ShowNotificationTimeRangeQuestions();
-    robot->Tap("notification_early_time_placeholder");
+    robot->Tap(Target::Content("PickerButton"));
     robot->Tap("btn_ok");
     robot->Tap("btn_continue");
-    robot->WaitFor("notification_late_time_placeholder");
+    robot->WaitFor("notification_late_time_question");
     EXPECT_TRUE(questions->KeepWaiting());
-    robot->Tap(Target::Part("CloseButton"));
-    robot->Tap("btn_skip_question");
+    GoBack();
     EXPECT_FALSE(questions->KeepWaiting());
     EXPECT_NE(Settings::User().NotificationsEarlyTime(), unset);
     EXPECT_EQ(Settings::User().NotificationsLateTime(), unset);

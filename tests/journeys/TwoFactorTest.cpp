@@ -38,7 +38,7 @@ TEST_F(TwoFactorTest, AWrongCodeCanBePutRight)
     robot->WaitFor("popup_code_invalid_two_factor_auth");
     EXPECT_FALSE(IsEnabled("btn_continue"));
     EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
-    EXPECT_FALSE(NetworkErrorPopups::AreSuppressed());
+    EXPECT_FALSE(NetworkErrorPopups::AreQuiet());
     EXPECT_EQ(outcome, "");
 
     robot->Fill(Field(), "0");
@@ -85,7 +85,7 @@ TEST_F(TwoFactorTest, ClosingWithdrawsEvenACodeThatIsOnItsWay)
 {
     server.Https().Inject(Fault::Hold().On("POST .*/code"));
     robot->Pace().SetWaitsForNetwork(false);
-    WaitingIndicator::SetHidden(true);
+    const ScopedHold hidden = WaitingIndicator::Hide();
     LoginPlayer::EnterCode(*robot, MailedCode());
     robot->Tap(Target::Part("CloseButton"));
 

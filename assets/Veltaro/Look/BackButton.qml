@@ -5,5 +5,5 @@ IconButton {
     icon: "back"
     term: "spoken_back"
 
-    KeyboardButtonTrigger { KeyboardPress {} }
+    BackKeyTarget { kind: BackKeyTarget.Back }
 }

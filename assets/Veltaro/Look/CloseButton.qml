@@ -5,5 +5,5 @@ IconButton {
     icon: "close"
     term: "spoken_close"
 
-    KeyboardButtonTrigger { KeyboardPress {} }
+    BackKeyTarget { kind: BackKeyTarget.Close }
 }

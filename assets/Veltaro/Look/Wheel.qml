@@ -2,7 +2,8 @@ import Veltaro.Host
 import Veltaro.Sveld
 import Veltaro.Kit
 
-// A wheel of five rows under a heading. The row in the band is the chosen one.
+// A wheel of five rows under a heading. The row in the band is the chosen one. In landscape, where the screen is low,
+// it shows that row and most of each beside it, so that the button below stays in view.
 VStack {
     property alias picker: picker
     property alias heading: heading
@@ -16,11 +17,11 @@ VStack {
         color: Theme.mutedText
         fontSize: Theme.smallSize
         alignment: TextAnchor.MiddleCenter
-        SveldLayoutElement { minHeight: 70 }
+        SveldLayoutElement { minHeight: ({ size: 70, configs: { Landscape: 56 } }) }
     }
     Card {
         RectMask {}
-        SveldLayoutElement { minHeight: 5 * Theme.touchSize }
+        SveldLayoutElement { minHeight: ({ size: 5 * Theme.touchSize, configs: { Landscape: 2.5 * Theme.touchSize } }) }
         SveldScrollRect { content: rows; horizontal: false }
         ScrollPicker { id: picker }
 

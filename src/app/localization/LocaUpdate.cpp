@@ -30,7 +30,6 @@ struct Outcome {
         const QString csv = response.Data().value_or(QString());
         if (!ImportLocalizationTable(csv, ImportMode::Replace))
             return Fail(response.StatusCode());
-        NetworkErrorPopups::SetSuppressed(false);
         if (updated)
             updated(VersionOf(response), csv);
     }
@@ -42,7 +41,6 @@ struct Outcome {
         else
             Log::ErrorFormat(
                 "Loca", "Could not update localization table. status: {0} ({1})", status, Api::StatusName(status));
-        NetworkErrorPopups::SetSuppressed(false);
         if (notUpdated)
             notUpdated();
     }
@@ -64,7 +62,8 @@ void UpdateLocalizationTable(
 {
     const Outcome outcome{std::move(updateCallback), std::move(noUpdateCallback)};
     const Api::LocalizationApi& api = Api::Swagger::LocalizationApi();
-    NetworkErrorPopups::SetSuppressed(true);
+    // The app goes on with the texts it has, whatever the reply.
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
 
     if (async) {
         return SendConditionally(localizationVersion, [&] {

@@ -24,6 +24,8 @@ public:
     /// The answers that the backend refused for good: kept, since nothing a participant gave is thrown away.
     VELTARO_SETTING(SetAsideAnswersJson, QString, PerUser("set-aside-answers-"), "", Rsa, BZip2)
     VELTARO_SETTING(PausesJson, QString, PerUser("pauses-"), "", Rsa, BZip2)
+    /// What the backend must still be told about sessions, in the queue behind the answers.
+    VELTARO_SETTING(SessionReportsJson, QString, PerUser("session-reports-"), "", Rsa, BZip2)
     VELTARO_SETTING(
         NextAssignmentTime, DateTimeOffset, "next-assignment-time", DateTimeOffset::Now() + TimeSpan(0, 1, 0))
     VELTARO_SETTING(LastExerciseCompletionTime, DateTimeOffset, "last-exercise-completion-time",

@@ -30,6 +30,9 @@ public:
     const Credentials& Account() const { return _credentials; }
     /// The source of every choice, so that a seed repeats a run.
     QRandomGenerator& Dice() { return _dice; }
+    /// 2 answers each trial with a double tap.
+    int TapsPerAnswer() const { return _tapsPerAnswer; }
+    void SetTapsPerAnswer(int taps) { _tapsPerAnswer = taps; }
     /// Says that the account has no assignment left, and that no answer waits to be sent.
     void Finish() { _isFinished = true; }
 
@@ -43,6 +46,7 @@ private:
     QSet<QString> _seen;
     Robot::Condition _isOutOfPatience;
     bool _isFinished = false;
+    int _tapsPerAnswer = 1;
 };
 
 }

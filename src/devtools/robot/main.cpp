@@ -44,6 +44,7 @@ int TakePart(const CommandLine& line, char* program)
     AppShell app(appOptions);
     Robot robot(app.Window(), robotOptions);
     Participant participant(robot, credentials, seed);
+    participant.SetTapsPerAnswer(line.Has("double-tap") ? 2 : 1);
     Random::Seed(seed);
     app.Start();
     std::optional<Journal> journal;
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     line.AddOption("patience", "SECONDS",
         "Wait this long, in real time, for a screen to change before giving up as stuck. The default is 120.");
     line.AddOption("seed", "N", "Decides the participant's choices. The default is 1.");
+    line.AddOption("double-tap", "", "Answer each trial with two taps, 80 ms apart.");
     line.AddOption("journal", "FILE", "Append a line for each answer as soon as the app has stored it.");
     line.AddOption("screenshots", "DIR", "Save a picture of each new screen.");
     return line.Run(argc, argv, [&] { return TakePart(line, argv[0]); });

@@ -207,7 +207,7 @@ void ExerciseObserver::FinishExercise()
     if (std::exchange(_isFinishing, true))
         return;
     auto onReply = Bind(this, [this] {
-        // A failed request can be tried again by hand, and then replies once more.
+        // A logout meanwhile has ended the finish.
         if (!std::exchange(_isFinishing, false))
             return;
         _pauses.Forget();
@@ -216,8 +216,9 @@ void ExerciseObserver::FinishExercise()
     });
     if (!HoldsSession())
         return onReply();
-    Api::Swagger::SessionsApi().ApiV1SessionsByIdPutAsync(Settings::Exercise().PreviousSessionId(),
-        Api::ChangeSessionStateRequest(SessionState::Finished), onReply, onReply);
+    // Kept and sent again like the answers until the backend has it, so that the session does not stay open.
+    AnswerStepObserver::Instance().Report(
+        Api::SessionReport(Settings::Exercise().PreviousSessionId(), SessionState::Finished, std::nullopt), onReply);
 }
 
 /// The loaded exercise was drawn for this participant, and holds their answers.
@@ -239,8 +240,8 @@ void ExerciseObserver::ShowRetryPopup(const QString& textKey, Action tryAgain)
     const auto popup =
         SystemPopupLayout::CreateError(Loca::Get("header_load_assignment_failed"), Loca::Get(textKey), false);
     CommonPopups::AddTryAgainButton(*popup, Bind(this, std::move(tryAgain)));
-    popup->AddButtonVertical(Loca::Get("btn_cancel"),
-        Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }), true, ButtonStyle::Secondary);
+    popup->SetBackKeyButton(popup->AddButtonVertical(Loca::Get("btn_cancel"),
+        Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }), true, ButtonStyle::Secondary));
 }
 
 }

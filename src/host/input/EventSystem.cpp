@@ -6,7 +6,9 @@
 #include "host/input/Dispatch.h"
 #include "host/scene/Scene.h"
 
+#include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <QStyleHints>
 
 #include <ranges>
 
@@ -47,6 +49,11 @@ void UpdateSelected()
 Clock::Instant InputTime()
 {
     return inputTime.value_or(Clock::Now());
+}
+
+Clock::Duration DoubleTapInterval()
+{
+    return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 SceneObject* Raycast(Vector2 point)

@@ -7,6 +7,8 @@ namespace Quorvane::EventSystem {
 
 /// When the system stamped the input that is being delivered; outside a delivery, now.
 Clock::Instant InputTime();
+/// Two presses that come closer together than this are a double tap, by the platform's setting.
+Clock::Duration DoubleTapInterval();
 
 /// The frontmost object with a graphic that the world point hits, and all of them from the front.
 SceneObject* Raycast(Vector2 point);

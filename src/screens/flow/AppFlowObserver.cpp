@@ -5,12 +5,12 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/app/Application.h"
-#include "host/input/Keyboard.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/onboarding/SettingsAndOnboarding.h"
 #include "screens/flow/terms/ReAcceptTermsLayout.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Helper.h"
+#include "ui/kit/input/BackKey.h"
 #include "ui/kit/pages/FullScreenContentPageLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -43,12 +43,11 @@ void AppFlowObserver::Initialize()
     ListenTo(AppCycleEvents::UserLoggedIn, &AppFlowObserver::UserLoggedIn);
     ListenTo(AppCycleEvents::UserDataUpdated, &AppFlowObserver::UserDataUpdated);
     ListenTo(ExerciseEvents::ExerciseOver, &AppFlowObserver::ExerciseOver);
+    BackKey::Unclaimed().Connect(this, [this] { BackKeyUnclaimed(); });
 }
 
-void AppFlowObserver::OnUpdate()
+void AppFlowObserver::BackKeyUnclaimed()
 {
-    if (!Keyboard::WentDown(Keyboard::BackKey))
-        return;
     const AppState state = Settings::NonPersistent().AppState();
     const bool isTopLevel =
         state == AppState::AppInitialization || state == AppState::BeforeLogIn || state == AppState::WelcomeScreen;

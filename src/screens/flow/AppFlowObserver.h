@@ -19,7 +19,8 @@ public:
 
 private:
     void Initialize() override;
-    void OnUpdate() override;
+    /// A press of the back key that nothing on the screen took.
+    void BackKeyUnclaimed();
 
     void UserLoggedIn();
     void UserLoggedOut();

@@ -27,12 +27,13 @@ constexpr auto& Foreground = Globals::Tags::LayoutParent.ForegroundLayout;
 constexpr auto& Popups = Globals::Tags::LayoutParent.SystemPopup;
 /// How long a failure's popup may take to come: its connection check waits up to a second.
 constexpr double PopupSeconds = 3;
+
 bool HasToken(const std::optional<JWTResponse>& reply)
 {
     return reply && !reply->Token().value_or("").isEmpty();
 }
 
-/// Until the home screen: here a renewal logs in anew, and its UserLoggedIn leads on.
+/// Until the home screen, where a login's UserLoggedIn leads on.
 bool IsInLoginFlow()
 {
     const AppState state = Settings::NonPersistent().AppState();

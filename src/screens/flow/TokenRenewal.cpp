@@ -15,13 +15,6 @@ using namespace Api;
 
 constexpr auto Facility = "TokenRenewal";
 
-bool IsInExercise()
-{
-    const AppState state = Settings::NonPersistent().AppState();
-    return state == AppState::PrepareForExercise || state == AppState::DoingExercise
-        || state == AppState::DoingVisionTest;
-}
-
 /// The login, the logout and the renewal, which a renewal cannot help.
 bool IsLoginItself(const RestRequestPtr& request)
 {
@@ -102,7 +95,8 @@ void TokenRenewal::Fail(const std::optional<RestResponse>& instead)
 
 void TokenRenewal::LoginRefused(bool canWait)
 {
-    if ((canWait && IsInExercise()) || !_login.IsLoggedIn() || _login.IsLoggingOut())
+    if ((canWait && IsInExercise(Settings::NonPersistent().AppState())) || !_login.IsLoggedIn()
+        || _login.IsLoggingOut())
         return;
     Broadcast(Facility, AppCycleEvents::RequestUserLogout);
 }

@@ -10,6 +10,7 @@
 #include "host/scene/Scene.h"
 #include "support/journey/Journey.h"
 #include "ui/kit/drawing/UiLineDrawer.h"
+#include "ui/kit/drawing/UiShapeController.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -98,7 +99,8 @@ QString FirstText(const QString& scene)
         {"follow-mouse", "Follow the mouse"}, {"crash-report", "Crash reports"},
         {"layout-text-question", "Just type something..."}, {"layout-question-header", "What question?"},
         {"layout-multiple-choice", "Wie kann ich meine Gedächtnisleistung verbessern?"},
-        {"layout-login-choice", "I was invited to a study"}, {"layout-welcome", "until your next task"},
+        {"layout-login-choice", "I was invited to a study"},
+        {"layout-welcome", "We do not know yet when your next task begins."},
         {"layout-contact", "Dr. Erika Mustermann"}, {"layout-email", "Shall we keep you informed?"},
         {"paradigm-digit-symbol", "Numbers and symbols"}, {"paradigm-face-name-learning", "You will meet 6 people."},
         {"paradigm-face-name-retrieval", "Now you see the faces again, in 6 rounds."},
@@ -166,7 +168,8 @@ TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
     Open("launcher");
     Enter(Field(), "99", "Start");
     robot->WaitUntil("the refusal", [] { return Robot::Sees(Field()) && TextIn(Field()) == "99 is invalid"; });
-    robot->Tap("btn_ok");
+    // A developer scene says it on its own page, and no network popup covers that.
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     robot->Tap("Start");
     Enter(Field(), " 7 ", "Start");
     participant->PlayUntil(Target::Part("PauseButton"));
@@ -180,6 +183,28 @@ TEST_F(ScenesTest, TheLauncherRunsAnAssignmentAndReturnsAlsoAfterAFailure)
     EXPECT_EQ(session.state, "Finished");
     EXPECT_EQ(session.pauses.size(), 1u);
     EXPECT_EQ(Requests(Format("POST /api/v1/Sessions/{0}/summary", session.id)).size(), 1);
+}
+
+TEST_F(ScenesTest, AfterAStaffLoginTheLauncherRunsAsTheTestSubjectAgain)
+{
+    for (const QString staffScene : {"exercise-flow", "exercise-tester"}) {
+        SCOPED_TRACE(staffScene.toStdString());
+        Open(staffScene);
+        if (staffScene == "exercise-tester") {
+            robot->Fill(Field(), "scientist");
+            Enter(Field(1), server.Password, "Log in");
+            Enter(Field(), "7", "Start");
+        }
+        PlayBackToTheLauncher();
+        const auto finished = [this] {
+            return std::ranges::count(server.AccountOf("demo").sessions, "Finished", &Server::Session::state);
+        };
+        const auto before = finished();
+        Enter(Field(), "7", "Start");
+        PlayBackToTheLauncher();
+        EXPECT_EQ(finished(), before + 1);
+    }
+    EXPECT_EQ(Requests("POST /api/v1/Login").size(), 4);
 }
 
 TEST_F(ScenesTest, ThePopupsComeInTurn)
@@ -246,7 +271,7 @@ TEST_F(ScenesTest, AScientistIsRememberedAndTriesAnAssignmentWithoutStartingASes
     Enter(Field(1), "wrong", "Log in");
     robot->WaitFor(Target::Text("Status Code 401 (Unauthorized)"));
     robot->WaitFor(Target::Text("Error InvalidCredentials: The name or the password is wrong."));
-    robot->Tap("btn_ok");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     robot->Tap("Remember");
     Enter(Field(1), server.Password, "Log in");
     robot->WaitFor("Log out");
@@ -353,6 +378,23 @@ TEST_F(ScenesTest, TheShapeTesterScoresWithTheDigitSymbolTasksMatcherAndShowsNoS
     ParadigmData::SymbolMatcher().FinalScoreSettings.DoFinalScoreCalculation = false;
     robot->Tap("Clear");
     robot->WaitUntil("another score", [&] { return !Robot::Sees(Target::Text(score)); });
+}
+
+TEST_F(ScenesTest, TheShapeTesterPreparesShapesWithTheSettingsOfTheDigitSymbolTask)
+{
+    QByteArray asset = AssetSlot::ReadJson("resources/ParadigmData").value();
+    asset.replace(R"("Radius": 0.1,)", R"("Radius": 0.25,)");
+    const auto changed = std::make_shared<ParadigmData>();
+    changed->Load(asset);
+    ParadigmData::ReplaceInstance(changed);
+    const auto reload = qScopeGuard([] { ParadigmData::ReplaceInstance(nullptr); });
+
+    Open("shape-matching");
+    const auto surfaces =
+        robot->WaitFor(Target::Screen("ShapeMatchTester")).GetComponentsInChildren<UiShapeController>(true);
+    ASSERT_EQ(surfaces.size(), 2u);
+    for (UiShapeController* surface : surfaces)
+        EXPECT_EQ(surface->Manipulator().PointOfInterestSettings.Radius, 0.25f);
 }
 
 TEST_F(ScenesTest, TheKeyFilesStoreAValueAndRefuseAPath)

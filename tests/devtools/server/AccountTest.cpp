@@ -87,6 +87,28 @@ TEST_F(AccountTest, RemembersTermsLanguageAndPreferences)
     EXPECT_EQ(Get(bookmarks), Json::parse(R"([{"topic": "food"}])"));
 }
 
+TEST_F(AccountTest, TextsAreInTheLanguageThatTheRequestAcceptsOrElseInTheAccounts)
+{
+    LogIn("demo");
+    const auto title = [this](const char* accepted) {
+        client.SetHeader("Accept-Language", accepted);
+        return Get("Subjects/current")["studyInfo"]["title"].get<std::string>();
+    };
+    const struct {
+        const char *accepted, *stored, *shown;
+    } cases[]{
+        {"de-DE", "en-US", "Demo-Studie"},
+        {"fr-FR, en-US;q=0.5, de-DE;q=0.8", "en-US", "Demo-Studie"},
+        {"*", "en-US", "Demo study"},
+        {"*", "de-DE", "Demo-Studie"},
+        {"en-US", "de-DE", "Demo study"},
+    };
+    for (const auto& [accepted, stored, shown] : cases) {
+        server.Change("demo", [stored](Server::Account& user) { user.language = stored; });
+        EXPECT_EQ(title(accepted), shown) << accepted << ' ' << stored;
+    }
+}
+
 TEST_F(AccountTest, RegistersConfirmsAndGoesOnToTheNextStudy)
 {
     EXPECT_EQ(Register("Citizen@example.org").Text(), "409 EmailAlreadyTaken");

@@ -1,4 +1,3 @@
-#include "app/LoginState.h"
 #include "app/events/ExerciseEvents.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
@@ -49,17 +48,27 @@ protected:
         for (const ApiEvents event : {ApiEvents::SuccessResponseReceived, ApiEvents::FailResponseReceived})
             bus.AddListener(event, this, [this](const ApiResponseArgs& args) { underWay.erase(args.Request()); });
         bus.AddListener(ApiEvents::ResourceNotFound, this, [this] { ++notFoundReports; });
+        // The road of the app: the client hands a 401 over, and sends the request once more with the new token.
+        Configuration::Default()->ApiClient().SetUnauthorizedHandler([this](auto&&, auto&&, auto outcome) {
+            ++renewals;
+            RenewToken();
+            outcome(std::nullopt);
+            return true;
+        });
         Queue();
     }
 
-    ~AnswerQueueTest() override { Swagger::Shutdown(); }
+    ~AnswerQueueTest() override
+    {
+        Configuration::Default()->ApiClient().SetUnauthorizedHandler({});
+        Swagger::Shutdown();
+    }
 
     static AnswerStepObserver& Queue() { return AnswerStepObserver::Instance(); }
 
     void RenewToken()
     {
         Configuration::Default()->AddDefaultHeader("Authorization", "Bearer " + server.LogIn(account).token);
-        LoginState::TokenReplaced(Settings::User().UserId());
     }
 
     void LogIn(const QString& name)
@@ -164,6 +173,7 @@ protected:
     std::vector<std::shared_ptr<IAnswerStep>> trials;
     std::set<RestRequestPtr> underWay;
     int notFoundReports = 0;
+    int renewals = 0;
 };
 
 TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
@@ -261,6 +271,42 @@ TEST_F(AnswerQueueTest, OnlyARefusalThatNoRepetitionChangesSetsARecordAside)
     EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
 }
 
+TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTenMinutesIsSetAsideButNothingIsDuringAnOutage)
+{
+    BeginExercise();
+    // Whatever else the app asks the backend meanwhile, once a minute.
+    const auto askOthers = [this](double minutes) {
+        for (int minute = 0; minute < minutes; ++minute) {
+            Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetAsync(Settings::Exercise().AssignmentId());
+            const Clock::Instant next = Clock::Now() + Clock::FromSeconds(60);
+            RunUntil([next] { return Clock::Now() >= next; });
+        }
+    };
+    server.Https().Inject(Fault::Fail(503).Times(1000));
+    Answer(0);
+    askOthers(12);
+    EXPECT_THAT(Delivered(), IsEmpty());
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    server.Https().ClearFaults();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+
+    const QString failing = RecordOf(1, "F");
+    server.Https().Inject(Fault::Fail(500).Carrying(failing));
+    Answer(1);
+    askOthers(9);
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    askOthers(2);
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2S"));
+    const std::vector<SetAsideAnswer> kept = SetAsideAnswers::Load();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].StepId(), trials[1]->StepId());
+    EXPECT_EQ(kept[0].Status(), 500);
+    // At the longest wait, two posts a minute.
+    EXPECT_THAT(PostsOf(failing), AllOf(Ge(25), Le(30)));
+}
+
 TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
 {
     BeginExercise();
@@ -282,34 +328,34 @@ TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
-TEST_F(AnswerQueueTest, AnExpiredTokenLosesNothing)
+TEST_F(AnswerQueueTest, AnExpiredTokenIsRenewedOnceAndLosesNothing)
 {
     BeginExercise();
     server.ExpireTokens();
     Answer(0);
-    RunUntil([this] { return Posts() == 3 && underWay.empty(); });
-
-    // The renewal came, but so long ago that its token has expired as well.
-    RenewToken();
-    server.ExpireTokens();
-    clock->Advance(3600);
-    RunUntil([this] { return Posts() == 5 && underWay.empty(); });
-
-    RenewToken();
     Drain();
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_EQ(Posts(), 3);
+    EXPECT_EQ(renewals, 1);
 }
 
-TEST_F(AnswerQueueTest, AnAnswerThatIsNoLongerAcceptedDoesNotBlockTheQueue)
+TEST_F(AnswerQueueTest, AnAnswerThatIsNoLongerAcceptedIsDroppedAtOnceAndDoesNotBlockTheQueue)
 {
     BeginExercise();
-    GetEventManager<ApiEvents>().AddListener(ApiEvents::UnauthorizedRequest, this, [this] { RenewToken(); });
-    server.Https().Inject(Fault::Fail(401, Unauthorized).Times(2));
-    server.Https().Inject(Fault::Fail(403, Unauthorized).Times(1));
-    Answer(0);
-    Answer(1);
-    Drain();
-    EXPECT_THAT(Delivered(), ElementsAre("2F", "2S"));
+    // A 401 that outlasts its renewal, with or without the code, and a refusal that names the login with another
+    // status.
+    const std::tuple<int, QByteArray, size_t> cases[] = {{401, Unauthorized, 2}, {401, "", 2}, {403, Unauthorized, 1}};
+    for (int trial = 0; trial < int(std::size(cases)); ++trial) {
+        const auto& [status, body, posts] = cases[trial];
+        const QString record = RecordOf(trial, "F");
+        server.Https().Inject(Fault::Fail(status, body).Carrying(record));
+        Answer(trial);
+        Drain();
+        EXPECT_EQ(PostsOf(record), posts) << status;
+    }
+    EXPECT_EQ(renewals, 2);
+    EXPECT_THAT(Delivered(), ElementsAre("1S", "2S", "3S"));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
 TEST_F(AnswerQueueTest, NotFoundDropsOnlyItsOwnRecordAndOnlyOutsideTheExercise)
@@ -360,8 +406,56 @@ TEST_F(AnswerQueueTest, TheAssignmentOfStoredAnswersIsAskedForLessAndLessOften)
     GoHome();
     Drain();
 
-    ExpectGaps(asked, {3, 6, 12, 24, 30, 30, 30});
+    ExpectGaps(asked, {0.5, 1, 2, 4, 8, 16, 30});
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+}
+
+TEST_F(AnswerQueueTest, StoredAnswersWhoseAssignmentIsGoneAreSetAsideAfterAFewMinutes)
+{
+    BeginExercise();
+    Answer(0);
+    Restart();
+    server.Https().Inject(Fault::Fail(404).On("Assignments"));
+    GoHome();
+    const Clock::Instant start = Clock::Now();
+    Drain();
+
+    EXPECT_GE(Clock::ToSeconds(Clock::Now() - start), AnswerStepObserver::RELOAD_REFUSED_SECONDS);
+    EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), AnswerStepObserver::RELOAD_REFUSED_TRIES);
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+}
+
+TEST_F(AnswerQueueTest, ASessionReportWaitsBehindTheAnswersAndSurvivesARestart)
+{
+    BeginExercise();
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Answer(0);
+    int tried = 0;
+    const int session = Settings::Exercise().PreviousSessionId();
+    Queue().Report(SessionReport(session, std::nullopt, "0.00:01:30"));
+    Queue().Report(SessionReport(session, Enums::SessionState::Finished, std::nullopt), [&] { ++tried; });
+    // Whoever waits for it is not kept waiting behind the answers.
+    EXPECT_EQ(tried, 1);
+
+    Restart();
+    EXPECT_FALSE(Queue().QueueIsEmpty());
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.Https().Inject(Fault::Fail(503).On("Sessions").Times(3));
+    GoHome();
+    Drain();
+
+    const Server::Session stored = server.AccountOf(account).sessions[0];
+    EXPECT_EQ(stored.state, "Finished");
+    EXPECT_THAT(stored.pauses, ElementsAre("0.00:01:30"));
+    EXPECT_EQ(stored.stepsProcessedAtEnd, 1);
+    EXPECT_EQ(Settings::Exercise().SessionReportsJson(), "");
+    // The answers, the pause three times failed and once delivered, and the state.
+    QStringList order;
+    for (const auto& request : server.Https().Requests("POST|PUT"))
+        order += request.path.contains("answers", Qt::CaseInsensitive) ? "answer" : request.path.section('/', -1);
+    EXPECT_THAT(order, ElementsAre("answer", "answer", "pauses", "pauses", "pauses", "pauses", ToText(session)));
 }
 
 TEST_F(AnswerQueueTest, AStoredVisionTestSummaryFindsItsStep)

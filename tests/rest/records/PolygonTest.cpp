@@ -47,7 +47,9 @@ TEST_F(PolygonTest, FindsTheNearestPointOfItsOutline)
         {{1, 0}, {0.65, 0.35}}, {{1, 1}, {0.65, 0.65}}, {{0, 1}, {0.35, 0.65}}, {{0.55, 0.35}, {0.6, 0.3}}};
     for (const auto& [point, nearest] : cases)
         EXPECT_LT(Vector2::Distance(diamond.GetClosestPointOnEdge(point.x, point.y), nearest), 1e-5);
-    EXPECT_EQ(Outline({{1, 1}}).GetClosestPointOnEdge(0.5, 0.5), Vector2());
+    // Corners that are one point are that point's nearest.
+    for (const List<Vector2>& corners : {List<Vector2>{{1, 1}}, {{1, 1}, {1, 1}, {1, 1}}})
+        EXPECT_EQ(Outline(corners).GetClosestPointOnEdge(0.5, 0.5), Vector2(1, 1));
 }
 
 }

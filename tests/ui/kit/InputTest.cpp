@@ -11,7 +11,6 @@
 #include "ui/kit/input/PasswordInputFieldHelper.h"
 #include "ui/kit/input/SveldInput.h"
 #include "ui/kit/pages/ContentPageLayout.h"
-#include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -111,26 +110,6 @@ TEST_F(KitInputTest, KeysClickAButtonThatCanBeUsed)
     ASSERT_TRUE(LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)->IsInputBlocked());
     EXPECT_EQ(clicksInThreeFrames(), 0);
     input.KeyUp(Qt::Key_A);
-}
-
-TEST_F(KitInputTest, TheBackKeyWorksOneButtonOfTheFrontmostScreen)
-{
-    const auto first = ShowScreen<ContentPageLayout>();
-    Settle();
-    const auto second = ShowScreen<ContentPageLayout>(PageButtons{.hasCloseButton = true});
-    second->CloseButton()->AddCustomEvent(this, Action([] { FAIL() << "The back button comes first."; }));
-    const auto popup = SystemPopupLayout::CreateWaitingBlockerData();
-    const LayoutLayer* layer = LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout);
-    const auto pressBack = [&] {
-        Settle();
-        PressBack();
-        Settle();
-        return layer->CurrentlyDisplayedLayout();
-    };
-
-    EXPECT_EQ(pressBack(), second->Layout());
-    popup->Close();
-    EXPECT_EQ(pressBack(), first->Layout());
 }
 
 TEST_F(KitInputTest, AFieldDropsBlockedCharactersAndShowsItsPasswordOnRequest)

@@ -27,7 +27,7 @@ protected:
     QStringList events;
 };
 
-TEST_F(PopupsTest, EachButtonRunsItsCallbackAndClosesThePopup)
+TEST_F(PopupsTest, EachButtonRunsItsCallbackAndClosesThePopupAndTheBackKeyIsTheLast)
 {
     Loca::SetCurrentLanguageCode("de-DE");
     const LocalizedString header = "popup_header_no_internet";
@@ -44,19 +44,55 @@ TEST_F(PopupsTest, EachButtonRunsItsCallbackAndClosesThePopup)
         {"ok-cancel", [&] { return Popup::CreateOkCancelQuestion(header, text, first, second); }, {"OK", "Abbrechen"}},
         {"skip", [&] { return Popup::CreateSkipExerciseDialog(first, second); }, {"Aufgabe beenden", "Weitermachen"}},
     };
+    const QString backKey = "the back key";
     for (const auto& kind : kinds) {
-        for (const QString& button : kind.buttons) {
+        // It clicks the button that changes the least.
+        for (const QString& press : kind.buttons + QStringList{backKey}) {
+            const QString& button = press == backKey ? kind.buttons.back() : press;
             const std::weak_ptr life = kind.show();
             const bool isFirst = button == kind.buttons.front();
             EXPECT_EQ(ShownTexts().mid(2), kind.buttons);
-            if (isFirst)
+            if (press == kind.buttons.front())
                 AtEachSize("popup-" + kind.name);
-            Click(button);
-            EXPECT_THAT(std::exchange(events, {}), ElementsAre(isFirst ? "first" : "second"));
+            if (press == backKey) {
+                PressBack();
+                Settle();
+            } else {
+                Click(button);
+            }
+            EXPECT_THAT(std::exchange(events, {}), ElementsAre(isFirst ? "first" : "second")) << press.toStdString();
             EXPECT_TRUE(life.expired());
         }
     }
     ExpectCleanLog();
+}
+
+TEST_F(PopupsTest, TheBackKeyClicksTheChosenButtonAndNoneOfAPopupWithoutOne)
+{
+    const auto pressBack = [this] {
+        Settle();
+        PressBack();
+        Settle();
+        return std::exchange(events, {});
+    };
+    const LocalizedString text = LocalizedString::Verbatim("Offline");
+    const std::weak_ptr study = Popup::CreateStudyInfoDialog(text, text, "btn_yes", "btn_no", Note("web"));
+    EXPECT_THAT(pressBack(), IsEmpty());
+    EXPECT_TRUE(study.expired());
+
+    const auto chosen = Popup::CreateWithOkButton(text, text, Emoji::Error, Note("ok"), "btn_go_to_email");
+    chosen->SetBackKeyButton(chosen->AddButtonVertical("btn_close", Note("close")));
+    EXPECT_THAT(pressBack(), ElementsAre("close"));
+    EXPECT_FALSE(chosen->Layout()->IsInScene());
+
+    const std::weak_ptr closable = ShowScreen<PopupWithCloseLayout>();
+    EXPECT_THAT(pressBack(), IsEmpty());
+    EXPECT_TRUE(closable.expired());
+
+    const auto stays = Popup::CreateError(text, text, false);
+    stays->AddButtonVertical("try_again", Note("again"));
+    EXPECT_THAT(pressBack(), IsEmpty());
+    EXPECT_TRUE(stays->Layout()->IsInScene());
 }
 
 TEST_F(PopupsTest, APopupOpenedByAButtonFollowsTheOneThatCloses)

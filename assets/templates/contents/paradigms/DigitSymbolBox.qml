@@ -3,7 +3,7 @@ import Veltaro.Sveld
 import Veltaro.Look
 import Veltaro.Paradigms
 
-// A digit, or the slot for one, above its symbol. Five fill the width of any screen.
+// A digit, or the slot for one, above its symbol. Five fill the width of any screen, or half of it in landscape.
 Card {
     id: root
 
@@ -13,7 +13,10 @@ Card {
     color: showError ? Theme.dangerWash : hasHighlight ? Theme.accentWash : Theme.page
     radius: 24
 
-    SveldLayoutElement { preferredWidth: ({ size: 174, scaling: "PixelWidth" }); preferredHeight: 250 }
+    SveldLayoutElement {
+        preferredWidth: ({ size: 174, scaling: "PixelWidth", configs: { Landscape: { size: 150, scaling: "PixelWidth" } } })
+        preferredHeight: 250
+    }
     Content {
         Value { name: "Number"; target: number; property: "text" }
         Value { name: "Symbol"; target: symbol.applier; method: "SetSymbol" }

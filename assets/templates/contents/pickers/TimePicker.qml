@@ -3,7 +3,7 @@ import Veltaro.Kit
 import Veltaro.Look
 
 HStack {
-    padding: [0, 0, 0, Theme.gap]
+    padding: ({ size: [0, 0, 0, Theme.gap], configs: { Landscape: 0 } })
     spacing: Theme.gap
 
     ScrollTimePicker {

@@ -32,11 +32,11 @@ Pacer::Pacer(std::shared_ptr<ManualClock> clock, std::optional<double> speed)
     FrameLoop::Restart();
 }
 
-void Pacer::Frame()
+void Pacer::Frame(double seconds)
 {
     const auto start = std::chrono::steady_clock::now();
-    const QDeadlineTimer patience(_speed ? Clock::FromSeconds(FrameSeconds) : LongestStandstill, Qt::PreciseTimer);
-    _clock->Advance(FrameSeconds);
+    const QDeadlineTimer patience(_speed ? Clock::FromSeconds(seconds) : LongestStandstill, Qt::PreciseTimer);
+    _clock->Advance(seconds);
     for (;;) {
         // Work that ends during a tick is only taken in by the next one.
         const bool wasBusy = IsBusy();
@@ -46,7 +46,7 @@ void Pacer::Frame()
         std::this_thread::sleep_for(1ms);
     }
     if (_speed)
-        std::this_thread::sleep_until(start + Clock::FromSeconds(FrameSeconds / *_speed));
+        std::this_thread::sleep_until(start + Clock::FromSeconds(seconds / *_speed));
 }
 
 bool Pacer::IsBusy() const

@@ -18,7 +18,7 @@ public:
     Pacer(std::shared_ptr<ManualClock> clock, std::optional<double> speed);
 
     /// Steps the clock once, and ticks until the app has taken in whatever it was waiting for.
-    void Frame();
+    void Frame(double seconds = FrameSeconds);
     /// Switch it off while a server holds a request back, and the app is to go on meanwhile.
     void SetWaitsForNetwork(bool waits) { _waitsForNetwork = waits; }
 

@@ -75,14 +75,14 @@ void Robot::Tap(const Target& target, Vector2 share)
     WaitUntil("a chance to tap " + target.ToString(), [&] { return TryTap(target, share); });
 }
 
-bool Robot::TryTap(const Target& target, Vector2 share)
+bool Robot::TryTap(const Target& target, Vector2 share, int taps)
 {
     for (int swipes = 0; swipes < MostSwipes && !OpenScreen::IsAnyMoving(); ++swipes) {
         FrameLoop::LayoutRequested()();
         const std::vector<SceneObject*> objects = target.FindAll();
         for (const SceneObject* object : objects) {
             if (const Vector2 point = Reach::PointOf(*object, share); Reach::Operates(*object, point)) {
-                TapPoint(point);
+                TapPoint(point, taps);
                 return true;
             }
         }
@@ -93,11 +93,20 @@ bool Robot::TryTap(const Target& target, Vector2 share)
     return false;
 }
 
-void Robot::TapPoint(Vector2 point)
+void Robot::TapPoint(Vector2 point, int taps)
 {
     _inspector.Look();
     _input.Tap(point);
     Frame();
+    for (int tap = 1; tap < taps; ++tap) {
+        // Whole frames while they fit, so that the app shows what the tap before brought about.
+        double wait = DoubleTapSeconds - Pacer::FrameSeconds;
+        for (; wait > Pacer::FrameSeconds; wait -= Pacer::FrameSeconds)
+            Frame();
+        _pacer.Frame(wait);
+        _input.Tap(point);
+        Frame();
+    }
 }
 
 SceneObject& Robot::ScrollTo(const Target& target)

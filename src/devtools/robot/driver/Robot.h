@@ -45,6 +45,10 @@ public:
     SceneObject& WaitFor(const Target& target);
     void WaitUntilGone(const Target& target);
 
+    static constexpr Vector2 Middle{0.5f, 0.5f};
+    /// From press to press, in the app's time.
+    static constexpr double DoubleTapSeconds = 0.08;
+
     static bool Sees(const Target& target) { return target.Find() != nullptr; }
     /// Whether the app has asked to be closed.
     bool HasQuit() const { return _hasQuit; }
@@ -52,10 +56,11 @@ public:
     /// Scrolls to the target if need be, waits until it takes input, and taps it at a share of its width and height,
     /// from its lower left corner. Of several that fit, the first that takes input is meant.
     void Tap(const Target& target, Vector2 share = Middle);
-    /// The same without waiting: false when nothing that fits takes input now.
-    bool TryTap(const Target& target, Vector2 share = Middle);
+    /// The same without waiting: false when nothing that fits takes input now. Further taps come at the same point
+    /// whatever they meet there, each `DoubleTapSeconds` after the one before, as an unsteady finger gives them.
+    bool TryTap(const Target& target, Vector2 share = Middle, int taps = 1);
     /// Whatever lies at that world point.
-    void TapPoint(Vector2 point);
+    void TapPoint(Vector2 point, int taps = 1);
     /// Scrolls it as near to the middle of its view as it goes.
     SceneObject& ScrollTo(const Target& target);
     /// Through world points, a frame for each. The finger rests before it lifts, so that nothing glides on.
@@ -78,8 +83,6 @@ public:
     Condition StartPatience() const;
 
 private:
-    static constexpr Vector2 Middle{0.5f, 0.5f};
-
     bool ScrollOnce(const SceneObject& object, Vector2 share);
 
     RobotOptions _options;

@@ -58,10 +58,11 @@ void TrialPlayer::Play(Participant& participant, const OpenScreen&)
     if (answers.empty())
         return;
     const auto share = [&dice] { return static_cast<float>(0.05 + dice.bounded(0.9)); };
+    const int taps = participant.TapsPerAnswer();
     if (const auto picture = PictureToTap(dice))
-        robot.TryTap(*picture, {share(), share()});
+        robot.TryTap(*picture, {share(), share()}, taps);
     else
-        robot.TryTap(answers[dice.bounded(static_cast<int>(answers.size()))]);
+        robot.TryTap(answers[dice.bounded(static_cast<int>(answers.size()))], Robot::Middle, taps);
 }
 
 std::vector<SceneObject*> TrialPlayer::AnswersOnOffer()

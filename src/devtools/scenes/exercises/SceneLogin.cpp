@@ -2,6 +2,7 @@
 
 #include "devtools/login/Helper.h"
 #include "devtools/scenes/LoadSceneButtonAction.h"
+#include "rest/client/Configuration.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro::SceneLogin {
@@ -9,6 +10,16 @@ namespace Quorvane::Veltaro::SceneLogin {
 namespace {
 
 namespace Login = Api::SelfTest::Helper;
+
+/// The header of the subject's last login, so that the login of a staff scene is told apart.
+QString subjectAuthorization;
+
+QString Authorization()
+{
+    const auto& headers = Api::Configuration::Default()->DefaultHeader();
+    const auto found = headers.find(Login::AUTH_KEY);
+    return found == headers.end() ? QString() : found->second;
+}
 
 bool Try(void (*logIn)())
 {
@@ -36,7 +47,13 @@ void FailAndLeadBack(const QString& header, const QString& text)
 
 bool AsSubject()
 {
-    return Try(Login::LoginSubject);
+    // After a staff scene, its account would run the assignment, and activate a session that is not its own.
+    if (Login::IsLoggedIn() && Authorization() != subjectAuthorization)
+        Login::ForgetToken();
+    if (!Try(Login::LoginSubject))
+        return false;
+    subjectAuthorization = Authorization();
+    return true;
 }
 
 bool AsAdministrator()

@@ -27,7 +27,9 @@ struct Call {
     /// Refuses the request unless a two-factor code was entered a short while ago.
     void RequireCode() const;
 
-    /// A reply with this body, its texts in the user's language.
+    /// The languages that the request accepts, the most wanted first, and then the user's own.
+    QStringList Languages() const;
+    /// A reply with this body, its texts in the first of those languages that each text has.
     Reply Ok(const Json& body) const;
     static Reply Done() { return {.status = 204}; }
 };

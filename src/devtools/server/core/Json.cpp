@@ -50,14 +50,19 @@ Json Merged(Json object, const Json& more)
     return object;
 }
 
-Json Localized(const Json& value, const QString& language)
+Json Localized(const Json& value, const QStringList& languages)
 {
-    if (value.contains("en-US"))
-        return value.value(language.toStdString(), value["en-US"]);
+    if (value.contains("en-US")) {
+        for (const QString& language : languages) {
+            if (value.contains(language.toStdString()))
+                return value[language.toStdString()];
+        }
+        return value["en-US"];
+    }
     Json copy = value;
     if (copy.is_structured()) {
         for (Json& element : copy)
-            element = Localized(element, language);
+            element = Localized(element, languages);
     }
     return copy;
 }

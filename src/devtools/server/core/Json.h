@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -31,7 +32,8 @@ Json Pick(const Json& object, std::initializer_list<const char*> names);
 /// A copy of an object with the members of another added.
 Json Merged(Json object, const Json& more);
 
-/// Replaces every {"en-US": …, "de-DE": …} inside the value by its text in this language, or else in English.
-Json Localized(const Json& value, const QString& language);
+/// Replaces every {"en-US": …, "de-DE": …} inside the value by its text in the first of these languages that it has,
+/// or else in English.
+Json Localized(const Json& value, const QStringList& languages);
 
 }

@@ -43,7 +43,7 @@ Reply Register(const Call& call)
     body["preferredLanguage"].get_to(account.language);
     body["termsAndConditionsVersion"].get_to(account.legalTermsVersion);
     body["securityTermsVersion"].get_to(account.securityTermsVersion);
-    const Json study = Localized(JoinNextStudy(state, account), account.language);
+    const Json study = Localized(JoinNextStudy(state, account), {account.language});
     MailConfirmationLink(call.backend, account);
     return call.Ok({{"userId", account.id}, {"userName", account.userName}, {"study", study}});
 }

@@ -4,8 +4,7 @@
 #include "app/settings/Settings.h"
 #include "app/text/Extensions.h"
 #include "exercise/run/ExerciseObserver.h"
-#include "rest/endpoints/Swagger.h"
-#include "rest/endpoints/sessions/SessionsApi.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/Helper.h"
 
@@ -18,8 +17,8 @@ void Report(TimeSpan duration)
 {
     if (Settings::NonPersistent().AppState() != AppState::DoingExercise || !ExerciseObserver::Instance().HoldsSession())
         return;
-    Api::Swagger::SessionsApi().ApiV1SessionsPausesPostAsync(
-        Api::SaveSessionPauseRequest(Settings::Exercise().PreviousSessionId(), duration.ToString(u"d\\.hh\\:mm\\:ss")));
+    AnswerStepObserver::Instance().Report(Api::SessionReport(
+        Settings::Exercise().PreviousSessionId(), std::nullopt, duration.ToString(u"d\\.hh\\:mm\\:ss")));
 }
 
 }
@@ -33,7 +32,7 @@ ParadigmPause::ParadigmPause(Component& host, ParadigmLayoutBase& screen, Action
 
     const ContentDataPtr timerBox = _popup->AddContent(TimerBox);
     _popup->Localize(timerBox, TimerBox.Value.InfoText, Loca::Get("info_duration_resume_exercise"));
-    _popup->AddButtonHorizontal(Loca::Get("btn_resume_exercise"), Bind(&host, resume), false);
+    _popup->SetBackKeyButton(_popup->AddButtonHorizontal(Loca::Get("btn_resume_exercise"), Bind(&host, resume), false));
     // It may have to wait its turn behind another popup.
     _popup->Layout()->OnLinkedObjectCreated(&host, [this, &host, timerBox, resume] {
         _countdown = host.StartRoutine(PauseTimerRoutine(timerBox, MaximumSeconds, resume));

@@ -1,6 +1,5 @@
 #include "exercise/run/queue/AnswerStepObserver.h"
 
-#include "app/LoginState.h"
 #include "app/NetworkErrorPopups.h"
 #include "app/WaitingIndicator.h"
 #include "app/device/ConnectionChecker.h"
@@ -12,32 +11,26 @@
 #include "exercise/run/queue/SetAsideAnswers.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
-#include "rest/client/ApiEvents.h"
+#include "rest/client/Outcome.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/sessions/AssignmentsApi.h"
 #include "ui/kit/overlays/WaitingIndicatorLayout.h"
 
-#include <QRegularExpression>
-
-#include <cmath>
-
 namespace Quorvane::Veltaro {
 namespace {
 
-/// How long after a 401 the token that replaced the refused one cannot have expired itself.
-constexpr double FreshTokenSeconds = 30;
-
 bool IsExerciseRunning()
 {
-    const AppState state = Settings::NonPersistent().AppState();
-    return state == AppState::PrepareForExercise || state == AppState::DoingExercise;
+    return IsInExercise(Settings::NonPersistent().AppState());
 }
 
-void SetNetworkFeedbackOff(bool off)
-{
-    WaitingIndicator::SetHidden(off && Settings::NonPersistent().AppState() != AppState::WelcomeScreen);
-    NetworkErrorPopups::SetSuppressed(off);
-}
+/// Held around each send: an answer's failures are the queue's to handle. At home the indicator shows that answers
+/// are still going out.
+struct QuietSend {
+    ScopedHold quiet = NetworkErrorPopups::Quiet();
+    ScopedHold hidden =
+        Settings::NonPersistent().AppState() == AppState::WelcomeScreen ? ScopedHold() : WaitingIndicator::Hide();
+};
 
 QStringList ErrorCodes(const Api::ErrorResponse& response)
 {
@@ -47,38 +40,6 @@ QStringList ErrorCodes(const Api::ErrorResponse& response)
             codes += error.ErrorCode().value_or("");
     }
     return codes;
-}
-
-/// A refusal that sending the same record again will not change. A 401 asks for a new token, a 404 has rules of its
-/// own, and 408 and 429 say that the backend is busy.
-bool IsRefusedForGood(int status)
-{
-    return status >= 400 && status < 500 && status != 401 && status != 404 && status != 408 && status != 429;
-}
-
-/// In seconds from now, given as a number or as an HTTP date.
-std::optional<double> RetryAfter(const Api::Headers& headers)
-{
-    const auto found = headers.find("Retry-After");
-    if (found == headers.end())
-        return std::nullopt;
-    const QString value = found->second.trimmed();
-    if (QRegularExpression("^\\d{1,9}$").match(value).hasMatch())
-        return value.toDouble();
-    // An HTTP date is always in GMT, which the parser knows only as an offset.
-    const QDateTime date =
-        QDateTime::fromString(QString(value).replace(QRegularExpression(" GMT$"), " +0000"), Qt::RFC2822Date);
-    if (!date.isValid())
-        return std::nullopt;
-    return std::max(0.0, (DateTimeOffset::FromQDateTime(date) - DateTimeOffset::UtcNow()).TotalSeconds());
-}
-
-/// The wait after one more failure in a row: it doubles each time, up to the longest.
-double GrowingWait(double first, int& failures)
-{
-    const double wait = std::min<double>(first * std::exp2(failures), AnswerStepObserver::MAX_RETRY_SEND_TIMEOUT);
-    failures = std::min(failures + 1, 30);
-    return wait;
 }
 
 /// Questions and trials are numbered apart, so the kind of step counts too. A summary has no step number.
@@ -98,26 +59,29 @@ std::shared_ptr<IAnswerStep> FindStep(ExerciseDefinition& exercise, const Api::I
 }
 
 struct AnswerStepObserver::Delivery {
-    struct Refusal {
-        int tokenNumber;
-        Clock::Instant time;
-    };
-
+    /// Without a record when it is a session report.
     PendingAnswer answer;
     int assignmentId;
+    std::optional<Api::SessionReport> report;
+    /// Called once, when the first try is over.
+    Action onFirstTry;
     bool replyReceived = false;
     /// Confirmed or dropped. Later replies change nothing.
     bool isOver = false;
-    /// Set while the last send was answered with 401.
-    std::optional<Refusal> unauthorized;
-    /// Failures in a row, each of which makes the next wait longer.
-    int failures = 0;
+    Api::RetryPace pace;
+    /// The last failed reply, whose "Retry-After" the next wait honours.
+    std::optional<Api::Headers> failedReply;
     /// Replies that no later send is likely to change.
     int refusals = 0;
-    /// What the last failed reply asked for, in seconds.
-    std::optional<double> retryAfter;
+    /// The first of the passing faults in a row.
+    std::optional<Clock::Instant> failingSince;
     /// The last send met a 404 during the assignment, which is sent again at the first pace.
     bool wasNotFound = false;
+
+    QString Name() const
+    {
+        return report ? SessionReports::Describe(*report) : Format("the answer of step {0}", answer.StepIdentifier());
+    }
 };
 
 void AnswerStepObserver::Initialize()
@@ -126,6 +90,7 @@ void AnswerStepObserver::Initialize()
     // Early, so that the home screen is built on what is really pending.
     ListenTo(AppCycleEvents::RequestWelcomeScreen, &AnswerStepObserver::RequeueStoredAnswers, CallOrder::EARLY);
     ListenTo(AppCycleEvents::UserLoggedOut, &AnswerStepObserver::Clear);
+    ListenTo(ApiEvents::SuccessResponseReceived, [this] { _lastDelivery = Clock::Now(); });
 }
 
 void AnswerStepObserver::Enqueue(PendingAnswer answer)
@@ -133,12 +98,27 @@ void AnswerStepObserver::Enqueue(PendingAnswer answer)
     OpenStore();
     if (answer.record && _requests.Add(answer))
         Guarded([&] { AnswerStored(answer); });
-    Append(std::move(answer), Settings::Exercise().AssignmentId());
+    Append(std::make_shared<Delivery>(Delivery{std::move(answer), Settings::Exercise().AssignmentId()}));
+}
+
+void AnswerStepObserver::Report(const Api::SessionReport& report, Action onFirstTry)
+{
+    OpenStore();
+    _reports.Add(report);
+    const auto delivery = std::make_shared<Delivery>(Delivery{{}, Settings::Exercise().AssignmentId(), report});
+    // Who waits for the first try must not wait for the records before it.
+    if (_queue.empty())
+        delivery->onFirstTry = std::move(onFirstTry);
+    else if (onFirstTry)
+        Guarded(onFirstTry);
+    Append(delivery);
 }
 
 bool AnswerStepObserver::QueueIsEmpty() const
 {
-    return _queue.empty() && (_userId ? _requests.IsEmpty() : Settings::Exercise().CurrentResultsJson().isEmpty());
+    if (_userId)
+        return _queue.empty() && _requests.IsEmpty() && _reports.IsEmpty();
+    return Settings::Exercise().CurrentResultsJson().isEmpty() && Settings::Exercise().SessionReportsJson().isEmpty();
 }
 
 Routine AnswerStepObserver::TryWaitForEmptyQueueRoutine(float maxDuration)
@@ -160,24 +140,26 @@ void AnswerStepObserver::OpenStore()
     Clear();
     _userId = Settings::User().UserId();
     _requests = RequestsContainer::Load();
+    _reports = SessionReports::Load();
+    _reportsToRequeue = _reports.All().size();
 }
 
 /// Only the memory: the stored copy is sent after that user's next login.
 void AnswerStepObserver::Clear()
 {
-    if (_processRoutine.IsRunning() || _reloadRoutine.IsRunning())
-        SetNetworkFeedbackOff(false);
     _processRoutine.Stop();
     _reloadRoutine.Stop();
     for (const DeliveryPtr& delivery : std::exchange(_queue, {}))
         delivery->isOver = true;
     _requests = RequestsContainer();
+    _reports = SessionReports();
+    _reportsToRequeue = 0;
     _userId.reset();
 }
 
-void AnswerStepObserver::Append(PendingAnswer answer, int assignmentId)
+void AnswerStepObserver::Append(DeliveryPtr delivery)
 {
-    _queue.push_back(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId}));
+    _queue.push_back(std::move(delivery));
     if (_queue.size() == 1)
         Broadcast(this, ExerciseEvents::AnswerQueueChanged);
     if (!_processRoutine.IsRunning())
@@ -195,8 +177,21 @@ void AnswerStepObserver::RequeueStoredAnswers()
             _requests.AssignmentId(), assignmentId, _requests.StepIdentifiers());
         _requests.Clear();
     }
-    if (!_reloadRoutine.IsRunning() && !StoredButNotQueued().empty())
+    if (_reloadRoutine.IsRunning())
+        return;
+    if (!StoredButNotQueued().empty())
         _reloadRoutine = StartRoutine(ReloadRoutine());
+    else
+        RequeueStoredReports();
+}
+
+/// After the stored answers, which were given before them.
+void AnswerStepObserver::RequeueStoredReports()
+{
+    const std::vector<Api::SessionReport> stored = _reports.All();
+    const size_t count = std::min(std::exchange(_reportsToRequeue, 0), stored.size());
+    for (size_t i = 0; i < count; ++i)
+        Append(std::make_shared<Delivery>(Delivery{{}, Settings::Exercise().AssignmentId(), stored[i]}));
 }
 
 std::vector<PendingAnswer> AnswerStepObserver::StoredButNotQueued() const
@@ -217,41 +212,55 @@ Routine AnswerStepObserver::ReloadRoutine()
     };
     // The home screen is built in the frame of its request.
     co_await NextFrame();
-    // Like the answers themselves, a backend that keeps failing is asked less and less often.
-    int failures = 0;
+    Api::RetryPace pace;
+    int refusals = 0;
+    std::optional<Clock::Instant> firstRefusal;
     while (!StoredButNotQueued().empty()) {
+        // The status of a refused load, 0 for any other failure.
+        const auto failure = std::make_shared<int>(0);
         if (!loaded() && !IsExerciseRunning())
-            co_await LoadAssignment(_requests.AssignmentId());
+            co_await LoadAssignment(_requests.AssignmentId(), failure);
         if (const ExercisePtr exercise = loaded()) {
             ApplyStoredAnswers(*exercise);
-            failures = 0;
-        } else {
-            LogError(this, "Failed to load assignment, but there are still pending answer steps!");
-            co_await WaitForSeconds(GrowingWait(RETRY_RELOAD_TIMEOUT, failures));
+            pace.Reset();
+            continue;
         }
+        LogError(this, "Failed to load assignment, but there are still pending answer steps!");
+        if (*failure != 0 && Api::OutcomeOf(*failure) == Api::Outcome::RefusedForGood) {
+            firstRefusal = firstRefusal.value_or(Clock::Now());
+            if (++refusals >= RELOAD_REFUSED_TRIES
+                && Clock::ToSeconds(Clock::Now() - *firstRefusal) >= RELOAD_REFUSED_SECONDS) {
+                SetAsideStoredAnswers(*failure);
+                break;
+            }
+        }
+        co_await WaitForSeconds(pace.Next());
     }
+    RequeueStoredReports();
 }
 
-/// Quietly, since it is tried again until it works.
-Routine AnswerStepObserver::LoadAssignment(int assignmentId)
+/// Quietly, since it is tried again until it works. `failure` gets the status of a refusal.
+Routine AnswerStepObserver::LoadAssignment(int assignmentId, std::shared_ptr<int> failure)
 {
-    WaitingIndicator::SetHidden(true);
-    NetworkErrorPopups::SetSuppressed(true);
-    const auto call = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYield(assignmentId);
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    const ScopedHold hidden = WaitingIndicator::Hide();
+    const auto call = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(assignmentId);
     const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
     const auto isAnswered = [call, deadline] { return !call->KeepWaiting() || Clock::Now() > deadline; };
     co_await WaitUntil(isAnswered);
 
-    if (call->Data() && !IsExerciseRunning()) {
+    const auto& assignment = call->SuccessInfo() ? call->SuccessInfo()->Data() : std::nullopt;
+    if (call->ErrorInfo())
+        *failure = call->ErrorInfo()->StatusCode();
+    if (assignment && !IsExerciseRunning()) {
         const auto isLoaded = std::make_shared<bool>(false);
-        ExerciseDefinition::SetExercise(*call->Data(), [isLoaded] { *isLoaded = true; });
+        ExerciseDefinition::SetExercise(*assignment, [isLoaded] { *isLoaded = true; });
         // An exercise whose load fails stops being current.
         const auto isOver = [isLoaded, exercise = ExerciseDefinition::Current()] {
             return *isLoaded || !exercise || ExerciseDefinition::Current() != exercise;
         };
         co_await WaitUntil(isOver);
     }
-    SetNetworkFeedbackOff(_processRoutine.IsRunning());
 }
 
 void AnswerStepObserver::ApplyStoredAnswers(ExerciseDefinition& exercise)
@@ -261,7 +270,7 @@ void AnswerStepObserver::ApplyStoredAnswers(ExerciseDefinition& exercise)
             step->SetIsQueued(true);
             if (answer.processedSteps)
                 answer.step = step;
-            Append(answer, exercise.AssignmentId());
+            Append(std::make_shared<Delivery>(Delivery{answer, exercise.AssignmentId()}));
         } else {
             LogErrorFormat(this, "Couldn't find unanswered Step '{0}' in current Assignment '{1}'.",
                 answer.StepIdentifier(), exercise.AssignmentId());
@@ -271,13 +280,24 @@ void AnswerStepObserver::ApplyStoredAnswers(ExerciseDefinition& exercise)
     }
 }
 
+/// So that answers whose assignment the backend no longer has do not keep the participant waiting for ever.
+void AnswerStepObserver::SetAsideStoredAnswers(int status)
+{
+    for (const PendingAnswer& answer : StoredButNotQueued()) {
+        LogErrorFormat(this, "Setting aside the answer of step {0}: its assignment {1} was refused with status {2}.",
+            answer.StepIdentifier(), _requests.AssignmentId(), status);
+        SetAsideAnswers::Keep(answer, _requests.AssignmentId(), status, {});
+        _requests.Remove(answer.record);
+    }
+    Broadcast(this, ExerciseEvents::AnswerQueueChanged);
+}
+
 Routine AnswerStepObserver::ProcessQueueRoutine()
 {
     _reportedNotFound = false;
     while (!_queue.empty()) {
-        SetNetworkFeedbackOff(true);
         const DeliveryPtr head = _queue.front();
-        if (!head->answer.record) {
+        if (!head->answer.record && !head->report) {
             Confirm(head);
             continue;
         }
@@ -291,6 +311,8 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         }
         if (*isOnline)
             co_await SendOnce(head);
+        if (const Action firstTried = std::exchange(head->onFirstTry, {}))
+            Guarded(firstTried);
         // A late reply may still confirm the record while it waits.
         const double wait = *isOnline ? NextWait(*head) : NO_CONNECTION_TIMEOUT;
         const Clock::Instant until = Clock::Now() + Clock::FromSeconds(wait);
@@ -298,7 +320,6 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         co_await WaitUntil(isTime);
     }
 
-    SetNetworkFeedbackOff(false);
     // A handler of the event may queue the next answer, which must find no routine running.
     _processRoutine = {};
     if (ExerciseDefinition::Current())
@@ -307,60 +328,84 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
 
 Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
 {
-    co_await WaitUntil([] { return !LoginState::IsRenewing(); });
     if (delivery->isOver)
         co_return;
-
-    const int tokenNumber = LoginState::TokenNumber();
-    const auto refusal = std::exchange(delivery->unauthorized, {});
-    const bool tokenIsFresh = refusal && tokenNumber > refusal->tokenNumber
-        && Clock::ToSeconds(Clock::Now() - refusal->time) < FreshTokenSeconds;
-    const auto onRefused = [this, delivery, tokenNumber, tokenIsFresh](const Api::ErrorResponse& response) {
-        if (response.StatusCode() == 401)
-            delivery->unauthorized = {tokenNumber, Clock::Now()};
-        OnRefused(delivery, response, tokenIsFresh);
-    };
-
     delivery->replyReceived = false;
+    const Action delivered = Bind(this, [this, delivery] { Confirm(delivery); });
+    const auto failed =
+        Bind(this, [this, delivery](const Api::ErrorResponse& response) { OnFailed(delivery, response); });
     // Whatever goes wrong, the routine must live on to try again.
-    Guarded([&] { delivery->answer.Send(Bind(this, [this, delivery] { Confirm(delivery); }), Bind(this, onRefused)); });
+    Guarded([&] {
+        const QuietSend quiet;
+        if (delivery->report)
+            SessionReports::Send(*delivery->report, delivered, failed);
+        else
+            delivery->answer.Send(delivered, failed);
+    });
 
     const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
     const auto isAnswered = [delivery, deadline] {
         return delivery->isOver || delivery->replyReceived || Clock::Now() > deadline;
     };
     co_await WaitUntil(isAnswered);
+    if (!delivery->isOver && !delivery->replyReceived && !delivery->wasNotFound)
+        OnPassingFault(delivery, 0, {});
 }
 
-void AnswerStepObserver::OnRefused(const DeliveryPtr& delivery, const Api::ErrorResponse& response, bool tokenWasFresh)
+void AnswerStepObserver::OnFailed(const DeliveryPtr& delivery, const Api::ErrorResponse& response)
 {
     if (delivery->isOver)
         return;
+    const int status = response.StatusCode();
     const QStringList codes = ErrorCodes(response);
-    // With a 401, "Unauthorized" may only mean that the token has expired.
-    const bool isNoLongerAccepted = codes.contains("Unauthorized") && (response.StatusCode() != 401 || tokenWasFresh);
-    if (isNoLongerAccepted || codes.contains("EntryAlreadyExists") || codes.contains("SessionSummaryAlreadyExists")) {
+    if (codes.contains("EntryAlreadyExists") || codes.contains("SessionSummaryAlreadyExists")) {
         LogInfoFormat(
             this, "Expected Error code received:'{0}'. you can ignore the following error messages.", codes[0]);
-        Confirm(delivery);
-    } else if (response.StatusCode() == 404) {
-        OnNotFound(delivery);
-    } else {
-        LogErrorFormat(this, "Failed at submitting AnswerStep with ID {0}. ErrorCode: {1}",
-            delivery->answer.StepIdentifier(), codes.value(0));
-        delivery->replyReceived = true;
-        delivery->retryAfter = RetryAfter(response.Headers());
-        if (IsRefusedForGood(response.StatusCode()) && ++delivery->refusals >= REFUSED_SEND_TRIES)
-            SetAside(delivery, response.StatusCode(), codes);
+        return Confirm(delivery);
+    }
+    // The REST client has renewed the token and sent it once more: the session takes no more answers, and its
+    // step counts as done, so that the run can end.
+    if (codes.contains("Unauthorized") || Api::OutcomeOf(status) == Api::Outcome::LoginRefused) {
+        LogErrorFormat(this, "Dropping {0}: the login was refused with status {1}.", delivery->Name(), status);
+        return Confirm(delivery);
+    }
+    if (status == 404)
+        return OnNotFound(delivery);
+
+    LogErrorFormat(
+        this, "Failed at submitting {0}. Status: {1}, ErrorCode: {2}", delivery->Name(), status, codes.value(0));
+    delivery->replyReceived = true;
+    delivery->failedReply = response.Headers();
+    if (Api::OutcomeOf(status) == Api::Outcome::PassingFault) {
+        OnPassingFault(delivery, status, codes);
+    } else if (++delivery->refusals >= REFUSED_SEND_TRIES) {
+        SetAside(delivery, status, codes, Format("refused with status {0}, {1} times", status, delivery->refusals));
     }
 }
 
-/// So that one answer that the backend will never take neither blocks those after it nor keeps the session open.
-void AnswerStepObserver::SetAside(const DeliveryPtr& delivery, int status, const QStringList& errorCodes)
+void AnswerStepObserver::OnPassingFault(const DeliveryPtr& delivery, int status, const QStringList& errorCodes)
 {
-    LogErrorFormat(this, "Setting aside the answer of step {0}: refused with status {1}, {2} times.",
-        delivery->answer.StepIdentifier(), status, delivery->refusals);
-    SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, status, errorCodes);
+    const Clock::Instant now = Clock::Now();
+    if (!delivery->failingSince) {
+        delivery->failingSince = now;
+        return;
+    }
+    const double failingFor = Clock::ToSeconds(now - *delivery->failingSince);
+    if (failingFor >= LONGEST_FAULT_SECONDS && _lastDelivery > delivery->failingSince) {
+        SetAside(delivery, status, errorCodes,
+            Format("failing with status {0} for {1} s, while the backend took other requests", status,
+                static_cast<int>(failingFor)));
+    }
+}
+
+/// So that one record that the backend will not take neither blocks those after it nor keeps the session open.
+void AnswerStepObserver::SetAside(
+    const DeliveryPtr& delivery, int status, const QStringList& errorCodes, const QString& why)
+{
+    LogErrorFormat(this, "Setting aside {0}: {1}.", delivery->Name(), why);
+    // A session report carries nothing that a participant gave.
+    if (!delivery->report)
+        SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, status, errorCodes);
     // Its step counts as done, so that a resume does not ask it again.
     Confirm(delivery);
 }
@@ -370,11 +415,9 @@ double AnswerStepObserver::NextWait(Delivery& delivery)
     if (delivery.isOver)
         return 0;
     if (std::exchange(delivery.wasNotFound, false))
-        return RETRY_SEND_TIMEOUT;
-    double wait = GrowingWait(RETRY_SEND_TIMEOUT, delivery.failures);
-    if (const auto asked = std::exchange(delivery.retryAfter, std::nullopt))
-        wait = std::clamp<double>(*asked, wait, MAX_RETRY_SEND_TIMEOUT);
-    LogInfoFormat(this, "Sending the answer of step {0} again in {1} s.", delivery.answer.StepIdentifier(), wait);
+        return Api::RetryPace::FirstSeconds;
+    const double wait = delivery.pace.Next(std::exchange(delivery.failedReply, std::nullopt));
+    LogInfoFormat(this, "Sending {0} again in {1} s.", delivery.Name(), wait);
     return wait;
 }
 
@@ -397,6 +440,8 @@ void AnswerStepObserver::Confirm(const DeliveryPtr& delivery)
     if (delivery->isOver)
         return;
     Remove(delivery);
+    if (delivery->report)
+        return;
     // The count of processed steps belongs to the next assignment by now.
     if (delivery->assignmentId != Settings::Exercise().AssignmentId())
         delivery->answer.processedSteps.reset();
@@ -407,7 +452,9 @@ void AnswerStepObserver::Remove(const DeliveryPtr& delivery)
 {
     delivery->isOver = true;
     std::erase(_queue, delivery);
-    if (_requests.Contains(delivery->answer.record))
+    if (delivery->report)
+        _reports.Remove(*delivery->report);
+    else if (_requests.Contains(delivery->answer.record))
         _requests.Remove(delivery->answer.record);
 }
 

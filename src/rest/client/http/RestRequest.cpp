@@ -6,8 +6,12 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <atomic>
+
 namespace Quorvane::Veltaro::Api {
 namespace {
+
+std::atomic<quint64> nextOrigin = 0;
 
 QByteArray FillPath(const QString& resource, const TextPairs& values)
 {
@@ -54,6 +58,7 @@ RestRequest::RestRequest(const QString& baseUrl, const CallParameters& parameter
     , _http{parameters.method, baseUrl.toUtf8() + FillPath(parameters.path, parameters.pathParams),
           parameters.headerParams}
     , _login(parameters.login)
+    , _origin(++nextOrigin)
 {
     if (!parameters.queryParams.empty())
         _http.url += '?' + EncodePairs(parameters.queryParams);

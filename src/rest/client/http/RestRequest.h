@@ -2,6 +2,8 @@
 
 #include "rest/client/http/Http.h"
 
+#include <QtGlobal>
+
 #include <memory>
 #include <optional>
 #include <variant>
@@ -47,11 +49,14 @@ public:
     int Login() const { return _login; }
     /// A new call of the same request, with the header set to the value, or without it.
     std::shared_ptr<const RestRequest> WithHeader(const QString& name, const std::optional<QString>& value) const;
+    /// The same for a request and the calls that WithHeader makes of it, such as one sent again with a renewed token.
+    quint64 Origin() const { return _origin; }
 
 private:
     QString _resource;
     HttpRequest _http;
     int _login = 0;
+    quint64 _origin;
 };
 
 using RestRequestPtr = std::shared_ptr<const RestRequest>;

@@ -26,7 +26,7 @@ bool Polygon::Contains(float x, float y) const
     bool inside = false;
     Vector2 a = corners.back();
     for (const Vector2 b : corners) {
-        if (Vector2::Distance(a == b ? a : GetClosestPointOnLine(a, b, {x, y}), {x, y}) <= OutlineWidth)
+        if (Vector2::Distance(GetClosestPointOnLine(a, b, {x, y}), {x, y}) <= OutlineWidth)
             return true;
         // An edge owns its lower end only, so a ray through a corner is counted once.
         if ((a.y > y) != (b.y > y) && a.x + (double(y) - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y) < x)
@@ -61,6 +61,9 @@ List<Vector2> Polygon::Corners() const
 
 Vector2 Polygon::GetClosestPointOnLine(Vector2 a, Vector2 b, Vector2 point)
 {
+    // An edge of no length is its corner; the share along it would be no number, and the corner would never be chosen.
+    if (a == b)
+        return a;
     return Mathf::Lerp(a, b, Vector2::Dot(point - a, b - a) / (b - a).SqrMagnitude());
 }
 

@@ -1,13 +1,11 @@
 #include "screens/exercise/digitsymbol/DigitsSymbolLayout.h"
 
 #include "app/localization/Loca.h"
-#include "exercise/model/ParadigmData.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/extensions/TransformExtensions.h"
 #include "foundation/logging/LogExtensions.h"
 #include "foundation/values/EasingFunction.h"
 #include "ui/kit/base/Globals.h"
-#include "ui/kit/drawing/UiShapeController.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -36,10 +34,6 @@ DigitsSymbolLayout::DigitsSymbolLayout()
 
 void DigitsSymbolLayout::OnLayoutCreated()
 {
-    // A drawing must be prepared as the symbols that it is compared with are.
-    if (auto* drawing = _drawArea->FindComponent<UiShapeController>())
-        drawing->Manipulator() = ParadigmData::LoadedSymbolManipulator();
-
     const ContentDataPtr number = Part(Parts.CurrentNumber);
     const bool wasVisible = number->IsVisible();
     // It gets its size only while it is shown.

@@ -2,6 +2,7 @@
 
 #include "app/localization/Loca.h"
 #include "host/app/Presentation.h"
+#include "host/input/EventSystem.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -58,10 +59,18 @@ void TrialLayout::SetText(const ContentDataPtr& content, const QString& key)
     Localize(content, "Text", Loca::Get(key));
 }
 
+bool TrialLayout::TakesPress(Clock::Instant pressTime) const
+{
+    if (!_question || !_question->has_value() || pressTime < **_question)
+        return false;
+    return !_lastAnswerPress || pressTime - *_lastAnswerPress >= EventSystem::DoubleTapInterval();
+}
+
 bool TrialLayout::TryAnswer(const PointerEventData& pointer)
 {
-    if (!TakesAnswer() || pointer.pressTime < **_question)
+    if (!TakesPress(pointer.pressTime))
         return false;
+    _lastAnswerPress = pointer.pressTime;
     BlockInput();
     return true;
 }

@@ -7,15 +7,16 @@ namespace Quorvane::Veltaro {
 
 /// A paradigm screen that shows a picture and takes one tap as the answer to it.
 ///
-/// A tap counts only if the finger came down while the question was on screen, so that one which was meant for the
-/// previous picture never answers the next.
+/// A tap counts only if the finger came down while the question was on screen, and not within the platform's
+/// double-tap interval after the press of the previous answer. So neither a finger that was meant for the previous
+/// picture nor the second half of a double tap answers the next, which waits for a tap of its own.
 class TrialLayout : public ParadigmLayoutBase {
 public:
     const ContentDataPtr& InteractionBlocker() const { return _interactionBlocker; }
     void BlockInput() override;
 
     /// Whether a tap that begins now would be an answer.
-    bool TakesAnswer() const { return _question && _question->has_value(); }
+    bool TakesAnswer() const { return TakesPress(Clock::Now()); }
 
 protected:
     using ParadigmLayoutBase::ParadigmLayoutBase;
@@ -31,12 +32,14 @@ protected:
     void SetText(const ContentDataPtr& content, const QString& key);
 
 private:
+    bool TakesPress(Clock::Instant pressTime) const;
     bool TryAnswer(const PointerEventData& pointer);
 
     ContentDataPtr _interactionBlocker = Layout()->GetContent("InteractionBlocker");
     std::vector<ContentDataPtr> _buttons;
     /// While a question is open: when it reached the screen, once it has.
     std::shared_ptr<std::optional<Clock::Instant>> _question;
+    std::optional<Clock::Instant> _lastAnswerPress;
 };
 
 }

@@ -43,11 +43,13 @@ public:
     void SetTextQuestion(const Api::TextQuestion& question, Callback<TextQuestionAnsweredArgs> callback);
     void SetNumberQuestion(const Api::NumberQuestion& question);
     void SetDateTimeQuestion(const Api::DateTimeQuestion& question);
+    /// A time that is given is shown, and is the answer until another is picked.
     void SetDateTimeQuestion(const QString& questionText, const Api::QuestionDescription& description,
         const Api::AnswerRangeSettingsDateTimeOffset& range, Pickers pickers, Callback<DateTimeOffset> callback,
-        const QString& datePlaceholder, const QString& timePlaceholder = {});
+        const QString& datePlaceholder, const QString& timePlaceholder = {}, std::optional<TimeSpan> time = {});
     void SetTimeQuestion(const Api::TimeQuestion& question);
-    void SetTimeQuestion(const Api::TimeQuestion& question, Callback<TimeSpan> callback);
+    void SetTimeQuestion(
+        const Api::TimeQuestion& question, Callback<TimeSpan> callback, std::optional<TimeSpan> time = {});
     /// A question that allows several answers gets a confirm button in any case.
     void SetMultipleChoiceQuestion(const Api::MultipleChoiceQuestion& question, bool addConfirmButton);
     void SetMultipleChoiceQuestion(const Api::MultipleChoiceQuestion& question, bool addConfirmButton,

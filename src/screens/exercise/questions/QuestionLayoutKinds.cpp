@@ -122,14 +122,14 @@ void QuestionLayout::SetDateTimeQuestion(const Api::DateTimeQuestion& question)
 
 void QuestionLayout::SetDateTimeQuestion(const QString& questionText, const Api::QuestionDescription& description,
     const Api::AnswerRangeSettingsDateTimeOffset& range, Pickers pickers, Callback<DateTimeOffset> callback,
-    const QString& datePlaceholder, const QString& timePlaceholder)
+    const QString& datePlaceholder, const QString& timePlaceholder, std::optional<TimeSpan> time)
 {
     const ContentDataPtr shortDescription = SetQuestionInfo(questionText, description);
     if (!pickers)
         return Reject("it asks for no part of a date.");
-    _form =
-        std::make_unique<DateTimeForm>(*this, DateTimeForm::Settings{pickers, range, datePlaceholder, timePlaceholder},
-            shortDescription, std::move(callback));
+    _form = std::make_unique<DateTimeForm>(*this,
+        DateTimeForm::Settings{pickers, range, datePlaceholder, timePlaceholder, time}, shortDescription,
+        std::move(callback));
 }
 
 void QuestionLayout::SetTimeQuestion(const Api::TimeQuestion& question)
@@ -139,13 +139,14 @@ void QuestionLayout::SetTimeQuestion(const Api::TimeQuestion& question)
     });
 }
 
-void QuestionLayout::SetTimeQuestion(const Api::TimeQuestion& question, Callback<TimeSpan> callback)
+void QuestionLayout::SetTimeQuestion(
+    const Api::TimeQuestion& question, Callback<TimeSpan> callback, std::optional<TimeSpan> time)
 {
     const auto submit = [callback = std::move(callback)](
                             const DateTimeOffset& moment) { callback(moment.ClockTime().TimeOfDay()); };
     SetDateTimeQuestion(question.Text().value_or(""), question.Description().value_or(Api::QuestionDescription()),
         Api::AnswerRangeSettingsDateTimeOffset(), Picker::Time, submit, {},
-        SettingsOf(question).PlaceholderText().value_or(""));
+        SettingsOf(question).PlaceholderText().value_or(""), time);
 }
 
 void QuestionLayout::SetMultipleChoiceQuestion(const Api::MultipleChoiceQuestion& question, bool addConfirmButton)

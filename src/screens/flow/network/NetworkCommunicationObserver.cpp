@@ -32,20 +32,26 @@ void NetworkCommunicationObserver::Initialize()
     _waitingIndicator = std::make_shared<WaitingIndicatorLayout>();
 
     ListenTo(ApiEvents::RequestSent, &Self::RequestSent);
-    ListenTo(ApiEvents::SuccessResponseReceived, &Self::ResponseReceived);
+    ListenTo(ApiEvents::SuccessResponseReceived, &Self::SuccessResponseReceived);
     ListenTo(ApiEvents::FailResponseReceived, &Self::FailResponseReceived);
     ListenTo(ApiEvents::StartLoadingProgress, &Self::StartLoadingProgress);
     ListenTo(ApiEvents::EndLoadingProgress, &Self::EndLoadingProgress);
     ListenTo(ApiEvents::ContentDownloaded, &Self::ContentDownloaded);
     ListenTo(ApiEvents::ConnectionRefused, &Self::ConnectionRefused);
-    ListenTo(ExerciseEvents::ExerciseStarted, [this] { SetExerciseRunning(true); });
-    ListenTo(ExerciseEvents::ExerciseOver, [this] { SetExerciseRunning(false); });
+    // Before the exercise's observer sends anything.
+    ListenTo(ExerciseEvents::StartExerciseRequested, &Self::ExerciseBegins, CallOrder::EARLY);
+    ListenTo(ExerciseEvents::ResumeExerciseRequested, &Self::ExerciseBegins, CallOrder::EARLY);
+    ListenTo(ExerciseEvents::ExerciseStarted, [this] { _hideLoadingScreen = true; });
+    // Cancelled, or left with answers still pending, an exercise ends at the home screen without ExerciseOver.
+    ListenTo(ExerciseEvents::ExerciseOver, &Self::ExerciseEnds);
+    ListenTo(AppCycleEvents::RequestWelcomeScreen, &Self::ExerciseEnds, CallOrder::EARLY);
+    ListenTo(AppCycleEvents::UserLoggedOut, &Self::ExerciseEnds, CallOrder::EARLY);
     WaitingIndicator::ShowWhileWaiting().Connect(this, std::bind_front(&Self::ShowWaitingIndicatorWhileWaiting, this));
 }
 
 void NetworkCommunicationObserver::ShowWaitingIndicator()
 {
-    if (HideWaitingIndicator() || _isShowingLoadingScreen || _hideLoadingIndicators)
+    if (WaitingIndicator::IsHidden() || _isShowingLoadingScreen)
         return;
     _pendingClose.Stop();
     if (!_waitingIndicator->Layout()->IsInScene())
@@ -65,20 +71,40 @@ SystemPopupPtr NetworkCommunicationObserver::ShowErrorPopupWithBugReportButton(b
     popup->AddButtonVertical("btn_send_bug_report",
         Bind(this, [this] { _issueReportRequested(Settings::User().IsCitizenScienceAccount()); }));
     if (addOkButton)
-        popup->AddButtonVertical("btn_ok", {}, true, ButtonStyle::Secondary);
+        popup->SetBackKeyButton(popup->AddButtonVertical("btn_ok", {}, true, ButtonStyle::Secondary));
     return popup;
 }
 
 void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
 {
-    if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable)
-        return ShowWaitingIndicator();
-    // Where nothing may be shown, as over an exercise, nobody could let the reply through later, so it comes as it
-    // comes, and the caller hears of it. Else the popup's only way on is to try again.
-    if (HideWaitingIndicator() || _hideLoadingIndicators)
+    // Sent again with a renewed token, it is still the same request.
+    const auto origin = std::ranges::find_if(_held,
+        [&args](const auto& each) { return args.Request() && each.first->Origin() == args.Request()->Origin(); });
+    Held held = origin == _held.end() ? Held() : origin->second;
+    held.isQuiet = held.isQuiet || NetworkErrorPopups::AreQuiet();
+    held.isHidden = held.isHidden || WaitingIndicator::IsHidden();
+    // Those that nobody can send again any more would wait here for ever.
+    std::erase_if(_held, [](const auto& each) { return each.first.use_count() == 1; });
+    if (held.isQuiet || held.isHidden)
+        _held[args.Request()] = held;
+
+    if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable) {
+        if (!held.isHidden)
+            ShowWaitingIndicator();
+        return;
+    }
+    // Where nothing may be shown, nobody could let the reply through later, so it comes as it comes, and the caller
+    // hears of it. Else the popup's only way on is to try again.
+    if (held.isQuiet || held.isHidden)
         return;
     RequestPopups::Client().IgnoreResponse(args.Request());
     RequestPopups::ShowSentOffline(args);
+}
+
+void NetworkCommunicationObserver::SuccessResponseReceived(const ApiResponseArgs& args)
+{
+    _held.erase(args.Request());
+    ResponseReceived();
 }
 
 void NetworkCommunicationObserver::ResponseReceived()
@@ -89,9 +115,14 @@ void NetworkCommunicationObserver::ResponseReceived()
 
 void NetworkCommunicationObserver::FailResponseReceived(const ApiResponseArgs& args)
 {
-    LogInfoFormat(this, "SuppresNetwork errors: {0}", SuppressNetworkErrors());
+    const auto found = _held.find(args.Request());
+    const bool isQuiet = (found != _held.end() && found->second.isQuiet) || NetworkErrorPopups::AreQuiet();
+    // Its last reply, unless a popup offers to send it again.
+    if (found != _held.end() && (isQuiet || !args.Callback()))
+        _held.erase(found);
+    LogInfoFormat(this, "SuppresNetwork errors: {0}", isQuiet);
     ResponseReceived();
-    if (SuppressNetworkErrors())
+    if (isQuiet)
         return;
     const auto checked = [this, args](bool isConnected) { ConnectionChecked(args, isConnected); };
     ConnectionChecker::Instance().Check(Bind(this, checked), ConnectionChecker::TIMEOUT_DURATION);
@@ -127,7 +158,7 @@ Routine NetworkCommunicationObserver::CloseWaitingIndicatorSoon()
 
 void NetworkCommunicationObserver::StartLoadingProgress(const StartLoadingArgs& args)
 {
-    if (_hideLoadingIndicators)
+    if (_hideLoadingScreen)
         return;
     _loadingScreen->Initialize(args.ItemCount(), args.LoadingText());
     _loadingScreen->Create(true);
@@ -145,10 +176,17 @@ void NetworkCommunicationObserver::EndLoadingProgress()
     _isShowingLoadingScreen = false;
 }
 
-void NetworkCommunicationObserver::SetExerciseRunning(bool isRunning)
+void NetworkCommunicationObserver::ExerciseBegins()
 {
-    _hideLoadingIndicators = isRunning;
-    SetSuppressNetworkErrors(isRunning);
+    _exerciseQuiet = NetworkErrorPopups::Quiet();
+    _exerciseHidden = WaitingIndicator::Hide();
+}
+
+void NetworkCommunicationObserver::ExerciseEnds()
+{
+    _hideLoadingScreen = false;
+    _exerciseQuiet.Release();
+    _exerciseHidden.Release();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/NetworkErrorPopups.h"
 #include "app/WaitingIndicator.h"
+#include "app/events/AppCycleEvents.h"
 #include "app/events/ExerciseEvents.h"
 #include "foundation/events/BaseObserver.h"
 #include "rest/client/ApiEvents.h"
@@ -13,13 +14,10 @@ class SystemPopupLayout;
 class WaitingIndicatorLayout;
 
 /// Shows what the REST client is doing: the waiting indicator, the loading screen, and a popup for a failed request.
-class NetworkCommunicationObserver : public BaseObserver<NetworkCommunicationObserver, ApiEvents, ExerciseEvents> {
+/// A request sent while NetworkErrorPopups::Quiet or WaitingIndicator::Hide is held stays so until its last reply.
+class NetworkCommunicationObserver
+    : public BaseObserver<NetworkCommunicationObserver, ApiEvents, ExerciseEvents, AppCycleEvents> {
 public:
-    static bool SuppressNetworkErrors() { return NetworkErrorPopups::AreSuppressed(); }
-    static void SetSuppressNetworkErrors(bool suppress) { NetworkErrorPopups::SetSuppressed(suppress); }
-    static bool HideWaitingIndicator() { return WaitingIndicator::IsHidden(); }
-    static void SetHideWaitingIndicator(bool hide) { WaitingIndicator::SetHidden(hide); }
-
     /// It closes with the next reply.
     void ShowWaitingIndicator();
     void ShowWaitingIndicatorWhileWaiting(Action callback, float seconds);
@@ -33,7 +31,14 @@ public:
 private:
     void Initialize() override;
 
+    /// What was held when a request was sent.
+    struct Held {
+        bool isQuiet = false;
+        bool isHidden = false;
+    };
+
     void RequestSent(const ApiRequestArgs& args);
+    void SuccessResponseReceived(const ApiResponseArgs& args);
     void ResponseReceived();
     void FailResponseReceived(const ApiResponseArgs& args);
     void ConnectionChecked(const ApiResponseArgs& args, bool isConnected);
@@ -43,13 +48,20 @@ private:
     void StartLoadingProgress(const StartLoadingArgs& args);
     void ContentDownloaded();
     void EndLoadingProgress();
-    void SetExerciseRunning(bool isRunning);
+    void ExerciseBegins();
+    void ExerciseEnds();
 
     std::shared_ptr<LoadingScreenLayout> _loadingScreen;
     std::shared_ptr<WaitingIndicatorLayout> _waitingIndicator;
     RoutineHandle _pendingClose;
     bool _isShowingLoadingScreen = false;
-    bool _hideLoadingIndicators = false;
+    /// The exercise's screens are up, and no loading screen covers them.
+    bool _hideLoadingScreen = false;
+    /// An exercise is quiet from the start of its load to its end.
+    ScopedHold _exerciseQuiet;
+    ScopedHold _exerciseHidden;
+    /// Only requests sent while something was held, until their last reply.
+    std::map<Api::RestRequestPtr, Held> _held;
     Signal<> _startUpRefused;
     Signal<bool> _issueReportRequested;
 };

@@ -23,11 +23,53 @@ LayoutLayer& PopupLayer()
     return *LayoutManager::GetLayer(Globals::Tags::LayoutParent.SystemPopup);
 }
 
-void OfferRetry(SystemPopupLayout& popup, const ApiResponseArgs& failure)
+/// The retry that an open popup offers, so that one which takes its place can offer it again.
+struct Offer {
+    std::weak_ptr<LayoutData> popup;
+    Action retry;
+};
+
+std::vector<Offer>& Offers()
+{
+    static std::vector<Offer> offers;
+    return offers;
+}
+
+bool IsOpen(const Offer& offer)
+{
+    const LayoutDataPtr popup = offer.popup.lock();
+    return popup && !popup->IsClosed();
+}
+
+/// Those of the popups still open, which the caller is about to replace.
+std::vector<Action> TakeOpenOffers()
+{
+    std::vector<Action> open;
+    for (Offer& offer : std::exchange(Offers(), {}))
+        if (IsOpen(offer))
+            open.push_back(std::move(offer.retry));
+    return open;
+}
+
+Action RetryAll(std::vector<Action> retries)
+{
+    return [retries = std::move(retries)] {
+        for (const Action& retry : retries)
+            retry();
+    };
+}
+
+/// Also for the requests whose popups this one replaced: their callers would otherwise never hear again.
+void OfferRetry(SystemPopupLayout& popup, const ApiResponseArgs& failure, std::vector<Action> replaced = {})
 {
     if (failure.Callback())
-        CommonPopups::AddTryAgainButton(
-            popup, [failure] { Client().RetryAsync(failure.Request(), failure.Callback()); });
+        replaced.push_back([failure] { Client().RetryAsync(failure.Request(), failure.Callback()); });
+    if (replaced.empty())
+        return;
+    const Action retry = RetryAll(std::move(replaced));
+    CommonPopups::AddTryAgainButton(popup, retry);
+    std::erase_if(Offers(), [](const Offer& offer) { return !IsOpen(offer); });
+    Offers().push_back({popup.Layout(), retry});
 }
 
 QString GetErrorMessage(const Api::ApiError& error)
@@ -91,21 +133,26 @@ Api::ApiClient& Client()
 
 void ShowSentOffline(const ApiRequestArgs& sent)
 {
+    // After an error popup the layer replaces it by the next.
+    const bool replaces = PopupLayer().Queuing() == QueuingBehaviour::ClosePrevious;
+    const Action replaced = RetryAll(replaces ? TakeOpenOffers() : std::vector<Action>());
     const SystemPopupPtr popup = CommonPopups::ShowNoInternet(false);
     CommonPopups::AddTryAgainButton(*popup, {});
     // Trying again is its one way on, and so is any other end of it, such as a popup that takes its place: whoever
     // waits on the request must hear of it.
-    popup->Layout()->CloseEventHandler().Connect(Owner::Forever(), [sent](LayoutData&) {
+    popup->Layout()->CloseEventHandler().Connect(Owner::Forever(), [sent, replaced](LayoutData&) {
         const bool isReplyToCome = Client().UnignoreResponse(sent.Request());
         if (!isReplyToCome)
             Client().RetryAsync(sent.Request(), sent.Callback());
+        replaced();
     });
 }
 
 void ShowConnectionLost(const ApiResponseArgs& failure)
 {
+    std::vector<Action> replaced = TakeOpenOffers();
     PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
-    OfferRetry(*CommonPopups::ShowNoInternet(true), failure);
+    OfferRetry(*CommonPopups::ShowNoInternet(true), failure, std::move(replaced));
 }
 
 void HandleNetworkErrors(const ApiResponseArgs& failure)

@@ -55,10 +55,9 @@ void ShowSkipTutorial(Component* host, const QuestionLayout& page)
         overlay->SetAlpha(alpha);
     });
     const auto explain = Bind(overlay, [close] {
-        const auto popup =
-            SystemPopupLayout::CreateInfo("tutorial_question_skip_title", "tutorial_question_skip_text", false);
-        popup->HideBackground();
-        popup->AddButtonVertical("btn_ok", close);
+        SystemPopupLayout::CreateWithOkButton(
+            "tutorial_question_skip_title", "tutorial_question_skip_text", Emoji::Info, close)
+            ->HideBackground();
     });
     AnimateFloat(host, 0, TutorialAlpha, TutorialFadeSeconds, fade, TutorialDelaySeconds, explain);
 }
@@ -74,12 +73,16 @@ void SendName(const Owner& page, const QString& name, const Step& step)
         }));
 }
 
-void AskForTime(const QString& prefix, const Step& step, QuestionLayout::Callback<TimeSpan> answered)
+/// Asked in the account: its field shows the time that is set, and its back button leaves that and what follows as
+/// they are.
+void AskForTime(const QString& prefix, TimeSpan time, const Step& step, QuestionLayout::Callback<TimeSpan> answered)
 {
-    ShowSkippableQuestion(step)->SetTimeQuestion(
+    const auto page = ShowScreen<QuestionLayout>();
+    page->ShowBackButton([step] { step->Finish(); });
+    page->SetTimeQuestion(
         Api::TimeQuestion::Create(Translated(prefix + "_question"), Translated(prefix + "_short_description"),
             Translated(prefix + "_long_description"), Translated(prefix + "_placeholder")),
-        std::move(answered));
+        std::move(answered), time);
 }
 
 }
@@ -121,10 +124,10 @@ Step ShowFinishStep()
 Step ShowNotificationTimeRangeQuestions()
 {
     const auto step = std::make_shared<YieldInstructionDummy>();
-    AskForTime("notification_early_time", step, [step](TimeSpan early) {
+    AskForTime("notification_early_time", Settings::User().NotificationsEarlyTime(), step, [step](TimeSpan early) {
         Settings::User().SetNotificationsEarlyTime(early);
         LayoutManager::GetLayer(Foreground)->PopNavigationHistory();
-        AskForTime("notification_late_time", step, [step](TimeSpan late) {
+        AskForTime("notification_late_time", Settings::User().NotificationsLateTime(), step, [step](TimeSpan late) {
             Settings::User().SetNotificationsLateTime(late);
             step->Finish();
         });

@@ -90,22 +90,24 @@ void TwoFactorAuth::ContinueClicked(const Action& continueAction)
 {
     if (!_twoAuthLayout)
         return;
-    const auto answered = Bind(
-        this, [this, continueAction, popup = Ref(_twoAuthLayout.get())](const std::optional<JWTResponse>& reply = {}) {
-            NetworkErrorPopups::SetSuppressed(false);
-            // A participant who has closed the popup meanwhile no longer wants what the code was for.
-            if (!popup || popup != _twoAuthLayout.get())
-                return;
-            if (reply && reply->Token())
-                CodeValid(*reply, continueAction);
-            else
-                CodeInvalid();
-        });
-    NetworkErrorPopups::SetSuppressed(true);
+    // A participant who has closed the popup meanwhile no longer wants what the code was for.
+    const auto isStillAsked = [this, popup = Ref(_twoAuthLayout.get())] {
+        return popup && popup == _twoAuthLayout.get();
+    };
+    const auto valid = Bind(this, [this, continueAction, isStillAsked](const std::optional<JWTResponse>& reply) {
+        if (isStillAsked())
+            reply && reply->Token() ? CodeValid(*reply, continueAction) : CodeInvalid();
+    });
+    const auto invalid = Bind(this, [this, isStillAsked] {
+        if (isStillAsked())
+            CodeInvalid();
+    });
+    // A code refused is said in the popup itself.
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
     Swagger::LoginApi().ApiV1LoginVerifyCodePostAsync(
         TwoFactorAuthenticateUserCommand(
             Settings::User().SessionToken(), Settings::User().RefreshToken(), _twoAuthLayout->GetInputString()),
-        answered, answered);
+        valid, invalid);
 }
 
 void TwoFactorAuth::CodeValid(const JWTResponse& reply, const Action& continueAction)

@@ -97,7 +97,7 @@ void LegalTermsLayout::ShowLogoutPopup(Action onLegalTermsDeclined)
 {
     const auto popup = SystemPopupLayout::CreateInfo("attention_header", "not_accept_terms_logout_question", false);
     popup->AddButtonVertical("btn_logout", std::move(onLegalTermsDeclined), true, ButtonStyle::Secondary);
-    popup->AddButtonVertical("btn_read_and_continue");
+    popup->SetBackKeyButton(popup->AddButtonVertical("btn_read_and_continue"));
 }
 
 }

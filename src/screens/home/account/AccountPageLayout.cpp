@@ -33,9 +33,9 @@ void AccountPageLayout::RemindToConfirmEmail()
     const auto remind = [this, goToEmail] {
         if (Settings::User().IsEmailVerified() || !PageState::IsCurrent(this))
             return;
-        SystemPopupLayout::CreateWithOkButton(
-            "popup_confirm_email_header", "popup_confirm_email_text", Emoji::Info, goToEmail, "btn_go_to_email")
-            ->AddButtonVertical("btn_close", {}, true, ButtonStyle::Secondary);
+        const auto popup = SystemPopupLayout::CreateWithOkButton(
+            "popup_confirm_email_header", "popup_confirm_email_text", Emoji::Info, goToEmail, "btn_go_to_email");
+        popup->SetBackKeyButton(popup->AddButtonVertical("btn_close", {}, true, ButtonStyle::Secondary));
     };
     WaitAndDo(&AccountSettingsObserver::Instance(),
         WaitForSeconds(LayoutConstants::Timings::ConfirmEmailPopupTimeSeconds), Bind(this, remind));

@@ -76,10 +76,8 @@ void LoadEmailVerification(std::function<void(bool)> onAnswered)
             Settings::User().SetIsEmailVerified(isVerified);
         onAnswered(isVerified);
     });
-    const bool wasHidden = WaitingIndicator::IsHidden();
-    WaitingIndicator::SetHidden(true);
+    const ScopedHold hidden = WaitingIndicator::Hide();
     Swagger::UsersApi().ApiV1UsersCurrentGetAsync(answered, answered);
-    WaitingIndicator::SetHidden(wasHidden);
 }
 
 void LoadLoginName(Action then)

@@ -128,10 +128,9 @@ void AccountSettingsObserver::ShowDeleteAccountPopup()
 {
     SystemPopupLayout::CreateCustomQuestion("popup_header_ask_delete_account", "popup_message_ask_delete_account",
         Emoji::Question,
-        {{"btn_cancel", ButtonStyle::Secondary}, {"btn_delete_account", ButtonStyle::SecondaryDangerous, [] {
-                                                      AuthenticationObserver::Instance().StartTwoFactorAuth(
-                                                          DeleteAccount);
-                                                  }}});
+        {{.Text = "btn_cancel", .Style = ButtonStyle::Secondary, .AnswersBackKey = true},
+            {"btn_delete_account", ButtonStyle::SecondaryDangerous,
+                [] { AuthenticationObserver::Instance().StartTwoFactorAuth(DeleteAccount); }}});
 }
 
 void AccountSettingsObserver::OnKeyStoreFailed()

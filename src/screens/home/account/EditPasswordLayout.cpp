@@ -60,8 +60,8 @@ void EditPasswordLayout::Save()
     const Action changed = Bind(this, [this] { NavigateBack(); });
     const Action clear = Bind(this, [this] { ClearNewPassword(); });
     const Action refused = Bind(AuthenticationObserver::Instance().Session(), [clear] {
-        SystemPopupLayout::CreateError("changed_to_old_password_title", "changed_to_old_password_text", false)
-            ->AddButtonVertical("btn_ok", clear);
+        SystemPopupLayout::CreateWithOkButton(
+            "changed_to_old_password_title", "changed_to_old_password_text", Emoji::Error, clear);
     });
     AuthenticationObserver::Instance().StartTwoFactorAuth(
         [=] { Api::Swagger::UsersApi().ApiV1UsersCurrentPasswordPutAsync(request, changed, refused); });

@@ -69,6 +69,10 @@ void Send(bool isEnabled, const std::optional<DaySpan>& activeHours, const Actio
 
 Routine QuestionProcessRoutine(bool isEnabled)
 {
+    const auto hours = [] {
+        return DaySpan(Settings::User().NotificationsEarlyTime(), Settings::User().NotificationsLateTime());
+    };
+    const DaySpan before = hours();
     LayoutLayer* layer = LayoutManager::GetLayer(Foreground);
     layer->PopNavigationHistory();
     const auto questions = SettingsAndOnboarding::ShowNotificationTimeRangeQuestions();
@@ -79,8 +83,11 @@ Routine QuestionProcessRoutine(bool isEnabled)
     const Action showAnew = [] {
         NotificationSettingsLayout::LoadAndShow([] { LayoutManager::NavigateBack(Foreground); });
     };
-    Send(isEnabled, DaySpan(Settings::User().NotificationsEarlyTime(), Settings::User().NotificationsLateTime()),
-        showAnew, showAnew);
+    // Back on the first question, or on the second after the same time, changes nothing.
+    if (hours() == before)
+        showAnew();
+    else
+        Send(isEnabled, hours(), showAnew, showAnew);
 }
 
 }

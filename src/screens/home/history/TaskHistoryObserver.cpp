@@ -1,5 +1,7 @@
 #include "screens/home/history/TaskHistoryObserver.h"
 
+#include "app/NetworkErrorPopups.h"
+#include "app/WaitingIndicator.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
@@ -105,8 +107,14 @@ void TaskHistoryObserver::RefreshInfoBox()
 
 void TaskHistoryObserver::UpdateInfoBox()
 {
+    // What the box asks for by itself again, it asks for quietly: it goes on with what is stored meanwhile.
+    const auto refreshQuietly = [this] {
+        const ScopedHold quiet = NetworkErrorPopups::Quiet();
+        const ScopedHold hidden = WaitingIndicator::Hide();
+        RefreshInfoBox();
+    };
     if (PageState::IsShown(_page.get()))
-        _infoBox->AutoSetForNextAssignment([this] { RefreshInfoBox(); });
+        _infoBox->AutoSetForNextAssignment(refreshQuietly);
 }
 
 void TaskHistoryObserver::ShowFinishedAssignments(const Sessions& sessions)

@@ -19,7 +19,6 @@ namespace {
 constexpr auto& Template = Globals::Contents::AssignmentInfoBox;
 constexpr auto EndOfStudy = "header_assignment_box_end_of_study";
 constexpr double CountdownStepSeconds = 0.2;
-constexpr int PendingRefreshSeconds = 3;
 
 QString Translated(const QString& key)
 {
@@ -50,12 +49,15 @@ void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
     ExerciseSettings& exercise = Settings::Exercise();
     const QString button =
         Translated(exercise.ExerciseWasStartedPreviously() ? "btn_resume_exercise" : "btn_start_next_exercise");
-    if (DateTimeOffset::Now() < exercise.NextAssignmentTime()) {
+    // An assignment that is over leaves none behind until the user data names the next.
+    const bool isNextKnown = exercise.AssignmentId() >= 0;
+    if (isNextKnown && DateTimeOffset::Now() < exercise.NextAssignmentTime()) {
         SetWaiting(Translated("info_duration_next_exercise"), exercise.LastExerciseCompletionTime(),
             exercise.NextAssignmentTime(), std::move(refreshData));
     } else if (!AnswerStepObserver::Instance().QueueIsEmpty()) {
-        SetNotReady(Translated("header_assignment_results_pending"), button, TimeSpan(0, 0, PendingRefreshSeconds),
-            std::move(refreshData));
+        SetNotReady(Translated("header_assignment_results_pending"), button, std::move(refreshData));
+    } else if (!isNextKnown) {
+        SetNotReady(Translated("header_assignment_box_next_unknown"), button, std::move(refreshData));
     } else {
         SetReady(Translated("header_welcome_exercise_box"), button, StartAction());
     }
@@ -94,13 +96,15 @@ void AssignmentInfoBoxContent::SetReady(const QString& text, const QString& butt
     SetTexts(text, buttonText);
 }
 
-void AssignmentInfoBoxContent::SetNotReady(
-    const QString& text, const QString& buttonText, TimeSpan timeUntilRefresh, Action refresh)
+void AssignmentInfoBoxContent::SetNotReady(const QString& text, const QString& buttonText, Action refresh)
 {
     LogInfo(this, "Set Not Ready!");
     SetState("available");
     SetTexts(text, buttonText);
-    _waitingRoutine = _coroutiner->StartRoutine(CallAfter(timeUntilRefresh, std::move(refresh)));
+    // Each refresh in a row waits longer, so that a backend that cannot take the answers or tell the next task is
+    // asked less and less often.
+    if (refresh)
+        _waitingRoutine = _coroutiner->StartRoutine(CallAfter(TimeSpan::FromSeconds(_refreshPace.Next()), refresh));
 }
 
 void AssignmentInfoBoxContent::SetFinished(const QString& text, const QString& buttonText)
@@ -143,6 +147,9 @@ Routine AssignmentInfoBoxContent::WaitRoutine(
 void AssignmentInfoBoxContent::SetState(const QString& state, Action onButtonClick)
 {
     Cleanup();
+    // Not while it is waiting for what is not there yet.
+    if (state != "available" || onButtonClick)
+        _refreshPace.Reset();
     _onButtonClick = std::move(onButtonClick);
     _box->SetValueOverride(Template.Value.State, state);
     _box->SetValueOverride(Template.Value.ButtonInteractable, _onButtonClick != nullptr);

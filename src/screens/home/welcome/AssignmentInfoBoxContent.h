@@ -2,6 +2,7 @@
 
 #include "host/scene/Component.h"
 #include "host/values/DateTimeOffset.h"
+#include "rest/client/Outcome.h"
 #include "ui/framework/templates/ContentData.h"
 
 namespace Quorvane::Veltaro {
@@ -21,7 +22,8 @@ public:
     void AutoSetForNextAssignment(Action refreshData);
 
     void SetReady(const QString& text, const QString& buttonText, Action onButtonClick);
-    void SetNotReady(const QString& text, const QString& buttonText, TimeSpan timeUntilRefresh, Action refresh);
+    /// Its button cannot be tapped, and `refresh`, if any, is called at the retry pace.
+    void SetNotReady(const QString& text, const QString& buttonText, Action refresh);
     void SetFinished(const QString& text, const QString& buttonText);
     void SetWaiting(
         const QString& message, DateTimeOffset startWait, DateTimeOffset endWait, Action onFinishedWaitingCallback);
@@ -44,6 +46,7 @@ private:
     Ref<Component> _coroutiner;
     RoutineHandle _waitingRoutine;
     Action _onButtonClick;
+    Api::RetryPace _refreshPace;
 };
 
 }

@@ -17,12 +17,9 @@ namespace {
 void AskWhetherAStudyIsOpen(const Owner& owner, const std::function<void(bool)>& onAnswer)
 {
     const auto answered = [&](bool isOpen) {
-        return [isOpen, onAnswer = Bind(owner, onAnswer)]() mutable {
-            NetworkErrorPopups::SetSuppressed(false);
-            onAnswer(isOpen);
-        };
+        return [isOpen, onAnswer = Bind(owner, onAnswer)]() mutable { onAnswer(isOpen); };
     };
-    NetworkErrorPopups::SetSuppressed(true);
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
     Api::Swagger::SubjectsApi().ApiV1SubjectsCitizenScienceGetAsync(answered(true), answered(false));
 }
 

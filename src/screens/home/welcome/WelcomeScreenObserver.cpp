@@ -1,11 +1,13 @@
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/WaitingIndicator.h"
 #include "app/settings/Settings.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/device/DeviceServices.h"
+#include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/UserDataHelper.h"
 #include "screens/home/PageState.h"
 #include "screens/home/reports/BugReporter.h"
@@ -133,21 +135,28 @@ void WelcomeScreenObserver::RefreshAssignmentBox()
 
 void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
 {
-    // Offline, the box is set from what is stored, without waiting for a request that can only fail.
+    // Offline, the box is set from what is stored, without waiting for a request that can only fail. Without a login,
+    // as in a developer scene, there is nothing to ask for.
+    if (!AuthenticationObserver::Instance().IsLoggedIn())
+        return;
     if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
         return callback();
-    const bool wasHidden = WaitingIndicator::IsHidden();
-    WaitingIndicator::SetHidden(true);
+    // It is asked for again by itself, and the box goes on with what is stored meanwhile.
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    const ScopedHold hidden = WaitingIndicator::Hide();
     UserDataHelper::UpdateUserData(false, callback, callback, callback);
-    WaitingIndicator::SetHidden(wasHidden);
 }
 
 void WelcomeScreenObserver::AnswerQueueChanged()
 {
-    // With steps left, the box offers to resume after its next refresh.
     const bool isShown = PageState::IsShown(_welcomeLayout.get()) || PageState::IsShown(_finishLayout.get());
-    if (isShown && AnswerStepObserver::Instance().QueueIsEmpty() && ExerciseObserver::IsNoStepLeft())
+    if (!isShown || !AnswerStepObserver::Instance().QueueIsEmpty())
+        return;
+    // With steps left, or answers set aside, the box offers what comes next once the user data tells.
+    if (ExerciseObserver::IsNoStepLeft())
         Broadcast(this, ExerciseEvents::ExerciseCompleted);
+    else if (PageState::IsShown(_welcomeLayout.get()))
+        RefreshAssignmentBox();
 }
 
 void WelcomeScreenObserver::SetupExerciseFinishScreen()
@@ -166,8 +175,8 @@ void WelcomeScreenObserver::SkipFinishScreen()
 
 void WelcomeScreenObserver::ShowNotFoundPopup()
 {
-    const auto popup = SystemPopupLayout::CreateError("popup_header_warning", "popup_message_server_error", false);
-    popup->AddButtonVertical("btn_ok", Bind(this, [this] { SkipFinishScreen(); }));
+    const auto popup = SystemPopupLayout::CreateWithOkButton(
+        "popup_header_warning", "popup_message_server_error", Emoji::Error, Bind(this, [this] { SkipFinishScreen(); }));
     const auto triggerBugReport = [this] {
         BugReporter::Instance().SendReport(true, true,
             [] { SystemPopupLayout::CreateError("assignment_results_pending_popup_header", "bug_report_sent_text"); });

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "exercise/model/ParadigmData.h"
 #include "exercise/shapematching/ShapeManipulator.h"
 #include "ui/kit/drawing/UiLineDrawer.h"
 
 namespace Quorvane::Veltaro {
 
-/// Turns the strokes of a drawer into a shape and prepares it, or has the drawer show a shape.
+/// Turns the strokes of a drawer into a shape and prepares it, or has the drawer show a shape. It prepares a shape as
+/// the digit-symbol task's symbols are prepared, since that is what a drawing is compared with.
 class UiShapeController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -52,7 +54,7 @@ private:
     }
 
     ShapePtr _shape;
-    ShapeManipulator _manipulator;
+    ShapeManipulator _manipulator = ParadigmData::LoadedSymbolManipulator();
     UiLineDrawer* _lineDrawer = nullptr;
 };
 

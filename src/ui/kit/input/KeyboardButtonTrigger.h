@@ -7,7 +7,8 @@
 
 namespace Quorvane::Veltaro {
 
-/// One shortcut of a KeyboardButtonTrigger; by default the back key going down.
+/// One shortcut of a KeyboardButtonTrigger; by default a key going down. The back key is not one: BackKey gives each
+/// of its presses to one target.
 class KeyboardPress : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,12 +24,12 @@ public:
 
 private:
     KeyAction _action = KeyAction::Down;
-    Qt::Key _key = Keyboard::BackKey;
+    Qt::Key _key = Qt::Key_unknown;
 };
 
 /// Lets keys click a button, by default the one on its object.
 ///
-///     KeyboardButtonTrigger { KeyboardPress {} KeyboardPress { key: Qt.Key_Return } }
+///     KeyboardButtonTrigger { KeyboardPress { key: Qt.Key_Return } KeyboardPress { key: Qt.Key_Enter } }
 class KeyboardButtonTrigger : public Component {
     Q_OBJECT
     QML_ELEMENT

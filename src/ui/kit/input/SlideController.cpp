@@ -3,11 +3,14 @@
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/app/Screen.h"
+#include "ui/kit/input/BackKey.h"
 
 namespace Quorvane::Veltaro {
 namespace {
 
 constexpr float ReferenceResolutionY = 1920;
+/// Below this, a panel counts as folded.
+constexpr float RaisedPixels = 1;
 
 }
 
@@ -24,6 +27,19 @@ void SlideController::OnResolutionChanged()
     LogInfoFormat(this, "_scaledBorderTop: {0} , _scaledBorderBottom: {1}", _scaledBorderTop, _scaledBorderBottom);
     _animation.Stop();
     SetHeight(RestingHeight());
+}
+
+void SlideController::OnCreate()
+{
+    _backKey = BackKeyTarget::AddTo(*Object(), BackKeyTarget::Kind::Opened, [this] { Fold(false); });
+    OnResolutionChanged();
+}
+
+void SlideController::SetHeight(float height)
+{
+    Object()->SetAnchoredPosition({Object()->AnchoredPosition().x, height});
+    if (_backKey)
+        _backKey->SetEnabled(height > _scaledBorderBottom + RaisedPixels);
 }
 
 void SlideController::OnBeginDrag(PointerEventData& pointer)

@@ -6,7 +6,10 @@
 
 namespace Quorvane::Veltaro {
 
-/// Lets its object be dragged up and down between two heights. A swipe sends it all the way.
+class BackKeyTarget;
+
+/// Lets its object be dragged up and down between two heights. A swipe sends it all the way. While it is above the
+/// lower one, the back key folds it.
 class SlideController : public Component, public ISlidePanel, public IResolutionDependency {
     Q_OBJECT
     QML_ELEMENT
@@ -26,11 +29,11 @@ public:
     void OnResolutionChanged() override;
 
 protected:
-    void OnCreate() override { OnResolutionChanged(); }
+    void OnCreate() override;
 
 private:
     float Height() const { return Object()->AnchoredPosition().y; }
-    void SetHeight(float height) { Object()->SetAnchoredPosition({Object()->AnchoredPosition().x, height}); }
+    void SetHeight(float height);
     float RestingHeight() const { return _isFoldedOut ? _scaledBorderTop : _scaledBorderBottom; }
     void Fold(bool out);
 
@@ -44,6 +47,7 @@ private:
     float _scaledBorderBottom = 0;
     Vector2 _lastPointerPosition;
     RoutineHandle _animation;
+    BackKeyTarget* _backKey = nullptr;
     bool _isDragging = false;
     bool _isFoldedOut = false;
 };

@@ -51,7 +51,12 @@ TimeSpan ScrollTimePicker::SelectedTime() const
 
 QString ScrollTimePicker::ToString() const
 {
-    return _culture.Format(DateTime() + SelectedTime(), "t");
+    return TextOf(SelectedTime(), _culture);
+}
+
+QString ScrollTimePicker::TextOf(TimeSpan time, const Culture& culture)
+{
+    return culture.Format(DateTime() + time, "t");
 }
 
 ScrollTimePicker::WheelIds ScrollTimePicker::IdsOf(TimeSpan time) const

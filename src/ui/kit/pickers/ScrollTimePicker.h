@@ -30,6 +30,7 @@ public:
     TimeSpan SelectedTime() const;
     /// The selected time as the culture writes it.
     QString ToString() const override;
+    static QString TextOf(TimeSpan time, const Culture& culture);
     /// Carries HasSelectionTime. It is also raised each time the picker is shown.
     Signal<bool>& SelectionStateChanged() { return _selectionStateChanged; }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/LogExtensions.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/input/BackKey.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -57,6 +58,12 @@ SystemPopupLayout::SystemPopupLayout(
     ShowIfTranslated(_text, text);
     _horizontalButtons->SetVisible(false);
     _verticalButtons->SetVisible(false);
+    Layout()->OnLinkedObjectCreated(this, [this] {
+        BackKeyTarget::AddTo(*Layout()->Object(), BackKeyTarget::Kind::Close, Bind(this, [this] {
+            if (SceneObject* button = _backKeyButton ? _backKeyButton->Object() : nullptr)
+                BackKeyTarget::Click(*button);
+        }));
+    });
 }
 
 ContentDataPtr SystemPopupLayout::AddButton(
@@ -83,8 +90,11 @@ ContentDataPtr SystemPopupLayout::AddButtonVertical(
 
 ContentDataPtr SystemPopupLayout::AddButtonFromButtonData(const ButtonData& data)
 {
-    return AddButton(
-        data.Text, data.OnClick, true, data.IsVertical ? _verticalButtons : _horizontalButtons, data.Style);
+    ContentDataPtr button =
+        AddButton(data.Text, data.OnClick, true, data.IsVertical ? _verticalButtons : _horizontalButtons, data.Style);
+    if (data.AnswersBackKey)
+        SetBackKeyButton(button);
+    return button;
 }
 
 void SystemPopupLayout::HideBackground()
@@ -106,7 +116,8 @@ SystemPopupPtr SystemPopupLayout::CreateWithoutButton(
 SystemPopupPtr SystemPopupLayout::CreateWithOkButton(const LocalizedString& header, const LocalizedString& text,
     Emoji icon, Action callback, const QString& okButtonTextKey)
 {
-    return CreateCustomQuestion(header, text, icon, {{KeyOr(okButtonTextKey, "btn_ok"), Main, std::move(callback)}});
+    return CreateCustomQuestion(header, text, icon,
+        {{.Text = KeyOr(okButtonTextKey, "btn_ok"), .OnClick = std::move(callback), .AnswersBackKey = true}});
 }
 
 SystemPopupPtr SystemPopupLayout::CreateInfo(
@@ -131,14 +142,20 @@ SystemPopupPtr SystemPopupLayout::CreateYesNoQuestion(const LocalizedString& hea
     Action yesCallback, Action noCallback, ButtonStyle yesButtonStyle, ButtonStyle noButtonStyle)
 {
     return CreateCustomQuestion(header, text, Emoji::Question,
-        {{"btn_yes", yesButtonStyle, std::move(yesCallback)}, {"btn_no", noButtonStyle, std::move(noCallback)}});
+        {{"btn_yes", yesButtonStyle, std::move(yesCallback)},
+            {.Text = "btn_no", .Style = noButtonStyle, .OnClick = std::move(noCallback), .AnswersBackKey = true}});
 }
 
 SystemPopupPtr SystemPopupLayout::CreateOkCancelQuestion(
     const LocalizedString& header, const LocalizedString& text, Action okCallback, Action cancelCallback)
 {
     return CreateCustomQuestion(header, text, Emoji::Question,
-        {{"btn_ok", Main, std::move(okCallback), false}, {"btn_cancel", Secondary, std::move(cancelCallback), false}});
+        {{"btn_ok", Main, std::move(okCallback), false},
+            {.Text = "btn_cancel",
+                .Style = Secondary,
+                .OnClick = std::move(cancelCallback),
+                .IsVertical = false,
+                .AnswersBackKey = true}});
 }
 
 SystemPopupPtr SystemPopupLayout::CreateCustomQuestion(
@@ -158,7 +175,7 @@ SystemPopupPtr SystemPopupLayout::CreateSkipDialog(const LocalizedString& header
 {
     return Show(Layers.Popup, header, text, emoji,
         {{skipBtnText, SecondaryDangerous, std::move(skipCallback)},
-            {continueBtnText, Main, std::move(continueCallback)}});
+            {.Text = continueBtnText, .OnClick = std::move(continueCallback), .AnswersBackKey = true}});
 }
 
 SystemPopupPtr SystemPopupLayout::CreateSkipQuestionDialog(Action skipQuestionCallback, Action continueQuestionCallback,
@@ -181,7 +198,8 @@ SystemPopupPtr SystemPopupLayout::CreateStudyInfoDialog(const LocalizedString& h
     const LocalizedString& buttonWeb, const LocalizedString& buttonClose, Action webCallback)
 {
     return Show(Layers.Popup, header, text, Emoji::None,
-        {{buttonWeb, Secondary, std::move(webCallback)}, {buttonClose, Secondary}});
+        {{buttonWeb, Secondary, std::move(webCallback)},
+            {.Text = buttonClose, .Style = Secondary, .AnswersBackKey = true}});
 }
 
 void SystemPopupLayout::ShowIfTranslated(const ContentDataPtr& content, const LocalizedString& text)

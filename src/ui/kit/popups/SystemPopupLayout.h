@@ -8,6 +8,9 @@ class SystemPopupLayout;
 using SystemPopupPtr = std::shared_ptr<SystemPopupLayout>;
 
 /// The app's one dialog. Each factory shows its popup at once; any callback may be empty.
+///
+/// The back key clicks the popup's back-key button: that of a lone OK, "no", "cancel" or "continue". A popup without
+/// one stays, and takes the press.
 class SystemPopupLayout : public LayoutWrapperBase {
 public:
     enum class SkipType { Question, Exercise };
@@ -17,6 +20,7 @@ public:
         ButtonStyle Style = ButtonStyle::Main;
         Action OnClick;
         bool IsVertical = true;
+        bool AnswersBackKey = false;
     };
 
     /// An empty header or text is left out, and so is a key without a translation. The icon only goes into the log.
@@ -40,6 +44,8 @@ public:
     ContentDataPtr AddContent(const QString& contentId) { return _scrollableContent->AddContent(contentId); }
     /// The screen behind is no longer darkened.
     void HideBackground();
+    /// Replaces the one that the factory chose.
+    void SetBackKeyButton(const ContentDataPtr& button) { _backKeyButton = button; }
 
     static SystemPopupPtr CreateEmpty();
     static SystemPopupPtr CreateWithoutButton(
@@ -81,6 +87,7 @@ private:
     ContentDataPtr _horizontalButtons;
     ContentDataPtr _verticalButtons;
     ContentDataPtr _scrollableContent;
+    ContentDataPtr _backKeyButton;
 };
 
 }

@@ -231,6 +231,59 @@ TEST_F(DigitSymbolTest, TilesAreSortedIntoTheLegendAndEachBoxIsTimed)
     ExpectEndAfter(FeedbackWait, "StepCompleted 1");
 }
 
+/// Upright and in landscape, where the legend stands beside the board.
+class DigitSymbolShapeTest : public DigitSymbolTest, public testing::WithParamInterface<QSize> {
+protected:
+    static Rect Place(const ContentDataPtr& part) { return Utilities::ToScreenRect(part->Object(), true); }
+
+    static void ExpectApart(const std::vector<ContentDataPtr>& parts)
+    {
+        for (size_t first = 0; first < parts.size(); ++first) {
+            EXPECT_TRUE(IsInFullView(parts[first]->Object())) << first;
+            for (size_t second = first + 1; second < parts.size(); ++second) {
+                const Rect a = Place(parts[first]), b = Place(parts[second]);
+                EXPECT_FALSE(
+                    a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y)
+                    << qPrintable(a.ToString()) << " and " << qPrintable(b.ToString());
+            }
+        }
+    }
+
+    std::vector<ContentDataPtr> Legend() const
+    {
+        std::vector<ContentDataPtr> boxes;
+        for (const BoxNumMapping& box : screen.RetrievalData())
+            boxes.push_back(box.Box);
+        return boxes;
+    }
+};
+
+TEST_P(DigitSymbolShapeTest, TheLegendTheBoardAndTheButtonsKeepApart)
+{
+    Resize(GetParam());
+    AddStep(Phase::Learning, Mode::Plain);
+    AddStep(Phase::Retrieval, Mode::Plain);
+    Start();
+    Pass(2);
+    std::vector<ContentDataPtr> parts = Legend();
+    parts.insert(parts.end(), {screen.DrawArea(), screen.TrashButton(), screen.ContinueButton(), screen.PauseButton()});
+    ExpectApart(parts);
+
+    ExpectEndAfter(Duration - 2, "StepTimedOut 1");
+    const Rect board = Place(Part("SortBoard"));
+    for (const ContentDataPtr& tile : Part("NumberArea")->Contents()) {
+        const Rect place = Place(tile);
+        EXPECT_TRUE(board.Contains(place.Min()) && board.Contains(place.Max())) << qPrintable(place.ToString());
+    }
+    parts = Legend();
+    parts.insert(parts.end(), {Part("SortBoard"), screen.ContinueButton()});
+    ExpectApart(parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DigitSymbolShapeTest,
+    testing::Values(QSize(720, 1280), QSize(1280, 720), QSize(360, 640)),
+    [](const auto& size) { return Format("{0}x{1}", size.param.width(), size.param.height()).toStdString(); });
+
 TEST_F(DigitSymbolTest, NoTileIsEverLost)
 {
     AddStep(Phase::Retrieval, Mode::Plain, 7);

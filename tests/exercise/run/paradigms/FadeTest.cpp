@@ -1,5 +1,6 @@
 #include "ParadigmTest.h"
 #include "exercise/run/paradigms/PatternSeparationFadeObserver.h"
+#include "host/input/EventSystem.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -111,9 +112,40 @@ TEST_F(FadeTest, PatternSeparationRetrievalGoesOnWithoutARecordHoweverItEnds)
     ExpectEndAfter(3, "StepTimedOut 1");
     Skip();
     TapNow("Yes");
+    Pass(1);
     TapNow("No");
     EXPECT_THAT(ends, ElementsAre("StepCompleted 3", "StepCompleted 4"));
     EXPECT_THAT(records, IsEmpty());
+}
+
+TEST_F(FadeTest, TheSecondTapOfADoubleTapLeavesTheNextPictureToATapOfItsOwnTimedFromThatPicture)
+{
+    for (int count = 0; count < 3; ++count)
+        AddStep<FadeRetrievalStep>(Mode::Plain);
+    Start();
+    const double interval = Clock::ToSeconds(EventSystem::DoubleTapInterval());
+    ASSERT_GT(interval, 0.1);
+    const auto reaction = [this] {
+        return SecondsOf(TakeRecord<Api::SaveRetrievalFadeAnswerRequest>().ReactionTime());
+    };
+
+    Pass(1);
+    TapNow("Yes");
+    EXPECT_EQ(reaction(), 1);
+    Pass(0.08);
+    TapNow("No");
+    EXPECT_THAT(records, IsEmpty());
+    Pass(1);
+    TapNow("No");
+    EXPECT_DOUBLE_EQ(reaction(), 1.08);
+
+    Pass(interval - 0.001);
+    TapNow("Yes");
+    EXPECT_THAT(records, IsEmpty());
+    Pass(0.001);
+    TapNow("Yes");
+    EXPECT_DOUBLE_EQ(reaction(), interval);
+    EXPECT_THAT(ends, ElementsAre("StepCompleted 1", "StepCompleted 2", "StepCompleted 3"));
 }
 
 using PauseTest = FadeTest;

@@ -216,6 +216,19 @@ TEST_F(QuestionScreenTest, ChoicesFollowTheirCount)
     EXPECT_FALSE(CanContinue());
 }
 
+TEST_F(QuestionScreenTest, TheTimePickersButtonIsInViewAlsoInLandscape)
+{
+    screen = ShowScreen<QuestionLayout>();
+    screen->SetTimeQuestion(TimeQuestion::Create("From when?", "The earliest time", "Earliest time"));
+    Settle();
+    Click("Earliest time");
+    for (const QSize size : {QSize(720, 1280), QSize(1280, 720), QSize(360, 640)}) {
+        Resize(size);
+        Settle();
+        EXPECT_TRUE(IsInFullView(FindText("OK"))) << size.width() << 'x' << size.height();
+    }
+}
+
 TEST_F(QuestionScreenTest, TheQuestionStaysInViewAboveAnswersThatScroll)
 {
     const List<TitledAnswersGroup> groups{TitledAnswersGroup("g", "Letters", Choices("ABCDEFGHIJ"))};

@@ -4,6 +4,7 @@
 #include "screens/exercise/questions/QuestionLayout.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/input/BackKey.h"
 #include "ui/kit/pickers/DatePicker.h"
 #include "ui/kit/pickers/ScrollTimePicker.h"
 
@@ -37,6 +38,7 @@ DateTimeForm::DateTimeForm(
     else
         _time = TimeSpan();
 
+    UpdateAnswer();
     _mainContents.push_back(AddConfirmButton());
     if (shortDescription)
         _mainContents.push_back(shortDescription);
@@ -72,6 +74,10 @@ void DateTimeForm::AddTimePicker()
         _time = picker->SelectedTime();
         return picker->ToString();
     });
+    if (_settings.time) {
+        _time = _settings.time;
+        ShowPicked(_timeParts, ScrollTimePicker::TextOf(*_time, Loca::Culture()));
+    }
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.HoursHeader, "lbl_hours");
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.MinutesHeader, "lbl_minutes");
     WhenShown<ScrollTimePicker>(_timeParts.picker, [this](ScrollTimePicker& picker) {
@@ -89,13 +95,24 @@ void DateTimeForm::AddPicker(
     parts.button->SetValueOverride(values.Placeholder, TextPlaceholders::Solve(placeholder));
     parts.button->AddCustomEvent(this, [this, &parts] { SetOpen(parts, true); });
     parts.picker = Add(contentId);
+    // An open picker is shut by the back key, and leaves the answer as it was.
+    parts.picker->OnLinkedObjectCreated(this, [this, &parts] {
+        BackKeyTarget::AddTo(*parts.picker->Object(), BackKeyTarget::Kind::Opened,
+            Bind(this, [this, &parts] { SetOpen(parts, false); }));
+    });
     parts.okButton = AddMainButton("btn_ok", [this, &parts, takeResult = std::move(takeResult)] {
-        parts.button->SetValueOverride(values.Placeholder, QString(""));
-        parts.button->SetValueOverride(values.Text, takeResult());
+        ShowPicked(parts, takeResult());
         SetOpen(parts, false);
         UpdateAnswer();
     });
     SetOpen(parts, false);
+}
+
+void DateTimeForm::ShowPicked(const PickerParts& parts, const QString& text)
+{
+    constexpr auto& values = Contents::PickerButton.Value;
+    parts.button->SetValueOverride(values.Placeholder, QString(""));
+    parts.button->SetValueOverride(values.Text, text);
 }
 
 void DateTimeForm::SetOpen(const PickerParts& parts, bool isOpen)

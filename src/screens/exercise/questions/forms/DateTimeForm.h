@@ -17,6 +17,8 @@ public:
         Api::AnswerRangeSettingsDateTimeOffset range;
         QString datePlaceholder;
         QString timePlaceholder;
+        /// What the time's field shows at first, and the answer until another is picked.
+        std::optional<TimeSpan> time;
     };
 
     /// The short description, if there is one, makes way for a picker as well.
@@ -35,6 +37,7 @@ private:
     /// `takeResult` reads the picker, and returns the text for its button.
     void AddPicker(
         PickerParts& parts, const QString& contentId, const QString& placeholder, std::function<QString()> takeResult);
+    void ShowPicked(const PickerParts& parts, const QString& text);
     void SetOpen(const PickerParts& parts, bool isOpen);
     void UpdateAnswer();
 

@@ -1,0 +1,75 @@
+#include "exercise/run/queue/SessionReports.h"
+
+#include "app/settings/Settings.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/core/Exception.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/sessions/SessionsApi.h"
+
+namespace Quorvane::Veltaro {
+namespace {
+
+constexpr auto Facility = "AnswerStepObserver";
+
+}
+
+SessionReports SessionReports::Load()
+{
+    SessionReports stored;
+    const QString json = Settings::Exercise().SessionReportsJson();
+    if (json.isEmpty())
+        return stored;
+    try {
+        stored._reports = Api::Json::Read<std::vector<Api::SessionReport>>(json.toUtf8()).value_or(stored._reports);
+    } catch (const FormatException& error) {
+        // Only this program writes it, and the file is replaced at once, so this is a damaged disk.
+        LogErrorFormat(Facility, "The stored session reports cannot be read, and are removed: {0}", error.Message());
+        stored.Save();
+    }
+    return stored;
+}
+
+void SessionReports::Add(const Api::SessionReport& report)
+{
+    _reports.push_back(report);
+    Save();
+}
+
+void SessionReports::Remove(const Api::SessionReport& report)
+{
+    if (const auto found = std::ranges::find(_reports, report); found != _reports.end()) {
+        _reports.erase(found);
+        Save();
+    }
+}
+
+QString SessionReports::Describe(const Api::SessionReport& report)
+{
+    const int session = report.SessionId().value_or(-1);
+    return report.State() ? Format("the state {0} of session {1}", *report.State(), session)
+                          : Format("a pause of session {0}", session);
+}
+
+void SessionReports::Send(const Api::SessionReport& report, Action onSuccess, Api::Callback<Api::ErrorResponse> onFail)
+{
+    const auto delivered = [onSuccess = std::move(onSuccess)](const auto&) { onSuccess(); };
+    const int session = report.SessionId().value_or(-1);
+    if (report.State()) {
+        Api::Swagger::SessionsApi().ApiV1SessionsByIdPutAsyncWithHttpInfo(
+            session, Api::ChangeSessionStateRequest(*report.State()), delivered, std::move(onFail));
+    } else {
+        Api::Swagger::SessionsApi().ApiV1SessionsPausesPostAsyncWithHttpInfo(
+            Api::SaveSessionPauseRequest(session, report.PauseDuration().value_or("")), delivered, std::move(onFail));
+    }
+}
+
+void SessionReports::Save() const
+{
+    // A full disk must not keep the reports from being sent.
+    TryOnDisk(Facility, "The session reports could not be stored.", [this] {
+        Settings::Exercise().SetSessionReportsJson(
+            _reports.empty() ? "" : QString::fromUtf8(Api::Json::Write(_reports, Api::Json::Style::Indented)));
+    });
+}
+
+}

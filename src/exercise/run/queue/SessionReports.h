@@ -1,0 +1,38 @@
+#pragma once
+
+#include "rest/client/calls/OperationCall.h"
+#include "rest/records/shared/Enums.h"
+
+#include <vector>
+
+namespace Quorvane::Veltaro {
+
+namespace Api {
+/// What the backend must hold about a session besides its answers: its new state, or one pause it took.
+VELTARO_RECORD(SessionReport, (SessionId, int), (State, Enums::SessionState), (PauseDuration, QString))
+}
+
+/// The session reports that the backend has not confirmed yet, oldest first, mirrored into the logged-in user's
+/// encrypted settings.
+class SessionReports {
+public:
+    /// What is stored for the user. Damaged text is logged and removed.
+    static SessionReports Load();
+
+    const std::vector<Api::SessionReport>& All() const { return _reports; }
+    bool IsEmpty() const { return _reports.empty(); }
+    void Add(const Api::SessionReport& report);
+    /// The oldest one equal to it.
+    void Remove(const Api::SessionReport& report);
+
+    /// "the state Finished of session 7", "a pause of session 7"
+    static QString Describe(const Api::SessionReport& report);
+    static void Send(const Api::SessionReport& report, Action onSuccess, Api::Callback<Api::ErrorResponse> onFail);
+
+private:
+    void Save() const;
+
+    std::vector<Api::SessionReport> _reports;
+};
+
+}
