@@ -2,61 +2,31 @@
 
 #include "host/scene/Scene.h"
 
-#include <QDeadlineTimer>
-
 namespace Quorvane::Veltaro::LoginState {
 namespace {
 
-struct State {
-    std::optional<int> userId;
-    int tokenNumber = 0;
-    QDeadlineTimer renewal;
-};
-
-State& Current()
+std::optional<int>& Current()
 {
-    static State state;
-    [[maybe_unused]] static const auto reset = Scene::Cleared().Connect(Owner::Forever(), [] { state = {}; });
-    return state;
+    static std::optional<int> userId;
+    [[maybe_unused]] static const auto reset = Scene::Cleared().Connect(Owner::Forever(), [] { userId.reset(); });
+    return userId;
 }
 
 }
 
 std::optional<int> UserId()
 {
-    return Current().userId;
-}
-
-int TokenNumber()
-{
-    return Current().tokenNumber;
-}
-
-bool IsRenewing()
-{
-    return !Current().renewal.hasExpired();
+    return Current();
 }
 
 void TokenReplaced(int userId)
 {
-    Current().userId = userId;
-    ++Current().tokenNumber;
+    Current() = userId;
 }
 
 void LoginEnded()
 {
-    Current().userId.reset();
-    RenewalFinished();
-}
-
-void RenewalStarted(std::chrono::milliseconds longest)
-{
-    Current().renewal = QDeadlineTimer(longest);
-}
-
-void RenewalFinished()
-{
-    Current().renewal = {};
+    Current().reset();
 }
 
 }

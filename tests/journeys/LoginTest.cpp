@@ -179,7 +179,6 @@ TEST_F(LoginTest, AnExpiredTokenIsRenewedOnceAndLogsNobodyOut)
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
     EXPECT_EQ(server.Https().Requests(UserData).back().status, 200);
     EXPECT_TRUE(Authentication().IsLoggedIn());
-    EXPECT_FALSE(LoginState::IsRenewing());
 }
 
 TEST_F(LoginTest, ARenewalPastTheLoginOnlyReplacesTheTokensAndSendsTheRefusedRequestAgain)
@@ -188,12 +187,12 @@ TEST_F(LoginTest, ARenewalPastTheLoginOnlyReplacesTheTokensAndSendsTheRefusedReq
     for (const AppState state : {AppState::PrepareForExercise, AppState::DoingExercise, AppState::Menu}) {
         SCOPED_TRACE(ToText(state).toStdString());
         Settings::NonPersistent().SetAppState(state);
-        const int tokenNumber = LoginState::TokenNumber();
+        const QString token = Settings::User().SessionToken();
         server.ExpireTokens();
         server.Https().ClearRequests();
         int replies = 0;
         Api::Swagger::UsersApi().ApiV1UsersCurrentGetAsync([&replies] { ++replies; });
-        robot->WaitUntil("a new token", [=] { return LoginState::TokenNumber() > tokenNumber; });
+        robot->WaitUntil("a new token", [=] { return Settings::User().SessionToken() != token; });
         SendSomeRequest();
         robot->LetTimePass(1);
         EXPECT_THAT(Requests(), ElementsAre(UserInfo, Renewal, UserInfo, UserInfo));

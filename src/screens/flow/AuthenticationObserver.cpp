@@ -9,7 +9,6 @@
 #include "rest/endpoints/accounts/LoginApi.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/accounts/UsersApi.h"
-#include "screens/flow/UserDataHelper.h"
 #include "screens/flow/login/LoginPages.h"
 #include "screens/flow/registration/TwoFactorAuth.h"
 #include "screens/flow/terms/Terms.h"
@@ -24,42 +23,10 @@ namespace {
 using namespace Api;
 
 constexpr auto& Foreground = Globals::Tags::LayoutParent.ForegroundLayout;
-constexpr auto& Popups = Globals::Tags::LayoutParent.SystemPopup;
-/// How long a failure's popup may take to come: its connection check waits up to a second.
-constexpr double PopupSeconds = 3;
 
 bool HasToken(const std::optional<JWTResponse>& reply)
 {
     return reply && !reply->Token().value_or("").isEmpty();
-}
-
-/// Until the home screen, where a login's UserLoggedIn leads on.
-bool IsInLoginFlow()
-{
-    const AppState state = Settings::NonPersistent().AppState();
-    return state == AppState::AppInitialization || state == AppState::BeforeLogIn;
-}
-
-/// The backend refuses the login itself, rather than failing to answer.
-bool IsRefusal(const ErrorResponse& failure)
-{
-    if (OutcomeOf(failure.StatusCode()) == Outcome::LoginRefused)
-        return true;
-    const auto errors = failure.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>());
-    return std::ranges::any_of(errors, [](const ApiError& error) { return error.ErrorCode() == "Unauthorized"; });
-}
-
-/// Also on the way there, from the end of an exercise.
-bool IsAtHome()
-{
-    const AppState state = Settings::NonPersistent().AppState();
-    return state == AppState::FinishExerciseScreen || state == AppState::WelcomeScreen;
-}
-
-bool IsShownOn(const decltype(Foreground)& layer)
-{
-    const LayoutDataPtr shown = LayoutManager::GetLayer(layer)->CurrentlyDisplayedLayout();
-    return shown && shown->IsInScene();
 }
 
 RefreshLoginCommand StoredTokens()
@@ -79,6 +46,7 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::UpdateUserDataRequested, [this] { UpdateUserData(false); });
     ListenTo(AppCycleEvents::FirebaseTokenUpdated, &Self::UpdateFirebaseToken);
     _renewal.emplace(*this);
+    _userData.emplace(*this);
 }
 
 void AuthenticationObserver::TryToAutoLogin()
@@ -122,7 +90,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
         const bool isUnusable = OutcomeOf(status()) == Outcome::Delivered;
         const auto askedAgain = std::make_shared<bool>(false);
         if (isUnusable)
-            ShowUnusableReply([askedAgain] { *askedAgain = true; });
+            UserDataLoad::ShowUnusableReply([askedAgain] { *askedAgain = true; });
         const auto isOver = [this, renewal, askedAgain, isUnusable] {
             return _loggedIn || *askedAgain || (!isUnusable && renewal->CallSucceeded());
         };
@@ -261,50 +229,7 @@ void AuthenticationObserver::InitialTermsAccepted()
 
 void AuthenticationObserver::UpdateUserData(bool updateProfile, Action callback)
 {
-    const Action again = Bind(this, [this, updateProfile, callback] { UpdateUserData(updateProfile, callback); });
-    const Action updated = Bind(_session, [this, callback = std::move(callback)] {
-        Broadcast(this, AppCycleEvents::UserDataUpdated);
-        if (callback)
-            callback();
-    });
-    UserDataHelper::UpdateUserData(updateProfile, updated, updated,
-        Bind(_session, [this, again](const ErrorResponse& failure) { UserDataFailed(failure, again); }));
-}
-
-void AuthenticationObserver::UserDataFailed(const ErrorResponse& failure, const Action& again)
-{
-    // A 401 has been through the renewal by now.
-    if (IsRefusal(failure))
-        return _renewal->LoginRefused();
-    // No reply, a time-out or a struggling backend ends no login: the network feedback offers to try again. A login
-    // at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses it. Nor
-    // has the end of an exercise, whose screens are gone.
-    if (IsInLoginFlow() && !IsShownOn(Foreground))
-        LoginPages::ShowFirstPage();
-    else if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
-        _homeAfterFailure = StartRoutine(ShowHomeOncePopupIsGone());
-    if (OutcomeOf(failure.StatusCode()) == Outcome::Delivered)
-        ShowUnusableReply(again);
-}
-
-/// A reply that cannot be used went well for the network feedback, which therefore says nothing of it.
-void AuthenticationObserver::ShowUnusableReply(Action tryAgain)
-{
-    const SystemPopupPtr popup =
-        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
-    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
-}
-
-/// The home screen, or the finish page, from what is stored, once the popup of the failure is gone, unless a retry
-/// has led there meanwhile. Shown at once, its own requests would replace the popup and its offer to try again.
-Routine AuthenticationObserver::ShowHomeOncePopupIsGone()
-{
-    const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(PopupSeconds);
-    co_await WaitUntil([deadline] { return IsShownOn(Popups) || Clock::Now() > deadline; });
-    co_await WaitUntil([] { return !IsShownOn(Popups); });
-    co_await NextFrame();
-    if (IsAtHome() && !IsShownOn(Foreground))
-        Broadcast(this, AppCycleEvents::RequestWelcomeScreen);
+    _userData->Start(updateProfile, std::move(callback));
 }
 
 void AuthenticationObserver::Logout()

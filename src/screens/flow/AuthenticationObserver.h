@@ -6,6 +6,7 @@
 #include "rest/client/ApiClient.h"
 #include "rest/client/ApiEvents.h"
 #include "screens/flow/TokenRenewal.h"
+#include "screens/flow/UserDataLoad.h"
 
 namespace Quorvane::Veltaro {
 
@@ -64,10 +65,6 @@ private:
     void UseTokens(const QString& token, const QString& refreshToken, std::optional<int> userId);
     void UpdateFirebaseToken();
 
-    void UserDataFailed(const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);
-    void ShowUnusableReply(Action tryAgain);
-    Routine ShowHomeOncePopupIsGone();
-
     void Logout();
     void DropReplies();
 
@@ -75,10 +72,9 @@ private:
     /// Owns the replies that belong to the present login. Null before it, and from the start of its logout.
     std::shared_ptr<Tracked> _session;
     std::optional<TokenRenewal> _renewal;
+    std::optional<UserDataLoad> _userData;
     /// Numbers the logins, so that a request is sent again only under its own.
     int _logins = 0;
-    /// After an exercise whose user data could not be loaded, so that nobody is left before an empty screen.
-    RoutineHandle _homeAfterFailure;
     bool _loggedIn = false;
     bool _isLoggingOut = false;
 };

@@ -1,6 +1,5 @@
 #include "screens/flow/TokenRenewal.h"
 
-#include "app/LoginState.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
 #include "rest/client/Outcome.h"
@@ -60,7 +59,6 @@ void TokenRenewal::Renew()
 {
     LogWarn(Facility, "Session expired! Try to auto-renew");
     _isSent = true;
-    LoginState::RenewalStarted(std::chrono::milliseconds(Configuration::Default()->Timeout()));
     Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(
         RefreshLoginCommand(Settings::User().SessionToken(), Settings::User().RefreshToken()),
         Bind(_login.Session(),
@@ -71,7 +69,6 @@ void TokenRenewal::Renew()
 void TokenRenewal::Answered(int status, const std::optional<JWTResponse>& reply)
 {
     _isSent = false;
-    LoginState::RenewalFinished();
     if (_login.SwapTokens(reply)) {
         LogInfo(Facility, "Session has been renewed.");
         for (Waiting& request : std::exchange(_waiting, {}))
@@ -104,7 +101,6 @@ void TokenRenewal::LoginRefused(bool canWait)
 void TokenRenewal::Drop()
 {
     _isSent = false;
-    LoginState::RenewalFinished();
     Fail(std::nullopt);
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/core/Owner.h"
+#include "host/frames/Routine.h"
+
+namespace Quorvane::Veltaro {
+
+namespace Api {
+template <class T>
+class ApiResponse;
+struct ApiErrorResponse;
+}
+
+class AuthenticationObserver;
+
+/// Loads the participant's user data for the present login. Only a refusal of the login ends it: no reply, a
+/// time-out or a struggling backend leaves the page that asked, or a page to go on from, behind the network
+/// feedback's popup and its offer to try again.
+class UserDataLoad {
+public:
+    explicit UserDataLoad(AuthenticationObserver& login);
+
+    /// UserDataUpdated and then the callback follow, also after a retry that the failure's popup offers.
+    void Start(bool updateProfile, Action callback);
+    /// For a reply that came, but that cannot be used: the network feedback, for which it went well, says nothing.
+    static void ShowUnusableReply(Action tryAgain);
+
+private:
+    void Failed(const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);
+    Routine ShowHomeOncePopupIsGone();
+
+    AuthenticationObserver& _login;
+    /// After an exercise whose user data could not be loaded, so that nobody is left before an empty screen.
+    RoutineHandle _homeAfterFailure;
+};
+
+}
