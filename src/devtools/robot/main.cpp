@@ -23,6 +23,7 @@ Credentials ReadCredentials(const CommandLine& line)
 RobotOptions ReadRobotOptions(const CommandLine& line)
 {
     RobotOptions options{.speed = line.Number("speed", 0.1, 1000).value_or(1)};
+    options.realSecondsLimit = line.Number("patience", 10, 24 * 3600).value_or(options.realSecondsLimit);
     options.realSecondsLimit /= std::min(*options.speed, 1.0);
     if (const auto folder = line.Text("screenshots"))
         options.picturePrefix = *folder + '/';
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
     line.AddOption("login", "NAME", "The account to take part with.");
     line.AddOption("password", "TEXT", "Its password.");
     line.AddOption("speed", "N", "Run the app's clock up to N times as fast. Network time-outs stay real.");
+    line.AddOption("patience", "SECONDS",
+        "Wait this long, in real time, for a screen to change before giving up as stuck. The default is 120.");
     line.AddOption("seed", "N", "Decides the participant's choices. The default is 1.");
     line.AddOption("double-tap", "", "Answer each trial with two taps, 80 ms apart.");
     line.AddOption("journal", "FILE", "Append a line for each answer as soon as the app has stored it.");
