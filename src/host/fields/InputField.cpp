@@ -82,8 +82,8 @@ void InputField::OnEnable()
 {
     Selectable::OnEnable();
     if (!_editor) {
-        _editor = TextEditor::Create(
-            _multiLine, {[this] { OnEdited(); }, [this] { OnContentChanged(); }, [this] { Submit(); }});
+        _editor =
+            TextEditor::Create(_multiLine, {[this] { OnEdited(); }, [this] { OnComposed(); }, [this] { Submit(); }});
         _editor->SetText(_text, 0);
     }
     OnContentChanged();
@@ -150,6 +150,15 @@ void InputField::OnEdited()
     if (text != edited)
         _editor->SetText(text, caret);
     Store(text);
+}
+
+void InputField::OnComposed()
+{
+    // A keyboard that composes a word at a time would show more than the field keeps. Taken in, the word meets the
+    // limit at once, so that what is shown is what is stored.
+    if (_editor && _characterLimit > 0 && _text.size() + _editor->ComposingLength() > _characterLimit)
+        return _editor->CommitComposing();
+    OnContentChanged();
 }
 
 void InputField::OnContentChanged()

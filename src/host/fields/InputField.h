@@ -89,6 +89,7 @@ private:
     void DisplayPlaceholders(bool shown);
     void UpdateLook();
     void OnEdited();
+    void OnComposed();
     void OnContentChanged();
     QChar Accept(const QString& text, int position, QChar typed) const;
     /// Returns how many characters went in.

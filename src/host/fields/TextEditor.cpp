@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScopedValueRollback>
 #include <QStyleHints>
 
@@ -86,6 +87,16 @@ public:
     }
 
     bool IsComposing() const override { return !this->preeditText().isEmpty(); }
+    qsizetype ComposingLength() const override { return this->preeditText().size(); }
+
+    void CommitComposing() override
+    {
+        QInputMethodEvent commit;
+        commit.setCommitString(this->preeditText());
+        // The input method starts afresh, rather than go on with a word that is in the text by now.
+        QGuiApplication::inputMethod()->reset();
+        QCoreApplication::sendEvent(this, &commit);
+    }
     int Caret() const override { return this->cursorPosition(); }
 
     void PlaceCaret(QPointF scenePoint) override

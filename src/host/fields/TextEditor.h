@@ -44,6 +44,10 @@ public:
     virtual QString Text() const = 0;
     virtual void SetText(const QString& text, int caret) = 0;
     virtual bool IsComposing() const = 0;
+    /// Of what an input method is composing, which is not in Text() yet.
+    virtual qsizetype ComposingLength() const = 0;
+    /// Takes what an input method is composing into the text at once, as if it had finished.
+    virtual void CommitComposing() = 0;
     virtual int Caret() const = 0;
     virtual void PlaceCaret(QPointF scenePoint) = 0;
     virtual void SelectAll() = 0;

@@ -55,6 +55,13 @@ protected:
         QCoreApplication::sendEvent(Window().activeFocusItem(), &event);
     }
 
+    /// As a keyboard that predicts a word shows it before it is taken in.
+    void Compose(const QString& text)
+    {
+        QInputMethodEvent event(text, {});
+        QCoreApplication::sendEvent(Window().activeFocusItem(), &event);
+    }
+
     QImage Picture(const QString& name = {}) { return Screenshot(name).copy(0, 0, 720, 300); }
     QStringList TakeEvents() { return std::exchange(events, {}); }
 
@@ -157,6 +164,24 @@ TEST_F(InputFieldTest, TheLimitAndValidatorsRefuseOnlyTheNewCharacters)
     field->RemoveValidators(this);
     Paste("-45");
     EXPECT_THAT(events, ElementsAre("changed 12355", "changed 123-55"));
+}
+
+TEST_F(InputFieldTest, AWordThatIsStillBeingComposedNeverShowsMoreThanTheLimit)
+{
+    InputField* field = MakeField();
+    field->SetText("1234");
+    field->SetCharacterLimit(6);
+    Tap(field->Object());
+    PressKey(Qt::Key_End);
+    TakeEvents();
+    Compose("a");
+    EXPECT_THAT(events, IsEmpty()) << "A word within the limit stays the keyboard's until it is done.";
+    Compose("abc");
+    EXPECT_THAT(events, ElementsAre("changed 1234ab"));
+    EXPECT_EQ(field->Text(), "1234ab");
+    const auto shown = Window().activeFocusItem()->inputMethodQuery(Qt::ImSurroundingText).toString()
+        + Window().activeFocusItem()->property("preeditText").toString();
+    EXPECT_EQ(shown, "1234ab");
 }
 
 TEST_F(InputFieldTest, AHandlerMayReplaceTheTextOrCloseTheScreen)
