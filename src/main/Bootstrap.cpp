@@ -102,7 +102,6 @@ void Bootstrap::Initialize()
     LogManager::Init();
     SubscribeToPushMessages();
 
-    CreateObserversAfterFirstFrame();
     LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)
         ->SetNavigateBackTransition(Transition::BackTransition());
 
@@ -170,18 +169,6 @@ void Bootstrap::SubscribeToPushMessages()
         this, [this](const QString& data) { LogWarn(this, "Received a push message: " + data); });
 }
 
-void Bootstrap::CreateObserversAfterFirstFrame()
-{
-    Application* application = Application::Current();
-    if (!application)
-        return EnsureObservers();
-    // Queued, so that they are made while the renderer draws, rather than before the window is first synchronised.
-    const auto queuedOnce = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
-    connect(
-        &application->Window(), &QQuickWindow::afterSynchronizing, this,
-        [this] { Guarded([this] { EnsureObservers(); }); }, queuedOnce);
-}
-
 void Bootstrap::EnsureObservers()
 {
     if (std::exchange(_hasObservers, true))
@@ -202,25 +189,24 @@ void Bootstrap::OnLowMemory()
 
 void Bootstrap::CheckInternetThenStart()
 {
-    const auto checked = [this](bool isConnected) {
-        EnsureObservers();
-        if (isConnected)
-            return CheckConnectionType();
-        ShowNoInternetPopup();
-    };
+    const auto checked = [this](bool isConnected) { isConnected ? CheckConnectionType() : ShowNoInternetPopup(); };
     StartRoutine(ConnectionChecker::CheckRoutine(checked, ProbeTimeoutSeconds));
 }
 
 void Bootstrap::CheckConnectionType()
 {
     const Action begin = Bind(this, [this] { BeginStartup(); });
-    ConnectionChecker::CheckConnectionType(
-        begin, [&begin] { CommonPopups::ShowMobileDataWarning(begin); }, [this] { ShowNoInternetPopup(); });
+    const Action warn = [this, &begin] {
+        EnsureObservers();
+        CommonPopups::ShowMobileDataWarning(begin);
+    };
+    ConnectionChecker::CheckConnectionType(begin, warn, [this] { ShowNoInternetPopup(); });
 }
 
 // Also when a ping was answered but the device knows of no link: the participant is never left before the spinner.
 void Bootstrap::ShowNoInternetPopup()
 {
+    EnsureObservers();
     CommonPopups::AddTryAgainButton(
         *CommonPopups::ShowNoInternet(false), Bind(this, [this] { CheckInternetThenStart(); }));
 }
@@ -233,6 +219,8 @@ void Bootstrap::BeginStartup()
 Routine Bootstrap::StartupRoutine()
 {
     const auto call = Swagger::VersionApi().ApiV1VersionGetYieldWithHttpInfo();
+    // Made while the request is under way, since its reply is handled in the next frame at the earliest.
+    EnsureObservers();
     co_await call;
     if (WasAccepted(*call)) {
         co_await CheckVersion(call);

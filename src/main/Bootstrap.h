@@ -42,9 +42,8 @@ private:
     bool InitializeSettings();
     void InitializeRestClient();
     void SubscribeToPushMessages();
-    /// The observers make the screens of every paradigm, which the first frame does without: they follow once it is
-    /// handed to the renderer, and at the latest before the start goes on.
-    void CreateObserversAfterFirstFrame();
+    /// The observers make the screens of every paradigm, which neither the first frame nor the connection check needs:
+    /// they follow once the first request of the start is under way, or before a popup stops it.
     void EnsureObservers();
     void OnLowMemory();
 
