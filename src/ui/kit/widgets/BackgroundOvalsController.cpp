@@ -16,8 +16,9 @@ namespace {
 /// How far the rim of an oval may turn, in pixels, before it is drawn again. Less is not seen on these faint shapes,
 /// and a whole repaint for it would keep the window drawing sixty times a second.
 constexpr float RimStepPixels = 3;
-/// How much a colour channel of an oval may change on the screen, in steps of 255, before it is drawn again.
-constexpr float ColorStepLevels = 1;
+/// How much a colour channel of an oval may change on the screen, in steps of 255, before it is drawn again. Near
+/// white, as these pale ovals are, the eye tells apart no less than two or three.
+constexpr float ColorStepLevels = 2;
 /// The steepest change of a colour channel with the hue, per turn: a channel climbs or falls across a sixth of it.
 constexpr float HueSlope = 6;
 
