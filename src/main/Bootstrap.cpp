@@ -18,6 +18,7 @@
 #include "main/LocalizationCache.h"
 #include "main/Observers.h"
 #include "rest/client/Configuration.h"
+#include "rest/client/RemoteCertificateValidator.h"
 #include "rest/endpoints/accounts/VersionApi.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
 #include "screens/home/reports/BugReportInputTracker.h"
@@ -97,6 +98,10 @@ void Bootstrap::Initialize()
     LogInfo(this, "APP STARTED");
     LogInfo(this, Settings::AppInfo().Table().ToString());
     InitializeRestClient();
+    // Before the first request, whose refusal they may have to answer.
+    Api::RemoteCertificateValidator::Refused().Connect(this, std::bind_front(&Bootstrap::ShowInvalidSslPopup, this));
+    NetworkCommunicationObserver::Instance().StartUpRefused().Connect(
+        this, std::bind_front(&Bootstrap::StopInitialization, this));
     // Only now is it known whether the backend is the production one.
     BugReportInputTracker::Create();
     LogManager::Init();
@@ -196,17 +201,13 @@ void Bootstrap::CheckInternetThenStart()
 void Bootstrap::CheckConnectionType()
 {
     const Action begin = Bind(this, [this] { BeginStartup(); });
-    const Action warn = [this, &begin] {
-        EnsureObservers();
-        CommonPopups::ShowMobileDataWarning(begin);
-    };
-    ConnectionChecker::CheckConnectionType(begin, warn, [this] { ShowNoInternetPopup(); });
+    ConnectionChecker::CheckConnectionType(
+        begin, [&begin] { CommonPopups::ShowMobileDataWarning(begin); }, [this] { ShowNoInternetPopup(); });
 }
 
 // Also when a ping was answered but the device knows of no link: the participant is never left before the spinner.
 void Bootstrap::ShowNoInternetPopup()
 {
-    EnsureObservers();
     CommonPopups::AddTryAgainButton(
         *CommonPopups::ShowNoInternet(false), Bind(this, [this] { CheckInternetThenStart(); }));
 }
@@ -219,8 +220,6 @@ void Bootstrap::BeginStartup()
 Routine Bootstrap::StartupRoutine()
 {
     const auto call = Swagger::VersionApi().ApiV1VersionGetYieldWithHttpInfo();
-    // Made while the request is under way, since its reply is handled in the next frame at the earliest.
-    EnsureObservers();
     co_await call;
     if (WasAccepted(*call)) {
         co_await CheckVersion(call);
@@ -256,7 +255,7 @@ Routine Bootstrap::CheckVersion(VersionCall call)
     } else if (*current < *own) {
         ShowTooNewPopup();
     } else {
-        co_await LocalizationCache::UpdateLocalizationRoutine();
+        co_await LocalizationCache::UpdateLocalizationRoutine(Bind(this, [this] { EnsureObservers(); }));
         Settings::NonPersistent().SetAppState(AppState::BeforeLogIn);
         if (!IsTestScene())
             Broadcast(this, AppCycleEvents::AppStarted);

@@ -42,8 +42,8 @@ private:
     bool InitializeSettings();
     void InitializeRestClient();
     void SubscribeToPushMessages();
-    /// The observers make the screens of every paradigm, which neither the first frame nor the connection check needs:
-    /// they follow once the first request of the start is under way, or before a popup stops it.
+    /// The observers make the screens of every paradigm, which takes a while, so they are made while the translations
+    /// are under way: nothing that they listen for comes earlier, and AppStarted follows the translations' reply.
     void EnsureObservers();
     void OnLowMemory();
 

@@ -309,20 +309,20 @@ TEST_F(StartUpTest, EndsWhenTheVersionRequestGetsNoReply)
     EXPECT_THAT(Requests(TableRequest), IsEmpty());
 }
 
-// The observers take a while to make, and the version's round trip need not wait for them.
-TEST_F(StartUpTest, AsksForTheVersionBeforeMakingTheObserversThatHearOfItsReply)
+// The observers take a while to make, and the first requests need not wait for them.
+TEST_F(StartUpTest, MakesTheObserversWhileTheTranslationsAreUnderWay)
 {
     std::optional<bool> wereThereAtRequest;
     std::optional<bool> wereThereAtReply;
-    const auto isVersion = [](const auto& args) { return args.Request()->Resource() == "/api/v1/Version"; };
+    const auto isTable = [](const auto& args) { return args.Request()->Resource() == "/api/v1/Localization/ui"; };
     const auto areThere = [] { return AuthenticationObserver::HasInstance() && AnswerStepObserver::HasInstance(); };
     auto& events = GetEventManager<ApiEvents>();
     events.AddListener(ApiEvents::RequestSent, this, [&](const ApiRequestArgs& args) {
-        if (isVersion(args))
+        if (isTable(args))
             wereThereAtRequest = areThere();
     });
     events.AddListener(ApiEvents::SuccessResponseReceived, this, [&](const ApiResponseArgs& args) {
-        if (isVersion(args))
+        if (isTable(args))
             wereThereAtReply = areThere();
     });
     StartUp();
