@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +22,33 @@ inline void Print(const char* name, double value)
 inline double Now()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The processor time of all threads of the process, in milliseconds.
+inline double ProcessorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](timeval time) { return 1e3 * static_cast<double>(time.tv_sec) + 1e-3 * time.tv_usec; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// Lets three seconds pass, for a page's transition and the requests that fill it, prints the share of one core, in
+/// percent, that the process takes in the `seconds` after them, and ends the application.
+inline void PrintIdleShare(double seconds)
+{
+    constexpr double settle = 3;
+    const auto later = [](double delay, auto action) {
+        QTimer::singleShot(std::chrono::milliseconds(std::lround(1e3 * delay)), QCoreApplication::instance(), action);
+    };
+    later(settle, [later, seconds] {
+        const double since = Now();
+        const double taken = ProcessorTime();
+        later(seconds, [since, taken] {
+            Print("idle-share", 100 * (ProcessorTime() - taken) / (Now() - since));
+            QCoreApplication::exit();
+        });
+    });
 }
 
 inline void PrintFirstFrameOf(QQuickWindow& window)

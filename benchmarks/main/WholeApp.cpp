@@ -10,6 +10,9 @@ using namespace Quorvane;
 namespace {
 
 constexpr int Starts = 11;
+/// The ovals of each start turn at speeds of their own.
+constexpr int IdleStarts = 3;
+constexpr auto IdleSeconds = "10";
 constexpr int PatienceMilliseconds = 240'000;
 
 using Values = std::map<QByteArray, double>;
@@ -73,6 +76,20 @@ double MeasureStarts(const QStringList& options)
     return Percentile(bareMemory, 50);
 }
 
+/// The home screen and the bare window take turns at being left alone.
+void MeasureIdle(const QStringList& options)
+{
+    std::vector<double> bare;
+    std::vector<double> app;
+    for (int start = 0; start < IdleStarts; ++start) {
+        bare.push_back(Run("bare-window", {IdleSeconds}).at("idle-share"));
+        app.push_back(Run("starting-app", QStringList(options) << "--idle" << IdleSeconds).at("idle-share"));
+    }
+    const QString label =
+        QString::asprintf("share of a core at the home screen, left alone (bare window %.1f %%)", Percentile(bare, 50));
+    ReportFigure(qPrintable(label), Percentile(app, 50), 20, "%");
+}
+
 /// The reading after two with its pages of files shared out as they were after ten, so that programs that started or
 /// ended in between do not count. Files that the app mapped in between still do.
 double AtTheSharingAfterTen(const Values& app)
@@ -108,6 +125,7 @@ try {
     // In this order: the study leaves the login with which the app then starts.
     const Values study = Run("played-app", options);
     ReportStudy(study, MeasureStarts(options));
+    MeasureIdle(options);
     server.terminate();
     server.waitForFinished();
 } catch (const std::exception& error) {

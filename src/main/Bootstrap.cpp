@@ -19,6 +19,7 @@
 #include "main/LocalizationCache.h"
 #include "main/Observers.h"
 #include "rest/client/Configuration.h"
+#include "rest/client/RemoteCertificateValidator.h"
 #include "rest/endpoints/accounts/VersionApi.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
 #include "screens/home/reports/BugReportInputTracker.h"
@@ -98,12 +99,15 @@ void Bootstrap::Initialize()
     LogInfo(this, "APP STARTED");
     LogInfo(this, Settings::AppInfo().Table().ToString());
     InitializeRestClient();
+    // Before the first request, whose refusal they may have to answer.
+    Api::RemoteCertificateValidator::Refused().Connect(this, std::bind_front(&Bootstrap::ShowInvalidSslPopup, this));
+    NetworkCommunicationObserver::Instance().StartUpRefused().Connect(
+        this, std::bind_front(&Bootstrap::StopInitialization, this));
     // Only now is it known whether the backend is the production one.
     BugReportInputTracker::Create();
     LogManager::Init();
     SubscribeToPushMessages();
 
-    CreateObserversAfterFirstFrame();
     LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)
         ->SetNavigateBackTransition(Transition::BackTransition());
 
@@ -171,18 +175,6 @@ void Bootstrap::SubscribeToPushMessages()
         this, [this](const QString& data) { LogWarn(this, "Received a push message: " + data); });
 }
 
-void Bootstrap::CreateObserversAfterFirstFrame()
-{
-    Application* application = Application::Current();
-    if (!application)
-        return EnsureObservers();
-    // Queued, so that they are made while the renderer draws, rather than before the window is first synchronised.
-    const auto queuedOnce = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
-    connect(
-        &application->Window(), &QQuickWindow::afterSynchronizing, this,
-        [this] { Guarded([this] { EnsureObservers(); }); }, queuedOnce);
-}
-
 void Bootstrap::EnsureObservers()
 {
     if (std::exchange(_hasObservers, true))
@@ -203,12 +195,7 @@ void Bootstrap::OnLowMemory()
 
 void Bootstrap::CheckInternetThenStart()
 {
-    const auto checked = [this](bool isConnected) {
-        EnsureObservers();
-        if (isConnected)
-            return CheckConnectionType();
-        ShowNoInternetPopup();
-    };
+    const auto checked = [this](bool isConnected) { isConnected ? CheckConnectionType() : ShowNoInternetPopup(); };
     StartRoutine(ConnectionChecker::CheckRoutine(checked, ProbeTimeoutSeconds));
 }
 
@@ -269,7 +256,7 @@ Routine Bootstrap::CheckVersion(VersionCall call)
     } else if (*current < *own) {
         ShowTooNewPopup();
     } else {
-        co_await LocalizationCache::UpdateLocalizationRoutine();
+        co_await LocalizationCache::UpdateLocalizationRoutine(Bind(this, [this] { EnsureObservers(); }));
         Settings::NonPersistent().SetAppState(AppState::BeforeLogIn);
         if (!IsTestScene())
             Broadcast(this, AppCycleEvents::AppStarted);

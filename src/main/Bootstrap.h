@@ -43,9 +43,8 @@ private:
     bool InitializeSettings();
     void InitializeRestClient();
     void SubscribeToPushMessages();
-    /// The observers make the screens of every paradigm, which the first frame does without: they follow once it is
-    /// handed to the renderer, and at the latest before the start goes on.
-    void CreateObserversAfterFirstFrame();
+    /// The observers make the screens of every paradigm, which takes a while, so they are made while the translations
+    /// are under way: nothing that they listen for comes earlier, and AppStarted follows the translations' reply.
     void EnsureObservers();
     void OnLowMemory();
 

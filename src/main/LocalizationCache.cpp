@@ -50,7 +50,7 @@ void Store(qint64 version, const QString& csv)
 
 }
 
-Routine UpdateLocalizationRoutine()
+Routine UpdateLocalizationRoutine(const Action& meanwhile)
 {
     const std::optional<QString> cached = Read();
     const auto finished = std::make_shared<YieldInstructionDummy>();
@@ -64,6 +64,8 @@ Routine UpdateLocalizationRoutine()
             Loca::ImportLocalizationTable(*cached, ImportMode::Replace);
     };
     Loca::UpdateLocalizationTable(updated, notUpdated, cached ? Settings::Device().CurrentLocalizationVersion() : 0);
+    if (meanwhile)
+        meanwhile();
     co_await finished;
     co_await NextFrame();
 }

@@ -15,7 +15,6 @@
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Heap.h"
 #include "main/Bootstrap.h"
-#include "rest/client/RemoteCertificateValidator.h"
 #include "screens/flow/AppFlowObserver.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
@@ -58,10 +57,6 @@ void Wire(Bootstrap& bootstrap)
         WelcomeScreenObserver::Instance().FadeOutOverlay();
         WelcomeScreenObserver::Instance().DestroyHomeScreen();
     });
-    Api::RemoteCertificateValidator::Refused().Connect(
-        &bootstrap, std::bind_front(&Bootstrap::ShowInvalidSslPopup, &bootstrap));
-    NetworkCommunicationObserver::Instance().StartUpRefused().Connect(
-        &bootstrap, std::bind_front(&Bootstrap::StopInitialization, &bootstrap));
 
     using Account = AccountSettingsObserver;
     AuthenticationObserver::Instance().EmailVerificationCheckRequested().Connect(

@@ -1,12 +1,15 @@
 #include "app/events/AppCycleEvents.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/events/EventManager.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "host/localization/Localization.h"
+#include "rest/client/ApiEvents.h"
 #include "rest/client/RemoteCertificateValidator.h"
 #include "rest/endpoints/Swagger.h"
+#include "screens/flow/AuthenticationObserver.h"
 #include "support/journey/Journey.h"
 
 namespace Quorvane::Veltaro {
@@ -304,6 +307,28 @@ TEST_F(StartUpTest, EndsWhenTheVersionRequestGetsNoReply)
     robot->WaitFor("popup_message_unknown_error");
     ExpectNoStart();
     EXPECT_THAT(Requests(TableRequest), IsEmpty());
+}
+
+// The observers take a while to make, and the first requests need not wait for them.
+TEST_F(StartUpTest, MakesTheObserversWhileTheTranslationsAreUnderWay)
+{
+    std::optional<bool> wereThereAtRequest;
+    std::optional<bool> wereThereAtReply;
+    const auto isTable = [](const auto& args) { return args.Request()->Resource() == "/api/v1/Localization/ui"; };
+    const auto areThere = [] { return AuthenticationObserver::HasInstance() && AnswerStepObserver::HasInstance(); };
+    auto& events = GetEventManager<ApiEvents>();
+    events.AddListener(ApiEvents::RequestSent, this, [&](const ApiRequestArgs& args) {
+        if (isTable(args))
+            wereThereAtRequest = areThere();
+    });
+    events.AddListener(ApiEvents::SuccessResponseReceived, this, [&](const ApiResponseArgs& args) {
+        if (isTable(args))
+            wereThereAtReply = areThere();
+    });
+    StartUp();
+    EXPECT_EQ(wereThereAtRequest, false);
+    EXPECT_EQ(wereThereAtReply, true);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(StartUpTest, ATestSceneStopsShortOfAppStarted)

@@ -117,5 +117,64 @@ TEST_F(WidgetsTest, TheOvalsDriftAndFollowTheScreenButRestWhileCovered)
     ExpectCleanLog();
 }
 
+TEST_F(WidgetsTest, TheOvalsTurnEvenlyButAreDrawnTogetherAndOnlyOnceTheChangeShows)
+{
+    Random::Seed(3);
+    Helper::ShowBackgroundCircles();
+    Settle();
+    const auto ovals =
+        Scene::FindComponent<BackgroundOvalsController>()->Object()->GetComponentsInChildren<SveldImage>();
+    ASSERT_EQ(ovals.size(), 3);
+    const auto reach = [](const SveldImage* oval) {
+        return std::max(oval->Object()->Size().x, oval->Object()->Size().y) / 2;
+    };
+
+    struct Drawing {
+        long frame;
+        std::vector<float> angles;
+    };
+    const auto anglesNow = [&ovals] {
+        std::vector<float> angles;
+        for (const SveldImage* oval : ovals)
+            angles.push_back(oval->Object()->Angle());
+        return angles;
+    };
+    std::vector<Drawing> drawings{{0, anglesNow()}};
+    constexpr int Seconds = 20;
+    for (long frame = 1; frame <= Seconds / FrameSeconds; ++frame) {
+        Frames();
+        const std::vector<float> angles = anglesNow();
+        int changed = 0;
+        for (size_t index = 0; index < angles.size(); ++index)
+            changed += angles[index] != drawings.back().angles[index];
+        // Each oval turns, so that a drawing moves them all.
+        ASSERT_TRUE(changed == 0 || changed == std::ssize(angles)) << "frame " << frame;
+        if (changed)
+            drawings.push_back({frame, angles});
+    }
+    float fastestRim = 0;
+    for (size_t index = 0; index < ovals.size(); ++index) {
+        const auto turned = [&](const Drawing& from, const Drawing& to) {
+            return std::remainder(to.angles[index] - from.angles[index], 360.0f);
+        };
+        // What was shown when the count began may have lagged behind.
+        const float speed = turned(drawings[1], drawings[2]) / ((drawings[2].frame - drawings[1].frame) * FrameSeconds);
+        EXPECT_THAT(std::abs(speed), testing::AllOf(testing::Ge(1), testing::Le(10)));
+        const float rimSpeed = qDegreesToRadians(std::abs(speed)) * reach(ovals[index]);
+        fastestRim = std::max(fastestRim, rimSpeed);
+        for (size_t drawing = 2; drawing < drawings.size(); ++drawing) {
+            const Drawing& from = drawings[drawing - 1];
+            const Drawing& to = drawings[drawing];
+            // Seen in steps, the motion keeps its speed, and no step moves the rim by more than three pixels.
+            EXPECT_NEAR(turned(from, to), speed * (to.frame - from.frame) * FrameSeconds, 1e-3f)
+                << "drawing " << drawing;
+            EXPECT_LE(rimSpeed * static_cast<float>(to.frame - from.frame - 1) * FrameSeconds, 3);
+        }
+    }
+    // A change of less than a pixel is never drawn: not even colours change the picture that often.
+    EXPECT_LT(drawings.size(), fastestRim * Seconds);
+    EXPECT_GT(drawings.size(), Seconds);
+}
+
 }
 }

@@ -9,6 +9,9 @@ namespace Quorvane::Veltaro {
 
 /// Scatters ovals over its object, which turn slowly and drift in colour. They rest while an opaque picture covers
 /// the screen, so that a still page is not repainted for their sake.
+///
+/// Their motion runs on in every frame, but it is shown only once it has come far enough to be seen, and then for all
+/// ovals at once: each repaint of the window costs the same, however little has changed.
 class BackgroundOvalsController : public Component, public IResolutionDependency {
     Q_OBJECT
     QML_ELEMENT
@@ -25,21 +28,29 @@ protected:
     void OnUpdate() override;
 
 private:
-    /// Its colours are hue, saturation and brightness.
+    /// Its colours are hue, saturation and brightness. Angle and Color are where the motion is now; the image shows
+    /// ShownAngle and ShownColor.
     struct OvalData {
         Ref<SveldImage> Image;
         float RotationSpeed = 0;
         float CustomScale = 1;
+        float Angle = 0;
+        Vector3 Color;
         Vector3 StartColor;
         Vector3 TargetColor;
         float Elapsed = 0;
         float Duration = 0;
+        float ShownAngle = 0;
+        Vector3 ShownColor;
     };
 
     void AddOval(const QString& sprite);
     Vector3 RandomColor(float hue) const;
     void StartColorAnimation(OvalData& oval) const;
     void Animate(OvalData& oval, float seconds) const;
+    /// Whether the image has fallen a visible step behind the motion.
+    static bool IsBehind(const OvalData& oval);
+    static void Show(OvalData& oval);
 
     QQmlComponent* _ovalImagePrefab = nullptr;
     QStringList _ovalSprites;
