@@ -119,7 +119,14 @@ void ScrollContent::FinishInitialization(ScrollPicker& picker)
     LayoutRebuilder::ForceRebuild(Object());
     if (picker.IsInfinite())
         FillViewport(picker);
-    _currentItem = &_items[picker.IsInfinite() ? (_items.size() + 1) / 2 % _items.size() : 0];
+    const int middle = picker.IsInfinite() ? static_cast<int>((_items.size() + 1) / 2 % _items.size()) : 0;
+    _currentItem = &_items[middle];
+    // Of an endless wheel's copies, the one nearest the middle, so that it can turn either way.
+    for (const ScrollPickerItemInfo& item : _items) {
+        if (item.Id == _startId
+            && (_currentItem->Id != _startId || std::abs(item.Index - middle) < std::abs(_currentItem->Index - middle)))
+            _currentItem = &item;
+    }
     _initState = InitState::Initialized;
 }
 

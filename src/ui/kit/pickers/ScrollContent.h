@@ -23,6 +23,8 @@ public:
     void AppendContentId(const QString& id) { _contentIds += id; }
     void AppendContentIds(const QStringList& ids) { _contentIds += ids; }
     void ClearIds() { _contentIds.clear(); }
+    /// The item with that id is the one in the middle when the wheel is first shown; otherwise it starts at its own.
+    void StartAt(const QString& id) { _startId = id; }
 
     /// The one nearest to the middle. Null until the wheel is initialized.
     const ScrollPickerItemInfo* CurrentItem() const { return _currentItem; }
@@ -54,6 +56,7 @@ private:
 
     Ref<HorizontalOrVerticalLayoutGroup> _layoutGroup;
     QStringList _contentIds;
+    QString _startId;
     QQmlComponent* _itemPrefab = nullptr;
     float _minScrollVelocity = 100;
     /// Complete before the two pointers into it are set.

@@ -82,6 +82,9 @@ void DateTimeForm::AddTimePicker()
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.MinutesHeader, "lbl_minutes");
     WhenShown<ScrollTimePicker>(_timeParts.picker, [this](ScrollTimePicker& picker) {
         picker.Initialize(Loca::Culture());
+        // It opens at the time that the field shows.
+        if (_time)
+            picker.StartAt(*_time);
         picker.SelectionStateChanged().Connect(
             this, [this](bool isAtRest) { _timeParts.okButton->SetInteractible(isAtRest); });
     });
