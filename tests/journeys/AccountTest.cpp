@@ -214,6 +214,15 @@ TEST_F(AccountTest, TheReminderTimesShowWhatIsSet)
     Photograph("reminder-time-picker");
     robot->Tap("btn_ok");
     robot->WaitFor(Showing(TimeSpan(9, 0, 0)));
+    // Wheels turned and left without OK are turned back to it.
+    robot->Tap(Target::Content("PickerButton"));
+    PickTime(*robot, TimeSpan(10, 0, 0));
+    robot->PressBack();
+    robot->WaitFor(Showing(TimeSpan(9, 0, 0)));
+    robot->Tap(Target::Content("PickerButton"));
+    robot->WaitUntil("the wheels to rest", [&] { return picker && picker->HasSelectionTime(); });
+    EXPECT_EQ(picker->SelectedTime(), TimeSpan(9, 0, 0));
+    robot->PressBack();
     robot->Tap("btn_continue");
     robot->WaitFor(Showing(TimeSpan(19, 0, 0)));
     AnswerTime(TimeSpan(20, 15, 0));

@@ -78,6 +78,22 @@ void ScrollContent::DragEnded(ScrollPicker& picker)
         picker.GetScrollRect()->SetVelocity({});
 }
 
+void ScrollContent::StartAt(ScrollPicker& picker, const QString& id)
+{
+    _startId = id;
+    if (_initState != InitState::Initialized)
+        return;
+    // Of an endless wheel's copies, the one nearest to the middle.
+    const auto distance = [&](const ScrollPickerItemInfo& item) {
+        return item.Id == id ? std::abs(OffsetOf(picker, item)) : std::numeric_limits<float>::infinity();
+    };
+    const auto found = std::ranges::min_element(_items, {}, distance);
+    if (found == _items.end() || found->Id != id)
+        return;
+    SetTarget(picker, *found);
+    MoveContent(picker, -OffsetOf(picker, *found));
+}
+
 void ScrollContent::SetTargetItem(ScrollPicker& picker, const ScrollPickerItem& item)
 {
     const auto found = std::ranges::find_if(_items, [&item](const auto& info) { return info.Item.Get() == &item; });

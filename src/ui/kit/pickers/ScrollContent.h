@@ -23,8 +23,6 @@ public:
     void AppendContentId(const QString& id) { _contentIds += id; }
     void AppendContentIds(const QStringList& ids) { _contentIds += ids; }
     void ClearIds() { _contentIds.clear(); }
-    /// The item with that id is the one in the middle when the wheel is first shown; otherwise it starts at its own.
-    void StartAt(const QString& id) { _startId = id; }
 
     /// The one nearest to the middle. Null until the wheel is initialized.
     const ScrollPickerItemInfo* CurrentItem() const { return _currentItem; }
@@ -35,6 +33,8 @@ public:
     void UpdateRelativePosition(ScrollPicker& picker);
     void DragStarted(ScrollPicker& picker);
     void DragEnded(ScrollPicker& picker);
+    /// Puts the item with that id in the middle at once, or when the wheel is first shown; else it starts at its own.
+    void StartAt(ScrollPicker& picker, const QString& id);
     /// Turns the wheel to that item.
     void SetTargetItem(ScrollPicker& picker, const ScrollPickerItem& item);
 

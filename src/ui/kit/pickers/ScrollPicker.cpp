@@ -19,7 +19,7 @@ void ScrollPicker::ClearContentIds()
 void ScrollPicker::StartAt(const QString& id)
 {
     if (SetUp())
-        _content->StartAt(id);
+        _content->StartAt(*this, id);
 }
 
 void ScrollPicker::ItemSelected(const ScrollPickerItemInfo& item)

@@ -23,7 +23,7 @@ class ScrollTimePicker : public Component {
 public:
     /// Before the wheels' first frame. Without a culture it takes that of the current language.
     void Initialize(const std::optional<Culture>& culture = {});
-    /// After Initialize and before the wheels' first frame: they open at that time instead of their own.
+    /// After Initialize: the wheels show that time at once, or open at it instead of their own.
     void StartAt(TimeSpan time);
 
     /// Whether all wheels are at rest.
