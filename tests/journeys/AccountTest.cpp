@@ -5,6 +5,7 @@
 #include "journeys/HomeJourney.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/UsersApi.h"
+#include "ui/kit/pickers/ScrollTimePicker.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -202,6 +203,26 @@ TEST_F(AccountTest, TheReminderTimesShowWhatIsSet)
     robot->Tap("account_settings_notifications_times");
     robot->WaitFor(Showing(TimeSpan(9, 0, 0)));
     EXPECT_TRUE(IsEnabled("btn_continue"));
+    // The picker opens at that time, and takes it as it is.
+    robot->Tap(Target::Content("PickerButton"));
+    const Ref<ScrollTimePicker> picker =
+        robot->WaitFor(Target::With<ScrollTimePicker>()).GetComponent<ScrollTimePicker>();
+    robot->WaitUntil("the wheels to rest", [&] { return picker && picker->HasSelectionTime(); });
+    EXPECT_EQ(picker->SelectedTime(), TimeSpan(9, 0, 0));
+    EXPECT_TRUE(IsEnabled("btn_ok"));
+    robot->LetTimePass(0.5); // for the picture, until the button has faded in
+    Photograph("reminder-time-picker");
+    robot->Tap("btn_ok");
+    robot->WaitFor(Showing(TimeSpan(9, 0, 0)));
+    // Wheels turned and left without OK are turned back to it.
+    robot->Tap(Target::Content("PickerButton"));
+    PickTime(*robot, TimeSpan(10, 0, 0));
+    robot->PressBack();
+    robot->WaitFor(Showing(TimeSpan(9, 0, 0)));
+    robot->Tap(Target::Content("PickerButton"));
+    robot->WaitUntil("the wheels to rest", [&] { return picker && picker->HasSelectionTime(); });
+    EXPECT_EQ(picker->SelectedTime(), TimeSpan(9, 0, 0));
+    robot->PressBack();
     robot->Tap("btn_continue");
     robot->WaitFor(Showing(TimeSpan(19, 0, 0)));
     AnswerTime(TimeSpan(20, 15, 0));

@@ -8,6 +8,7 @@
 #include "exercise/run/paradigms/VisionTestObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
+#include "host/input/EventSystem.h"
 #include "journeys/FlowJourney.h"
 
 #include <QJsonDocument>
@@ -374,49 +375,84 @@ struct DoubleTapCase {
     int assignment;
     /// What the double tap lands on: a part or a translation key.
     QString control;
+    /// Whether the next trial puts it under the finger again within a double tap's interval. Where it does not, the
+    /// second tap of a double tap meets nothing, and the interval is not what keeps it from the next trial.
+    bool isBackInTime = true;
+
+    friend void PrintTo(const DoubleTapCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class DoubleTapJourney : public ParadigmJourney, public testing::WithParamInterface<DoubleTapCase> { };
+class DoubleTapJourney : public ParadigmJourney, public testing::WithParamInterface<DoubleTapCase> {
+protected:
+    /// Until the first trial that counts has been on screen for a while.
+    void BeginTrials()
+    {
+        using enum ParadigmEvents;
+        for (const ParadigmEvents answered :
+            {VisionTestStepAnswered, PatternSeparationLearningStepAnswered, PatternSeparationRetrievalStepAnswered,
+                PatternCompletionLearningStepAnswered, PatternCompletionRetrievalStepAnswered, FadeLearningStepAnswered,
+                FadeRetrievalStepAnswered, FaceNameRetrievalStepAnswered, RepeatedLearningStepAnswered})
+            GetEventManager<ParadigmEvents>().AddListener(answered, this, [this] { ++answers; });
+        Begin(GetParam().account, GetParam().assignment);
+        NextQuestion<IParadigmStep>();
+        robot->LetTimePass(1);
+        answers = 0;
+    }
+
+    /// That one trial was answered, and the next one takes a tap of the participant's own.
+    void ExpectTheNextTrialWaits()
+    {
+        NextQuestion<IParadigmStep>();
+        robot->LetTimePass(1);
+        EXPECT_EQ(answers, 1);
+        ASSERT_FALSE(TrialPlayer::AnswersOnOffer().empty());
+
+        ASSERT_TRUE(robot->TryTap(control));
+        robot->WaitUntil("the answer to the next trial", [this] { return answers == 2; });
+    }
+
+    const Target control =
+        GetParam().control.startsWith("btn_") ? Target(GetParam().control) : Target::Part(GetParam().control);
+    int answers = 0;
+};
 
 TEST_P(DoubleTapJourney, AnswersOneTrialAndTheNextWaitsForATapOfItsOwn)
 {
-    using enum ParadigmEvents;
-    int answers = 0;
-    for (const ParadigmEvents answered :
-        {VisionTestStepAnswered, PatternSeparationLearningStepAnswered, PatternSeparationRetrievalStepAnswered,
-            PatternCompletionLearningStepAnswered, PatternCompletionRetrievalStepAnswered, FadeLearningStepAnswered,
-            FadeRetrievalStepAnswered, FaceNameRetrievalStepAnswered, RepeatedLearningStepAnswered})
-        GetEventManager<ParadigmEvents>().AddListener(answered, this, [&answers] { ++answers; });
-    const QString& key = GetParam().control;
-    const Target control = key.startsWith("btn_") ? Target(key) : Target::Part(key);
-
-    Begin(GetParam().account, GetParam().assignment);
-    NextQuestion<IParadigmStep>();
-    robot->LetTimePass(1);
-    answers = 0;
+    BeginTrials();
     ASSERT_TRUE(robot->TryTap(control, Robot::Middle, 2));
     // Where the next trial comes at once, the second tap lands on it.
-    NextQuestion<IParadigmStep>();
-    robot->LetTimePass(1);
-    EXPECT_EQ(answers, 1);
-    ASSERT_FALSE(TrialPlayer::AnswersOnOffer().empty());
+    ExpectTheNextTrialWaits();
+}
 
+TEST_P(DoubleTapJourney, ASecondTapOnTheNextTrialWithinTheIntervalIsNotItsAnswer)
+{
+    BeginTrials();
+    const IParadigmStep* answered = ExerciseDefinition::CurrentStepAs<IParadigmStep>().get();
+    const Clock::Instant firstPress = Clock::Now();
     ASSERT_TRUE(robot->TryTap(control));
-    robot->WaitUntil("the answer to the next trial", [&answers] { return answers == 2; });
+    // As soon as the next trial's control is up, if that is well within the interval after the first press.
+    const Clock::Instant latest = firstPress + EventSystem::DoubleTapInterval() * 7 / 8;
+    bool isTapped = false;
+    while (!isTapped && Clock::Now() + Clock::FromSeconds(Pacer::FrameSeconds) < latest) {
+        robot->Frame();
+        isTapped = ExerciseDefinition::CurrentStepAs<IParadigmStep>().get() != answered && robot->TryTap(control);
+    }
+    ASSERT_EQ(isTapped, GetParam().isBackInTime);
+    ExpectTheNextTrialWaits();
 }
 
 const DoubleTapCase DoubleTaps[] = {
-    {"VisionTest", "vision-test", 0, "btn_no_difference"},
-    {"VisionTestPicture", "vision-test", 0, "StimulusImageBottom"},
-    {"FadeLearning", "fade", 0, "btn_inside"},
+    {"VisionTest", "vision-test", 0, "btn_no_difference", false},
+    {"VisionTestPicture", "vision-test", 0, "StimulusImageBottom", false},
+    {"FadeLearning", "fade", 0, "btn_inside", false},
     {"FadeRetrieval", "fade", 1, "btn_yes"},
-    {"PatternSeparationOfOnePicture", "pattern-separation", 0, "btn_pattern_separation_nothing_changed"},
-    {"PatternSeparationOfTwoPictures", "pattern-separation", 1, "StimulusImage"},
-    {"PatternCompletionLearning", "pattern-completion", 0, "ObjectMiddleTgl"},
-    {"PatternCompletionRetrieval", "pattern-completion", 1, "ObjectMiddleTgl"},
-    {"FaceName", "face-name", 0, "OptionA"},
-    {"RepeatedLearning", "repeated-learning", 0, "btn_pattern_separation_nothing_changed"},
-    {"RepeatedLearningPicture", "repeated-learning", 0, "StimulusImage"},
+    {"PatternSeparationOfOnePicture", "pattern-separation", 0, "btn_pattern_separation_nothing_changed", false},
+    {"PatternSeparationOfTwoPictures", "pattern-separation", 1, "StimulusImage", false},
+    {"PatternCompletionLearning", "pattern-completion", 0, "ObjectMiddleTgl", false},
+    {"PatternCompletionRetrieval", "pattern-completion", 1, "ObjectMiddleTgl", false},
+    {"FaceName", "face-name", 0, "OptionA", false},
+    {"RepeatedLearning", "repeated-learning", 0, "btn_pattern_separation_nothing_changed", false},
+    {"RepeatedLearningPicture", "repeated-learning", 0, "StimulusImage", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(

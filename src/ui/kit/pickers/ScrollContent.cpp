@@ -78,6 +78,22 @@ void ScrollContent::DragEnded(ScrollPicker& picker)
         picker.GetScrollRect()->SetVelocity({});
 }
 
+void ScrollContent::StartAt(ScrollPicker& picker, const QString& id)
+{
+    _startId = id;
+    if (_initState != InitState::Initialized)
+        return;
+    // Of an endless wheel's copies, the one nearest to the middle.
+    const auto distance = [&](const ScrollPickerItemInfo& item) {
+        return item.Id == id ? std::abs(OffsetOf(picker, item)) : std::numeric_limits<float>::infinity();
+    };
+    const auto found = std::ranges::min_element(_items, {}, distance);
+    if (found == _items.end() || found->Id != id)
+        return;
+    SetTarget(picker, *found);
+    MoveContent(picker, -OffsetOf(picker, *found));
+}
+
 void ScrollContent::SetTargetItem(ScrollPicker& picker, const ScrollPickerItem& item)
 {
     const auto found = std::ranges::find_if(_items, [&item](const auto& info) { return info.Item.Get() == &item; });
@@ -119,7 +135,14 @@ void ScrollContent::FinishInitialization(ScrollPicker& picker)
     LayoutRebuilder::ForceRebuild(Object());
     if (picker.IsInfinite())
         FillViewport(picker);
-    _currentItem = &_items[picker.IsInfinite() ? (_items.size() + 1) / 2 % _items.size() : 0];
+    const int middle = picker.IsInfinite() ? static_cast<int>((_items.size() + 1) / 2 % _items.size()) : 0;
+    _currentItem = &_items[middle];
+    // Of an endless wheel's copies, the one nearest the middle, so that it can turn either way.
+    for (const ScrollPickerItemInfo& item : _items) {
+        if (item.Id == _startId
+            && (_currentItem->Id != _startId || std::abs(item.Index - middle) < std::abs(_currentItem->Index - middle)))
+            _currentItem = &item;
+    }
     _initState = InitState::Initialized;
 }
 

@@ -33,6 +33,8 @@ public:
     void UpdateRelativePosition(ScrollPicker& picker);
     void DragStarted(ScrollPicker& picker);
     void DragEnded(ScrollPicker& picker);
+    /// Puts the item with that id in the middle at once, or when the wheel is first shown; else it starts at its own.
+    void StartAt(ScrollPicker& picker, const QString& id);
     /// Turns the wheel to that item.
     void SetTargetItem(ScrollPicker& picker, const ScrollPickerItem& item);
 
@@ -54,6 +56,7 @@ private:
 
     Ref<HorizontalOrVerticalLayoutGroup> _layoutGroup;
     QStringList _contentIds;
+    QString _startId;
     QQmlComponent* _itemPrefab = nullptr;
     float _minScrollVelocity = 100;
     /// Complete before the two pointers into it are set.

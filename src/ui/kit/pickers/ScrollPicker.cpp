@@ -16,6 +16,12 @@ void ScrollPicker::ClearContentIds()
         _content->ClearIds();
 }
 
+void ScrollPicker::StartAt(const QString& id)
+{
+    if (SetUp())
+        _content->StartAt(*this, id);
+}
+
 void ScrollPicker::ItemSelected(const ScrollPickerItemInfo& item)
 {
     _hasSelection = true;

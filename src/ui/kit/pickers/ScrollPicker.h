@@ -29,6 +29,8 @@ public:
     void AppendContentId(const QString& id) { AppendContentIds({id}); }
     void AppendContentIds(const QStringList& ids);
     void ClearContentIds();
+    /// Puts that item in the middle at once, or when the wheel is first shown.
+    void StartAt(const QString& id);
 
     /// For the content, when it has come to rest and when it sets off.
     void ItemSelected(const ScrollPickerItemInfo& item);

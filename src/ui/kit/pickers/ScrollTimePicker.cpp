@@ -33,6 +33,13 @@ void ScrollTimePicker::Initialize(const std::optional<Culture>& culture)
     (_amPmPickerContainer ? _amPmPickerContainer : _amPmPicker->Object())->SetActive(_useAmPm);
 }
 
+void ScrollTimePicker::StartAt(TimeSpan time)
+{
+    for (const auto& [wheel, id] : IdsOf(time))
+        wheel->StartAt(id);
+    _lastTime = time;
+}
+
 bool ScrollTimePicker::HasSelectionTime() const
 {
     return _hourPicker->Selection() && _minutePicker->Selection() && (!_useAmPm || _amPmPicker->Selection());

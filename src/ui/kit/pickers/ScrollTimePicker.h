@@ -23,6 +23,8 @@ class ScrollTimePicker : public Component {
 public:
     /// Before the wheels' first frame. Without a culture it takes that of the current language.
     void Initialize(const std::optional<Culture>& culture = {});
+    /// After Initialize: the wheels show that time at once, or open at it instead of their own.
+    void StartAt(TimeSpan time);
 
     /// Whether all wheels are at rest.
     bool HasSelectionTime() const;

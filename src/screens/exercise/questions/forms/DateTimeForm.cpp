@@ -80,10 +80,20 @@ void DateTimeForm::AddTimePicker()
     }
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.HoursHeader, "lbl_hours");
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.MinutesHeader, "lbl_minutes");
-    WhenShown<ScrollTimePicker>(_timeParts.picker, [this](ScrollTimePicker& picker) {
+    // It opens at the time that the field shows, also where the wheels were turned and then left without OK.
+    const auto showTime = [this](ScrollTimePicker& picker) {
+        if (_time)
+            picker.StartAt(*_time);
+    };
+    WhenShown<ScrollTimePicker>(_timeParts.picker, [this, showTime](ScrollTimePicker& picker) {
         picker.Initialize(Loca::Culture());
+        showTime(picker);
         picker.SelectionStateChanged().Connect(
             this, [this](bool isAtRest) { _timeParts.okButton->SetInteractible(isAtRest); });
+    });
+    _timeParts.button->AddCustomEvent(this, [this, showTime] {
+        if (auto* picker = _timeParts.picker->FindComponent<ScrollTimePicker>())
+            showTime(*picker);
     });
 }
 
