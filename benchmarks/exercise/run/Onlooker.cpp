@@ -48,7 +48,9 @@ int RunOnlooker(QPoint watched, QPoint button, int pictures)
         const unsigned long color = ColorAt(display, watched);
         auto released = came;
         if (color == 0xFF0000 || color == 0x00FF00) {
-            std::this_thread::sleep_for(microseconds(200'000 + dice() % 200'000));
+            // Past the double-tap interval (400 ms) since the last press, which a trial would take for the second
+            // half of a double tap, as a participant's next tap on a picture that comes at once.
+            std::this_thread::sleep_for(microseconds(450'000 + dice() % 200'000));
             SetButton(display, true);
             std::this_thread::sleep_for(60ms);
             released = steady_clock::now();
