@@ -83,9 +83,8 @@ void UserReceived(Refresh refresh, const std::optional<UserInfoResponse>& user)
 {
     if (user)
         Settings::User().SetIsEmailVerified(user->IsEmailVerified().value_or(false));
-    Settings::NonPersistent().SetSupportedLanguages({});
-    const auto next = refresh.Then(StudyReceived);
-    Swagger::StudiesApi().ApiV1StudiesByIdGetAsync(Settings::User().StudyId(), false, next, next);
+    if (refresh.finished)
+        refresh.finished();
 }
 
 void ProfileReceived(Refresh refresh, const std::optional<SubjectProfile>& profile)
@@ -94,8 +93,32 @@ void ProfileReceived(Refresh refresh, const std::optional<SubjectProfile>& profi
         Settings::NonPersistent().UpdateProfileData(profile->Name().value_or(""), profile->Email().value_or(""));
     else
         LogError(Facility, "Updating profile failed.");
-    const auto next = refresh.Then(UserReceived);
-    Swagger::UsersApi().ApiV1UsersCurrentGetAsync(next, next);
+    if (refresh.finished)
+        refresh.finished();
+}
+
+/// The profile, the account and the study, asked for together, since none needs another's reply: each may fail
+/// without failing the refresh, which is over with the last of them, or with the first that finds another login.
+void LoadDetails(const Refresh& refresh)
+{
+    const auto left = std::make_shared<int>(3);
+    const auto isOver = std::make_shared<bool>(false);
+    Refresh each = refresh;
+    each.finished = [left, finished = refresh.finished] {
+        if (--*left == 0 && finished)
+            finished();
+    };
+    each.failed = [isOver, failed = refresh.failed](const ErrorResponse& failure) {
+        if (!std::exchange(*isOver, true) && failed)
+            failed(failure);
+    };
+    Settings::NonPersistent().SetSupportedLanguages({});
+    const auto profile = each.Then(ProfileReceived);
+    Swagger::SubjectsApi().ApiV1SubjectsCurrentProfileGetAsync(profile, profile);
+    const auto user = each.Then(UserReceived);
+    Swagger::UsersApi().ApiV1UsersCurrentGetAsync(user, user);
+    const auto study = each.Then(StudyReceived);
+    Swagger::StudiesApi().ApiV1StudiesByIdGetAsync(Settings::User().StudyId(), false, study, study);
 }
 
 void JoiningFailed(const ErrorResponse& response)
@@ -134,8 +157,7 @@ void UpdateUserData(
         });
 
         if (updateProfile) {
-            const auto next = refresh.Then(ProfileReceived);
-            Swagger::SubjectsApi().ApiV1SubjectsCurrentProfileGetAsync(next, next);
+            LoadDetails(refresh);
         } else if (refresh.finished) {
             refresh.finished();
         }
