@@ -29,11 +29,6 @@ bool HasToken(const std::optional<JWTResponse>& reply)
     return reply && !reply->Token().value_or("").isEmpty();
 }
 
-RefreshLoginCommand StoredTokens()
-{
-    return RefreshLoginCommand(Settings::User().SessionToken(), Settings::User().RefreshToken());
-}
-
 }
 
 void AuthenticationObserver::Initialize()
@@ -71,7 +66,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
     }
 
     while (!Settings::User().SessionToken().isEmpty() && !Settings::User().RefreshToken().isEmpty()) {
-        const auto renewal = Swagger::LoginApi().ApiV1LoginRefreshPostYieldWithHttpInfo(StoredTokens());
+        const auto renewal = Swagger::LoginApi().ApiV1LoginRefreshPostYieldWithHttpInfo(TokenRenewal::StoredTokens());
         co_await renewal;
         const auto tokens = [renewal] {
             return renewal->SuccessInfo() ? renewal->SuccessInfo()->Data() : std::nullopt;

@@ -59,8 +59,7 @@ void TokenRenewal::Renew()
 {
     LogWarn(Facility, "Session expired! Try to auto-renew");
     _isSent = true;
-    Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(
-        RefreshLoginCommand(Settings::User().SessionToken(), Settings::User().RefreshToken()),
+    Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(StoredTokens(),
         Bind(_login.Session(),
             [this](const ApiResponse<JWTResponse>& reply) { Answered(reply.StatusCode(), reply.Data()); }),
         Bind(_login.Session(), [this](const ErrorResponse& failure) { Answered(failure.StatusCode(), std::nullopt); }));
@@ -96,6 +95,11 @@ void TokenRenewal::LoginRefused(bool canWait)
         || _login.IsLoggingOut())
         return;
     Broadcast(Facility, AppCycleEvents::RequestUserLogout);
+}
+
+RefreshLoginCommand TokenRenewal::StoredTokens()
+{
+    return RefreshLoginCommand(Settings::User().SessionToken(), Settings::User().RefreshToken());
 }
 
 void TokenRenewal::Drop()

@@ -9,6 +9,7 @@ namespace Quorvane::Veltaro {
 
 namespace Api {
 struct JWTResponse;
+struct RefreshLoginCommand;
 }
 
 class AuthenticationObserver;
@@ -31,6 +32,9 @@ public:
     void LoginRefused(bool canWait = false);
     /// At the end of a login: whatever waits hears of its own refusal.
     void Drop();
+
+    /// What a renewal sends: the tokens that are stored.
+    static Api::RefreshLoginCommand StoredTokens();
 
 private:
     void Renew();
