@@ -165,15 +165,15 @@ void AuthenticationObserver::LoginSucceeded(
 {
     UseTokens(token, refreshToken, userId);
     UpdateFirebaseToken();
+    // The user data of a login brings its profile along.
+    if (updateUserData)
+        return UpdateUserData(true, [this] { Broadcast(this, AppCycleEvents::UserLoggedIn); });
     Swagger::SubjectsApi().ApiV1SubjectsCurrentProfileGetAsync(
         Bind(_session, [](const std::optional<SubjectProfile>& profile) {
             if (profile)
                 Settings::NonPersistent().UpdateProfileData(
                     profile->Name().value_or(""), profile->Email().value_or(""));
         }));
-    if (!updateUserData)
-        return;
-    UpdateUserData(true, [this] { Broadcast(this, AppCycleEvents::UserLoggedIn); });
 }
 
 bool AuthenticationObserver::SwapTokens(const std::optional<JWTResponse>& reply)
