@@ -1,8 +1,8 @@
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
-#include "exercise/run/queue/SetAsideAnswers.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "host/frames/FrameLoop.h"
@@ -188,19 +188,48 @@ TEST_F(ExerciseRun, ATokenThatExpiresDuringTheTaskIsRenewedOnceAndLosesNoAnswer)
     EXPECT_LE(Requests("POST .*/answers/").size(), left + 1);
 }
 
-TEST_F(ExerciseRun, AnAnswerThatKeepsGettingUnauthorizedIsDroppedAfterOneRenewal)
+TEST_F(ExerciseRun, WhatIsGivenAfterTheLoginEndedReachesTheBackendOnceTheSameParticipantIsBack)
+{
+    Launch();
+    PlayUntilAnswered(2);
+    server.ExpireTokens();
+    server.ExpireRefreshTokens();
+    server.Https().ClearRequests();
+    // The participant plays on to the end of the assignment, and is then logged out.
+    participant->PlayUntil("the logout", [] { return !AuthenticationObserver::Instance().IsLoggedIn(); });
+    EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::SizeIs(1));
+    const size_t tried = Requests("POST .*/answers/").size();
+    EXPECT_LE(tried, 1);
+    robot->LetTimePass(30);
+    EXPECT_EQ(Requests("POST .*/answers/").size(), tried) << "Nothing more goes under the ended login.";
+    EXPECT_EQ(FirstSession().answers.size(), 2);
+
+    server.Https().ClearRequests();
+    PlayToTheEndOfTheAssignment();
+    // Each of the other three once, as it was first given: none of their steps was asked again.
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    EXPECT_THAT(Requests("POST .*/answers/"), testing::SizeIs(3));
+    EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::IsEmpty());
+}
+
+TEST_F(ExerciseRun, AnAnswerThatKeepsGettingUnauthorizedEndsTheLoginAndGoesAfterTheNext)
 {
     const QString refused = R"("stepId":\s*302\b)";
-    server.Https().Inject(
-        Fault::Fail(401, R"({"errors": [{"errorCode": "Unauthorized"}]})").On("POST .*/answers/").Carrying(refused));
+    server.Https().Inject(Fault::Fail(401, R"({"errors": [{"errorCode": "Unauthorized"}]})")
+                              .On("POST .*/answers/")
+                              .Carrying(refused)
+                              .Times(2));
     Launch();
-    PlayToTheEndOfTheAssignment();
-    // The client renews once and sends it once more; its second refusal is final, and the queue goes on.
+    participant->PlayUntil("the logout", [] { return !AuthenticationObserver::Instance().IsLoggedIn(); });
+    // The client renews once and sends it once more; its second refusal ends the login, which keeps the answers.
     EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(), 2);
     // The renewal at the start, and the one for the refused answer.
     EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::SizeIs(2));
-    EXPECT_EQ(FirstSession().answers.size(), 4);
-    EXPECT_TRUE(AuthenticationObserver::Instance().IsLoggedIn());
+    EXPECT_EQ(FirstSession().answers.size(), 1);
+
+    PlayToTheEndOfTheAssignment();
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(), 3);
 }
 
 struct RefusedStep {

@@ -1,7 +1,8 @@
 #include "app/localization/Loca.h"
 #include "devtools/robot/driver/Reach.h"
+#include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
-#include "exercise/run/queue/SetAsideAnswers.h"
+#include "exercise/run/queue/StoredAnswersReload.h"
 #include "host/app/Screen.h"
 #include "host/graphics/RawImage.h"
 #include "host/values/WallClock.h"
@@ -212,8 +213,7 @@ TEST_F(HomeTest, AnswersWhoseAssignmentIsGoneAreSetAsideAndHomeGoesOn)
     EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1));
     EXPECT_THAT(server.AnswerLines(), IsEmpty());
     // Two minutes at the retry pace, where it was asked for every 30 s for ever.
-    EXPECT_THAT(
-        Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(AnswerStepObserver::RELOAD_REFUSED_TRIES), Le(12))));
+    EXPECT_THAT(Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(StoredAnswersReload::REFUSED_TRIES), Le(12))));
 }
 
 TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)

@@ -3,11 +3,14 @@
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseHost.h"
 #include "exercise/model/ExerciseRandom.h"
+#include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/model/events/StepArgs.h"
 #include "exercise/model/steps/QuestionSteps.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
+#include "rest/records/paradigms/VisionTest.h"
+#include "rest/records/sessions/Sessions.h"
 
 namespace Quorvane::Veltaro {
 
@@ -180,6 +183,20 @@ bool ExerciseDefinition::IsSkipped(const StepPtr& step) const
     return !wasChosen;
 }
 
+/// Questions and trials are numbered apart, so the kind of step counts too. A summary has no step number.
+std::shared_ptr<IAnswerStep> ExerciseDefinition::FindStepOf(const Api::IStepAnswerRequest& record) const
+{
+    const int identifier = record.StepIdentifier();
+    const bool isSummary = identifier == Api::SaveSessionSummaryRequest::SessionSummaryFakeStepId
+        || identifier == Api::VisionTestSummaryRequest::VisionTestSummaryFakeStepId;
+    const auto kind = record.InstantiateRelatedStepType();
+    for (const StepPtr& step : _steps) {
+        if (typeid(*step) == typeid(*kind) && (isSummary || step->StepId() == identifier))
+            return std::dynamic_pointer_cast<IAnswerStep>(step);
+    }
+    return nullptr;
+}
+
 void ExerciseDefinition::PrepareForStart()
 {
     SetStepIndex(-1);
@@ -190,7 +207,10 @@ void ExerciseDefinition::PrepareForStart()
 void ExerciseDefinition::PrepareForResume()
 {
     int index = -1;
-    for (int left = Settings::Exercise().ProcessedAnswerSteps(); left > 0;) {
+    // A step whose answer the backend would not take is done all the same: asking it again would give a second answer.
+    const int processed =
+        std::max(Settings::Exercise().ProcessedAnswerSteps(), SetAsideAnswers::ProcessedStepsOf(_assignmentId));
+    for (int left = processed; left > 0;) {
         if (index == std::ssize(_steps) - 1) {
             LogWarn(this, "Not enough answer steps to resume! Did user resume after last paradigm step?");
             break;

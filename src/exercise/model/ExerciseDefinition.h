@@ -49,6 +49,8 @@ public:
     int CountImagesToLoad() const { return _loader.CountImagesToLoad(); }
     /// The count of processed steps that makes a resume go on after `step`. Absent for a step of another exercise.
     std::optional<int> ProcessedStepsAfter(const IStep& step) const;
+    /// The step that a record answers. Null when there is none.
+    std::shared_ptr<IAnswerStep> FindStepOf(const Api::IStepAnswerRequest& record) const;
 
     /// -1 before the first step.
     int CurrentStepIndex() const;
@@ -60,7 +62,7 @@ public:
     StepPtr UpcomingStep() const { return StepAt(CurrentStepIndex() + 1); }
 
     void PrepareForStart();
-    /// Stands on the last step whose answer the backend has confirmed.
+    /// Stands on the last step whose answer the backend has confirmed, or that was set aside.
     void PrepareForResume();
     bool IsResuming() const { return _isResuming; }
 

@@ -19,6 +19,7 @@
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/Helper.h"
+#include "ui/kit/overlays/WaitingIndicatorLayout.h"
 #include "ui/kit/popups/CommonPopups.h"
 
 namespace Quorvane::Veltaro {
@@ -168,7 +169,11 @@ void ExerciseObserver::TryShowNextStep()
 Routine ExerciseObserver::WaitForAnswerQueue()
 {
     AnswerStepObserver& queue = AnswerStepObserver::Instance();
+    // The exercise hides the indicator of its requests, but not the sign that it waits for its answers.
+    const auto indicator = queue.QueueIsEmpty() ? nullptr : ShowScreen<WaitingIndicatorLayout>();
     co_await queue.TryWaitForEmptyQueueRoutine(MAX_WAIT_FOR_QUEUE_DURATION);
+    if (indicator)
+        indicator->Close();
     if (!ExerciseDefinition::Current())
         co_return;
     if (queue.QueueIsEmpty()) {

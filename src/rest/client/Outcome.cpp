@@ -52,8 +52,14 @@ std::optional<double> RetryAfter(const Headers& headers)
 
 double RetryPace::Next(const std::optional<Headers>& reply)
 {
-    double wait = std::min(FirstSeconds * std::exp2(_failures), LongestSeconds);
+    const double wait = After(_failures, reply);
     _failures = std::min(_failures + 1, 30);
+    return wait;
+}
+
+double RetryPace::After(int failures, const std::optional<Headers>& reply)
+{
+    double wait = std::min(FirstSeconds * std::exp2(std::clamp(failures, 0, 30)), LongestSeconds);
     if (const auto asked = reply ? RetryAfter(*reply) : std::nullopt)
         wait = std::clamp(*asked, wait, LongestSeconds);
     return wait;

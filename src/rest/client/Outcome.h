@@ -36,6 +36,8 @@ public:
 
     /// The wait after one more failure, which makes the next one longer.
     double Next(const std::optional<Headers>& reply = std::nullopt);
+    /// The wait after the failure that follows `failures` others in a row.
+    static double After(int failures, const std::optional<Headers>& reply = std::nullopt);
     /// After a success, or for something new.
     void Reset() { _failures = 0; }
 

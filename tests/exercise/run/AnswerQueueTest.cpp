@@ -1,9 +1,10 @@
 #include "app/events/ExerciseEvents.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
+#include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/model/steps/IAnswerStep.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
-#include "exercise/run/queue/SetAsideAnswers.h"
+#include "exercise/run/queue/StoredAnswersReload.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "rest/client/ApiEvents.h"
@@ -17,6 +18,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -31,6 +33,7 @@ using testing::ElementsAreArray;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
+using testing::UnorderedElementsAre;
 
 const QByteArray Unauthorized = R"({"errors":[{"errorCode":"Unauthorized"}]})";
 
@@ -61,6 +64,7 @@ protected:
     ~AnswerQueueTest() override
     {
         Configuration::Default()->ApiClient().SetUnauthorizedHandler({});
+        Configuration::Default()->SetLogin(0);
         Swagger::Shutdown();
     }
 
@@ -78,6 +82,7 @@ protected:
         Settings::User().SetUserId(known.id);
         Settings::Exercise().SetAssignmentId(known.sessions[0].assignmentId);
         Settings::Exercise().SetPreviousSessionId(known.sessions[0].id);
+        Configuration::Default()->SetLogin(++logins);
         RenewToken();
     }
 
@@ -132,6 +137,12 @@ protected:
             120));
     }
 
+    void RunFor(double seconds)
+    {
+        const Clock::Instant until = Clock::Now() + Clock::FromSeconds(seconds);
+        RunUntil([until] { return Clock::Now() >= until; });
+    }
+
     void Drain()
     {
         RunUntil([] { return Queue().QueueIsEmpty(); });
@@ -174,6 +185,7 @@ protected:
     std::set<RestRequestPtr> underWay;
     int notFoundReports = 0;
     int renewals = 0;
+    int logins = 0;
 };
 
 TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
@@ -198,24 +210,44 @@ TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
     EXPECT_FALSE(TakeLog(LogType::Log).join("").contains("1.2345678"));
 }
 
-TEST_F(AnswerQueueTest, EachFailureOfTheSameRecordWaitsLongerUpToHalfAMinute)
+TEST_F(AnswerQueueTest, EachFailureOfARecordWaitsLongerUpToHalfAMinuteAndHoldsBackNoOther)
+{
+    BeginExercise();
+    const QString failing = RecordOf(0, "F");
+    std::vector<Clock::Instant> sent;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&](const ApiRequestArgs& args) {
+        if (QRegularExpression(failing).match(args.Request()->Http().body).hasMatch())
+            sent.push_back(Clock::Now());
+    });
+    server.Https().Inject(Fault::Fail(503).Carrying(failing).Times(8));
+    Answer(0);
+    Answer(1);
+    RunUntil([this] { return Delivered().size() == 3; });
+    EXPECT_LT(Clock::ToSeconds(Clock::Now() - sent.at(0)), 2);
+    Drain();
+
+    ExpectGaps(sent, {0.5, 1, 2, 4, 8, 16, 30, 30});
+    EXPECT_THAT(Delivered(), ElementsAre("1S", "2F", "2S", "1F"));
+}
+
+TEST_F(AnswerQueueTest, ABackendThatAsksForAPauseGetsItFromTheWholeQueue)
 {
     BeginExercise();
     std::vector<Clock::Instant> sent;
     GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&] { sent.push_back(Clock::Now()); });
-    server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "F")).Times(8));
     const QString inAnHour = QLocale::c().toString(
         DateTimeOffset::UtcNow().ToQDateTime().toUTC().addSecs(3600), "ddd, dd MMM yyyy hh:mm:ss 'GMT'");
-    server.Https().Inject(Fault::Fail(429).Carrying(RecordOf(0, "S")).WithHeader("Retry-After", "7").Times(1));
+    server.Https().Inject(Fault::Fail(429).Carrying(RecordOf(0, "F")).WithHeader("Retry-After", "7").Times(1));
     server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "S")).WithHeader("Retry-After", inAnHour).Times(1));
     server.Https().Inject(Fault::Fail(408).Carrying(RecordOf(1, "F")).Times(1));
     Answer(0);
     Answer(1);
     Drain();
 
-    // The first post of each record follows the confirmation of the one before at once.
-    ExpectGaps(sent, {0.5, 1, 2, 4, 8, 16, 30, 30, 0, 7, 30, 0, 0.5, 0});
-    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
+    // A date an hour ahead asks for no more than the longest wait. Once one record is through, the others that are
+    // due go at once.
+    ExpectGaps(sent, {7, 30, 2, 0, 0, 0});
+    EXPECT_THAT(Delivered(), ElementsAre("2S", "1F", "1S", "2F"));
 }
 
 TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
@@ -228,7 +260,7 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
     Drain();
 
     EXPECT_THAT(Delivered(), ElementsAre("1F", "2F", "2S"));
-    EXPECT_EQ(PostsOf(refused), AnswerStepObserver::REFUSED_SEND_TRIES);
+    EXPECT_EQ(PostsOf(refused), QueuePolicy::REFUSED_SEND_TRIES);
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
     // Its step is done, so that a resume goes on after it.
     EXPECT_TRUE(trials[0]->IsAnswered());
@@ -237,13 +269,13 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
     for (const LogType type : {LogType::Log, LogType::Warning, LogType::Error})
         log += TakeLog(type);
     EXPECT_TRUE(log.join("").contains(
-        Format("Setting aside the answer of step {0}: refused with status 400", trials[0]->StepId())));
+        Format("Setting aside the answer of step {0}: refused for good, status 400", trials[0]->StepId())));
     EXPECT_FALSE(log.join("").contains("1.2345678"));
 
     Restart();
     GoHome();
     Advance(5);
-    EXPECT_EQ(PostsOf(refused), AnswerStepObserver::REFUSED_SEND_TRIES);
+    EXPECT_EQ(PostsOf(refused), QueuePolicy::REFUSED_SEND_TRIES);
     const std::vector<SetAsideAnswer> kept = SetAsideAnswers::Load();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].AssignmentId(), Settings::Exercise().AssignmentId());
@@ -261,26 +293,25 @@ TEST_F(AnswerQueueTest, OnlyARefusalThatNoRepetitionChangesSetsARecordAside)
     for (int trial = 0; trial < int(std::size(cases)); ++trial) {
         const auto [status, isSetAside] = cases[trial];
         const QString record = RecordOf(trial, "F");
-        server.Https().Inject(Fault::Fail(status).Carrying(record).Times(AnswerStepObserver::REFUSED_SEND_TRIES));
+        server.Https().Inject(Fault::Fail(status).Carrying(record).Times(QueuePolicy::REFUSED_SEND_TRIES));
         Answer(trial);
         Drain();
         if (isSetAside) {
-            EXPECT_EQ(PostsOf(record), AnswerStepObserver::REFUSED_SEND_TRIES) << status;
+            EXPECT_EQ(PostsOf(record), QueuePolicy::REFUSED_SEND_TRIES) << status;
         }
     }
-    EXPECT_THAT(Delivered(), ElementsAre("1S", "2S", "3F", "3S", "4F", "4S"));
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1S", "2S", "3F", "3S", "4F", "4S"));
     EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
 }
 
-TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTenMinutesIsSetAsideButNothingIsDuringAnOutage)
+TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIsDuringAnOutage)
 {
     BeginExercise();
     // Whatever else the app asks the backend meanwhile, once a minute.
-    const auto askOthers = [this](double minutes) {
-        for (int minute = 0; minute < minutes; ++minute) {
+    const auto askOthers = [this](double minutes, double every = 60) {
+        for (int each = 0; each < minutes * 60 / every; ++each) {
             Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetAsync(Settings::Exercise().AssignmentId());
-            const Clock::Instant next = Clock::Now() + Clock::FromSeconds(60);
-            RunUntil([next] { return Clock::Now() >= next; });
+            RunFor(every);
         }
     };
     server.Https().Inject(Fault::Fail(503).Times(1000));
@@ -290,22 +321,30 @@ TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTenMinutesIsSetAsideButNothingIs
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     server.Https().ClearFaults();
     Drain();
-    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S"));
 
     const QString failing = RecordOf(1, "F");
     server.Https().Inject(Fault::Fail(500).Carrying(failing));
     Answer(1);
-    askOthers(9);
+    Answer(2);
+    const int session = Settings::Exercise().PreviousSessionId();
+    Queue().Report(SessionReport(session, Enums::SessionState::Finished, std::nullopt));
+    askOthers(1);
+    // Those after it went on; the end of the session waits for it.
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2S", "3F", "3S"));
+    EXPECT_NE(server.AccountOf(account).sessions[0].state, "Finished");
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
-    askOthers(2);
-    Drain();
-    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2S"));
+
+    // Its failing time survives a restart: the two minutes do not start again.
+    Restart();
+    GoHome();
+    askOthers(1.75, 10);
+    EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
     const std::vector<SetAsideAnswer> kept = SetAsideAnswers::Load();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].StepId(), trials[1]->StepId());
     EXPECT_EQ(kept[0].Status(), 500);
-    // At the longest wait, two posts a minute.
-    EXPECT_THAT(PostsOf(failing), AllOf(Ge(25), Le(30)));
+    EXPECT_THAT(PostsOf(failing), AllOf(Ge(QueuePolicy::LONGEST_FAULT_TRIES), Le(12)));
 }
 
 TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
@@ -319,10 +358,12 @@ TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
     ASSERT_TRUE(Await([this] { return underWay.size() == 1; }));
     Answer(1);
 
-    const QString stored = Settings::Exercise().CurrentResultsJson();
     server.Https().ClearFaults();
     ASSERT_TRUE(Await([this] { return underWay.empty(); }));
-    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), stored);
+    // It confirms its own record, which the backend has, and none of those given after it.
+    const QString stored = Settings::Exercise().CurrentResultsJson();
+    EXPECT_FALSE(stored.contains(ToText(trials[0]->StepId())));
+    EXPECT_EQ(stored.count(QRegularExpression(Format(R"("stepId":\s*{0}\b)", trials[1]->StepId()))), 2);
 
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     Drain();
@@ -340,32 +381,47 @@ TEST_F(AnswerQueueTest, AnExpiredTokenIsRenewedOnceAndLosesNothing)
     EXPECT_EQ(renewals, 1);
 }
 
-TEST_F(AnswerQueueTest, AnAnswerThatIsNoLongerAcceptedIsDroppedAtOnceAndDoesNotBlockTheQueue)
+TEST_F(AnswerQueueTest, WhatIsGivenAfterTheLoginEndedWaitsForTheSameParticipantsNextLogin)
 {
     BeginExercise();
-    // A 401 that outlasts its renewal, with or without the code, and a refusal that names the login with another
-    // status.
-    const std::tuple<int, QByteArray, size_t> cases[] = {{401, Unauthorized, 2}, {401, "", 2}, {403, Unauthorized, 1}};
-    for (int trial = 0; trial < int(std::size(cases)); ++trial) {
-        const auto& [status, body, posts] = cases[trial];
-        const QString record = RecordOf(trial, "F");
-        server.Https().Inject(Fault::Fail(status, body).Carrying(record));
-        Answer(trial);
-        Drain();
-        EXPECT_EQ(PostsOf(record), posts) << status;
-    }
-    EXPECT_EQ(renewals, 2);
-    EXPECT_THAT(Delivered(), ElementsAre("1S", "2S", "3S"));
+    Answer(0);
+    Drain();
+    // Every request of this login is refused, also after its renewal.
+    server.Https().Inject(Fault::Fail(401, Unauthorized));
+    Answer(1);
+    Answer(2);
+    Queue().Report(
+        SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Finished, std::nullopt));
+    ASSERT_TRUE(Await([this] { return Posts() == 4; }));
+    for (int second = 0; second < 60; ++second)
+        Advance(1);
+    // One try, renewed once, and nothing more under the ended login.
+    EXPECT_EQ(Posts(), 2 + 2);
+    EXPECT_EQ(renewals, 1);
+    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+
+    server.Https().ClearFaults();
+    Broadcast(this, AppCycleEvents::UserLoggedOut);
+    Restart();
+    Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
+    LogIn("repeated-learning");
+    GoHome();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S", "3F", "3S"));
+    EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
+    EXPECT_EQ(Settings::Exercise().ProcessedAnswerSteps(), 3);
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
 TEST_F(AnswerQueueTest, NotFoundDropsOnlyItsOwnRecordAndOnlyOutsideTheExercise)
 {
     BeginExercise();
-    server.Https().Inject(Fault::Fail(404).Times(4));
+    const QString gone = Format(R"("stepId":\s*{0}\b)", trials[0]->StepId());
+    server.Https().Inject(Fault::Fail(404).Carrying(gone).Times(4));
     Answer(0);
     Answer(1);
-    RunUntil([this] { return Posts() == 2 && underWay.empty(); });
+    RunUntil([&] { return PostsOf(gone) == 2 && underWay.empty(); });
     EXPECT_EQ(notFoundReports, 0);
 
     const ExercisePtr running = ExerciseDefinition::Current();
@@ -404,11 +460,20 @@ TEST_F(AnswerQueueTest, TheAssignmentOfStoredAnswersIsAskedForLessAndLessOften)
             asked.push_back(Clock::Now());
     });
     server.Https().Inject(Fault::Fail(503).On("Assignments").Times(7));
+    server.Https().Inject(Fault::Fail(429).On("Assignments").WithHeader("Retry-After", "20").Times(1));
     GoHome();
     Drain();
 
-    ExpectGaps(asked, {0.5, 1, 2, 4, 8, 16, 30});
-    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    ExpectGaps(asked, {0.5, 1, 2, 4, 8, 16, 30, 30});
+    asked.clear();
+    Answer(1);
+    Restart();
+    server.Https().Inject(Fault::Fail(429).On("Assignments").WithHeader("Retry-After", "20").Times(1));
+    server.Https().Inject(Fault::Fail(503).On("Assignments").Times(2));
+    GoHome();
+    Drain();
+    ExpectGaps(asked, {20, 1, 2});
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
 TEST_F(AnswerQueueTest, StoredAnswersWhoseAssignmentIsGoneAreSetAsideAfterAFewMinutes)
@@ -421,11 +486,19 @@ TEST_F(AnswerQueueTest, StoredAnswersWhoseAssignmentIsGoneAreSetAsideAfterAFewMi
     const Clock::Instant start = Clock::Now();
     Drain();
 
-    EXPECT_GE(Clock::ToSeconds(Clock::Now() - start), AnswerStepObserver::RELOAD_REFUSED_SECONDS);
-    EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), AnswerStepObserver::RELOAD_REFUSED_TRIES);
+    EXPECT_GE(Clock::ToSeconds(Clock::Now() - start), StoredAnswersReload::REFUSED_SECONDS);
+    EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), StoredAnswersReload::REFUSED_TRIES);
     EXPECT_EQ(Posts(), 0);
     EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+
+    // Once the assignment is back, a resume goes on after the steps set aside, whatever count the backend gives.
+    server.Https().ClearFaults();
+    Settings::Exercise().SetProcessedAnswerSteps(0);
+    ExerciseDefinition::SetCurrent(nullptr);
+    BeginExercise();
+    ExerciseDefinition::Current()->PrepareForResume();
+    EXPECT_EQ(ExerciseDefinition::Current()->UpcomingStep()->StepId(), trials[1]->StepId());
 }
 
 TEST_F(AnswerQueueTest, ASessionReportWaitsBehindTheAnswersAndSurvivesARestart)

@@ -10,7 +10,8 @@ namespace Quorvane::Veltaro {
 namespace Api {
 namespace {
 
-VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (ProcessedSteps, int, Key("$processedSteps")))
+VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (ProcessedSteps, int, Key("$processedSteps")),
+    (Faults, int, Key("$faults")), (FailingSeconds, double, Key("$failingSeconds")))
 
 }
 }
@@ -40,7 +41,9 @@ Api::JsonValue PendingAnswer::Store() const
 {
     if (!record)
         throw InvalidOperationException("There is no record to store.");
-    const QByteArray numbers = Api::Json::Write(Api::StoredNumbers(sessionId, processedSteps));
+    const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
+    const QByteArray numbers =
+        Api::Json::Write(Api::StoredNumbers(sessionId, processedSteps, ifAny(faults), ifAny(failingSeconds)));
     return Api::JsonValue::Parse(record->Store().Json().chopped(1) + ',' + numbers.sliced(1));
 }
 
@@ -49,7 +52,11 @@ PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
     AnswerRecords::Register();
     Api::StepAnswerPtr record = Api::IStepAnswerRequest::Restore(stored);
     const Api::StoredNumbers numbers = Api::Json::Read<Api::StoredNumbers>(stored.Json()).value();
-    return {std::move(record), numbers.SessionId().value_or(-1), numbers.ProcessedSteps()};
+    return {.record = std::move(record),
+        .sessionId = numbers.SessionId().value_or(-1),
+        .processedSteps = numbers.ProcessedSteps(),
+        .faults = numbers.Faults().value_or(0),
+        .failingSeconds = numbers.FailingSeconds().value_or(0)};
 }
 
 }

@@ -15,6 +15,10 @@ struct PendingAnswer {
     std::optional<int> processedSteps;
     /// Only with the last record of a step, and not after Restore.
     std::weak_ptr<IAnswerStep> step;
+    /// Passing faults in a row, and how long the backend has been failing it, so that a restart does not start the
+    /// count again.
+    int faults = 0;
+    double failingSeconds = 0;
 
     /// -1 without a record.
     int StepIdentifier() const { return record ? record->StepIdentifier() : -1; }
@@ -27,7 +31,8 @@ struct PendingAnswer {
     /// backend has sent meanwhile makes a step count twice.
     void Confirm() const;
 
-    /// The stored form of the record, with the two numbers as members "$sessionId" and "$processedSteps".
+    /// The stored form of the record, with the numbers as members "$sessionId", "$processedSteps", "$faults" and
+    /// "$failingSeconds".
     Api::JsonValue Store() const;
     /// Raises FormatException.
     static PendingAnswer Restore(const Api::JsonValue& stored);

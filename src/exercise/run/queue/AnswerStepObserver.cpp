@@ -1,21 +1,19 @@
 #include "exercise/run/queue/AnswerStepObserver.h"
 
 #include "app/NetworkErrorPopups.h"
-#include "app/QuietRequests.h"
 #include "app/WaitingIndicator.h"
 #include "app/device/ConnectionChecker.h"
 #include "app/events/ExerciseEvents.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/ExerciseHost.h"
+#include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/model/steps/EvaluationSteps.h"
-#include "exercise/run/queue/SetAsideAnswers.h"
+#include "exercise/run/queue/StoredAnswersReload.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
+#include "rest/client/Configuration.h"
 #include "rest/client/Outcome.h"
-#include "rest/endpoints/Swagger.h"
-#include "rest/endpoints/sessions/AssignmentsApi.h"
-#include "ui/kit/overlays/WaitingIndicatorLayout.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -33,41 +31,35 @@ struct QuietSend {
         Settings::NonPersistent().AppState() == AppState::WelcomeScreen ? ScopedHold() : WaitingIndicator::Hide();
 };
 
-/// Questions and trials are numbered apart, so the kind of step counts too. A summary has no step number.
-std::shared_ptr<IAnswerStep> FindStep(ExerciseDefinition& exercise, const Api::IStepAnswerRequest& record)
-{
-    const int identifier = record.StepIdentifier();
-    const bool isSummary = identifier == Api::SaveSessionSummaryRequest::SessionSummaryFakeStepId
-        || identifier == Api::VisionTestSummaryRequest::VisionTestSummaryFakeStepId;
-    const auto kind = record.InstantiateRelatedStepType();
-    for (const StepPtr& step : exercise.Steps()) {
-        if (typeid(*step) == typeid(*kind) && (isSummary || step->StepId() == identifier))
-            return std::dynamic_pointer_cast<IAnswerStep>(step);
-    }
-    return nullptr;
-}
-
 }
 
 struct AnswerStepObserver::Delivery {
-    /// Without a record when it is a session report.
+    /// Without a record when it is a session report. Its faults and failing time are those of the delivery.
     PendingAnswer answer;
     int assignmentId;
     std::optional<Api::SessionReport> report;
     /// Called once, when the first try is over.
     Action onFirstTry;
-    bool replyReceived = false;
-    /// Confirmed or dropped. Later replies change nothing.
+    /// Confirmed, dropped or set aside. Later replies change nothing.
     bool isOver = false;
-    Api::RetryPace pace;
-    /// The last failed reply, whose "Retry-After" the next wait honours.
-    std::optional<Api::Headers> failedReply;
-    /// Replies that no later send is likely to change.
+    /// Of the latest send: a failure is counted once, and only for the latest send.
+    int sends = 0;
+    bool replyReceived = false;
     int refusals = 0;
-    /// The first of the passing faults in a row.
-    std::optional<Clock::Instant> failingSince;
-    /// The last send met a 404 during the assignment, which is sent again at the first pace.
-    bool wasNotFound = false;
+    /// The last passing fault in this run, from which the failing time grows.
+    std::optional<Clock::Instant> lastFault;
+    /// Not tried again before this.
+    Clock::Instant dueAt{};
+    /// The login that it was last sent under.
+    int sentUnder = 0;
+
+    /// A report, or a summary of the session, which goes after every record given before it.
+    bool WaitsForThoseBefore() const
+    {
+        const int identifier = answer.StepIdentifier();
+        return report || identifier == Api::SaveSessionSummaryRequest::SessionSummaryFakeStepId
+            || identifier == Api::VisionTestSummaryRequest::VisionTestSummaryFakeStepId;
+    }
 
     QString Name() const
     {
@@ -116,12 +108,10 @@ Routine AnswerStepObserver::TryWaitForEmptyQueueRoutine(float maxDuration)
 {
     if (QueueIsEmpty())
         co_return;
-    const auto indicator = ShowScreen<WaitingIndicatorLayout>();
     const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(maxDuration);
     co_await WaitUntil([this, deadline] { return QueueIsEmpty() || Clock::Now() > deadline; });
     if (!QueueIsEmpty())
         LogWarnFormat(this, "Queue could not be emptied after {0}s. Bad internet connection?", maxDuration);
-    indicator->Close();
 }
 
 void AnswerStepObserver::OpenStore()
@@ -146,6 +136,9 @@ void AnswerStepObserver::Clear()
     _reports = SessionReports();
     _reportsToRequeue = 0;
     _userId.reset();
+    _endedLogin.reset();
+    _pace.Reset();
+    _queueDueAt = {};
 }
 
 void AnswerStepObserver::Append(DeliveryPtr delivery)
@@ -170,10 +163,21 @@ void AnswerStepObserver::RequeueStoredAnswers()
     }
     if (_reloadRoutine.IsRunning())
         return;
-    if (!StoredButNotQueued().empty())
-        _reloadRoutine = StartRoutine(ReloadRoutine());
-    else
-        RequeueStoredReports();
+    if (StoredButNotQueued().empty())
+        return RequeueStoredReports();
+    const StoredAnswersReload::Queue queue{
+        .storedButNotQueued = [this] { return StoredButNotQueued(); },
+        .append =
+            [this](PendingAnswer answer, int assignment) {
+                Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignment}));
+            },
+        .remove = [this](const PendingAnswer& answer) { _requests.Remove(answer.record); },
+        .changed = [this] { Broadcast(this, ExerciseEvents::AnswerQueueChanged); },
+    };
+    _reloadRoutine = StartRoutine([](AnswerStepObserver* self, StoredAnswersReload::Queue queue) -> Routine {
+        co_await StoredAnswersReload::Run(self->_requests, std::move(queue));
+        self->RequeueStoredReports();
+    }(this, queue));
 }
 
 /// After the stored answers, which were given before them.
@@ -195,107 +199,16 @@ std::vector<PendingAnswer> AnswerStepObserver::StoredButNotQueued() const
     return answers;
 }
 
-Routine AnswerStepObserver::ReloadRoutine()
-{
-    const auto loaded = [this] {
-        const ExercisePtr exercise = ExerciseDefinition::Current();
-        return exercise && exercise->AssignmentId() == _requests.AssignmentId() ? exercise : nullptr;
-    };
-    // The home screen is built in the frame of its request.
-    co_await NextFrame();
-    Api::RetryPace pace;
-    int refusals = 0;
-    std::optional<Clock::Instant> firstRefusal;
-    while (!StoredButNotQueued().empty()) {
-        // The status of a refused load, 0 for any other failure.
-        const auto failure = std::make_shared<int>(0);
-        if (!loaded() && !IsExerciseRunning())
-            co_await LoadAssignment(_requests.AssignmentId(), failure);
-        if (const ExercisePtr exercise = loaded()) {
-            ApplyStoredAnswers(*exercise);
-            pace.Reset();
-            continue;
-        }
-        LogError(this, "Failed to load assignment, but there are still pending answer steps!");
-        if (*failure != 0 && Api::OutcomeOf(*failure) == Api::Outcome::RefusedForGood) {
-            firstRefusal = firstRefusal.value_or(Clock::Now());
-            if (++refusals >= RELOAD_REFUSED_TRIES
-                && Clock::ToSeconds(Clock::Now() - *firstRefusal) >= RELOAD_REFUSED_SECONDS) {
-                SetAsideStoredAnswers(*failure);
-                break;
-            }
-        }
-        co_await WaitForSeconds(pace.Next());
-    }
-    RequeueStoredReports();
-}
-
-/// Quietly, since it is tried again until it works. `failure` gets the status of a refusal.
-Routine AnswerStepObserver::LoadAssignment(int assignmentId, std::shared_ptr<int> failure)
-{
-    // Only its own requests are quiet, so it holds quiet only while it sends them: whatever the participant asks
-    // for meanwhile may show its failure.
-    const auto call = [assignmentId] {
-        const QuietRequests quiet;
-        return Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(assignmentId);
-    }();
-    const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
-    const auto isAnswered = [call, deadline] { return !call->KeepWaiting() || Clock::Now() > deadline; };
-    co_await WaitUntil(isAnswered);
-
-    const auto& assignment = call->SuccessInfo() ? call->SuccessInfo()->Data() : std::nullopt;
-    if (call->ErrorInfo())
-        *failure = call->ErrorInfo()->StatusCode();
-    if (assignment && !IsExerciseRunning()) {
-        const auto isLoaded = std::make_shared<bool>(false);
-        {
-            const QuietRequests quiet;
-            ExerciseDefinition::SetExercise(*assignment, [isLoaded] { *isLoaded = true; });
-        }
-        // An exercise whose load fails stops being current.
-        const auto isOver = [isLoaded, exercise = ExerciseDefinition::Current()] {
-            return *isLoaded || !exercise || ExerciseDefinition::Current() != exercise;
-        };
-        co_await WaitUntil(isOver);
-    }
-}
-
-void AnswerStepObserver::ApplyStoredAnswers(ExerciseDefinition& exercise)
-{
-    for (PendingAnswer& answer : StoredButNotQueued()) {
-        if (const auto step = FindStep(exercise, *answer.record)) {
-            step->SetIsQueued(true);
-            if (answer.processedSteps)
-                answer.step = step;
-            Append(std::make_shared<Delivery>(Delivery{answer, exercise.AssignmentId()}));
-        } else {
-            LogErrorFormat(this, "Couldn't find unanswered Step '{0}' in current Assignment '{1}'.",
-                answer.StepIdentifier(), exercise.AssignmentId());
-            LogErrorFormat(this, "Removing it from CurrentResultsJson:\n{0}", answer.StepIdentifier());
-            _requests.Remove(answer.record);
-        }
-    }
-}
-
-/// So that answers whose assignment the backend no longer has do not keep the participant waiting for ever.
-void AnswerStepObserver::SetAsideStoredAnswers(int status)
-{
-    for (const PendingAnswer& answer : StoredButNotQueued()) {
-        LogErrorFormat(this, "Setting aside the answer of step {0}: its assignment {1} was refused with status {2}.",
-            answer.StepIdentifier(), _requests.AssignmentId(), status);
-        SetAsideAnswers::Keep(answer, _requests.AssignmentId(), status, {});
-        _requests.Remove(answer.record);
-    }
-    Broadcast(this, ExerciseEvents::AnswerQueueChanged);
-}
-
 Routine AnswerStepObserver::ProcessQueueRoutine()
 {
     _reportedNotFound = false;
     while (!_queue.empty()) {
-        const DeliveryPtr head = _queue.front();
-        if (!head->answer.record && !head->report) {
-            Confirm(head);
+        co_await WaitUntil([this] { return _queue.empty() || NextDue(); });
+        const DeliveryPtr next = NextDue();
+        if (!next)
+            continue;
+        if (!next->answer.record && !next->report) {
+            Confirm(next);
             continue;
         }
 
@@ -306,15 +219,15 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
             Clear();
             co_return;
         }
-        if (*isOnline)
-            co_await SendOnce(head);
-        if (const Action firstTried = std::exchange(head->onFirstTry, {}))
+        if (*isOnline) {
+            co_await SendOnce(next);
+        } else {
+            // Nothing was sent, so neither the record's wait nor the queue's grows.
+            const QueuePolicy::Verdict verdict = QueuePolicy::Decide({}, {}, {});
+            _queueDueAt = Clock::Now() + Clock::FromSeconds(verdict.wait);
+        }
+        if (const Action firstTried = std::exchange(next->onFirstTry, {}))
             Guarded(firstTried);
-        // A late reply may still confirm the record while it waits.
-        const double wait = *isOnline ? NextWait(*head) : NO_CONNECTION_TIMEOUT;
-        const Clock::Instant until = Clock::Now() + Clock::FromSeconds(wait);
-        const auto isTime = [head, until] { return head->isOver || Clock::Now() >= until; };
-        co_await WaitUntil(isTime);
     }
 
     // A handler of the event may queue the next answer, which must find no routine running.
@@ -323,14 +236,55 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         Broadcast(this, ExerciseEvents::AnswerQueueChanged);
 }
 
+/// In the order given, but first after the record that failed last: so each failing record waits its turn, and those
+/// after it go on.
+AnswerStepObserver::DeliveryPtr AnswerStepObserver::NextDue() const
+{
+    const Clock::Instant now = Clock::Now();
+    if (_queue.empty() || now < _queueDueAt || IsKeptForNextLogin())
+        return nullptr;
+    const auto failed = std::ranges::find(_queue, _lastFailed.lock());
+    const size_t first = failed == _queue.end() ? 0 : size_t(failed - _queue.begin()) + 1;
+    for (size_t i = 0; i < _queue.size(); ++i) {
+        const DeliveryPtr& each = _queue[(first + i) % _queue.size()];
+        if (!each->isOver && each->dueAt <= now && !IsHeldBack(*each))
+            return each;
+    }
+    return nullptr;
+}
+
+bool AnswerStepObserver::IsHeldBack(const Delivery& delivery) const
+{
+    if (!delivery.WaitsForThoseBefore())
+        return false;
+    const auto it = std::ranges::find_if(_queue, [&](const DeliveryPtr& each) { return each.get() == &delivery; });
+    return std::any_of(_queue.begin(), it, [](const DeliveryPtr& each) { return !each->isOver; });
+}
+
+bool AnswerStepObserver::IsKeptForNextLogin() const
+{
+    const int present = Api::Configuration::Default()->Login();
+    return _endedLogin && (present == 0 || present == *_endedLogin);
+}
+
 Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
 {
     if (delivery->isOver)
         co_return;
+    const int send = ++delivery->sends;
     delivery->replyReceived = false;
-    const Action delivered = Bind(this, [this, delivery] { Confirm(delivery); });
-    const auto failed =
-        Bind(this, [this, delivery](const Api::ErrorResponse& response) { OnFailed(delivery, response); });
+    delivery->sentUnder = Api::Configuration::Default()->Login();
+    const Action delivered = Bind(this, [this, delivery] { OnReply(delivery, {Api::Outcome::Delivered}, nullptr); });
+    const auto failed = Bind(this, [this, delivery, send](const Api::ErrorResponse& response) {
+        if (send != delivery->sends || delivery->replyReceived)
+            return;
+        const QStringList codes = Api::ErrorCodesOf(response);
+        // Whatever reaches this failed, also a 2xx whose body could not be used, such as a captive portal's page.
+        Api::Outcome outcome = Api::OutcomeOf(response.StatusCode(), codes);
+        if (outcome == Api::Outcome::Delivered)
+            outcome = Api::Outcome::PassingFault;
+        OnReply(delivery, {outcome, response.StatusCode() == 404, codes, response.Headers()}, &response);
+    });
     // Whatever goes wrong, the routine must live on to try again.
     Guarded([&] {
         const QuietSend quiet;
@@ -345,92 +299,89 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
         return delivery->isOver || delivery->replyReceived || Clock::Now() > deadline;
     };
     co_await WaitUntil(isAnswered);
-    if (!delivery->isOver && !delivery->replyReceived && !delivery->wasNotFound)
-        OnPassingFault(delivery, 0, {});
+    // No reply in time is a passing fault; a late success still confirms the record.
+    if (!delivery->isOver && !delivery->replyReceived)
+        OnReply(delivery, {Api::Outcome::PassingFault}, nullptr);
 }
 
-void AnswerStepObserver::OnFailed(const DeliveryPtr& delivery, const Api::ErrorResponse& response)
+void AnswerStepObserver::OnReply(
+    const DeliveryPtr& delivery, const QueuePolicy::Reply& reply, const Api::ErrorResponse* failure)
 {
+    using QueuePolicy::Decision;
+    using QueuePolicy::Reason;
     if (delivery->isOver)
         return;
-    const int status = response.StatusCode();
-    const QStringList codes = Api::ErrorCodesOf(response);
-    if (codes.contains("EntryAlreadyExists") || codes.contains("SessionSummaryAlreadyExists")) {
-        LogInfoFormat(
-            this, "Expected Error code received:'{0}'. you can ignore the following error messages.", codes[0]);
-        return Confirm(delivery);
+    delivery->replyReceived = true;
+    const Clock::Instant now = Clock::Now();
+    const bool isPassingFault = reply.outcome == Api::Outcome::PassingFault;
+    // Only the backend's taking of another request since the last try tells this record's fault from an outage.
+    const std::optional<Clock::Instant> previousFault = delivery->lastFault;
+    if (isPassingFault) {
+        if (previousFault)
+            delivery->answer.failingSeconds += Clock::ToSeconds(now - *previousFault);
+        delivery->lastFault = now;
     }
-    // The REST client has renewed the token and sent it once more: the session takes no more answers, and its
-    // step counts as done, so that the run can end.
-    if (Api::OutcomeOf(status, codes) == Api::Outcome::LoginRefused) {
-        LogErrorFormat(this, "Dropping {0}: the login was refused with status {1}.", delivery->Name(), status);
+    const ExercisePtr exercise = ExerciseDefinition::Current();
+    const QueuePolicy::History history{
+        .isSessionReport = delivery->report.has_value(),
+        .refusals = delivery->refusals,
+        .faults = delivery->answer.faults,
+        .failingSeconds = delivery->answer.failingSeconds,
+        .othersDeliveredMeanwhile = _lastDelivery && (!previousFault || *_lastDelivery > *previousFault),
+    };
+    const QueuePolicy::Verdict verdict = QueuePolicy::Decide(
+        reply, history, {.isStepAhead = IsExerciseRunning() && exercise && exercise->UpcomingStep()});
+
+    const int status = failure ? failure->StatusCode() : 0;
+    const QString why = Format(
+        "{0}, status {1}, error code {2}", QueuePolicy::NameOf(verdict.reason), status, reply.errorCodes.value(0));
+    switch (verdict.decision) {
+    case Decision::Deliver:
+        if (verdict.reason == Reason::AlreadyThere) {
+            LogInfoFormat(this, "Expected Error code received:'{0}'. you can ignore the following error messages.",
+                reply.errorCodes.value(0));
+        }
+        _lastDelivery = now;
+        _pace.Reset();
+        _queueDueAt = now;
+        _lastFailed.reset();
         return Confirm(delivery);
+    case Decision::Drop:
+        LogErrorFormat(this, "Dropping {0}: {1}.", delivery->Name(), why);
+        Remove(delivery);
+        if (verdict.reason == Reason::Gone && !std::exchange(_reportedNotFound, true))
+            Broadcast(this, ApiEvents::ResourceNotFound);
+        return;
+    case Decision::SetAside:
+        LogErrorFormat(this, "Setting aside {0}: {1}, after {2} tries.", delivery->Name(), why,
+            isPassingFault ? delivery->answer.faults + 1 : delivery->refusals + 1);
+        if (!delivery->report) {
+            SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, status,
+                failure ? Api::ErrorCodesOf(*failure) : QStringList());
+        }
+        // Its step counts as done, so that a resume does not ask it again.
+        return Confirm(delivery);
+    case Decision::KeepForNextLogin:
+        LogErrorFormat(this, "Keeping {0} for the next login: {1}.", delivery->Name(), why);
+        if (delivery->sentUnder == Api::Configuration::Default()->Login())
+            _endedLogin = delivery->sentUnder;
+        return;
+    case Decision::TryAgain:
+        break;
     }
-    if (status == 404)
-        return OnNotFound(delivery);
 
     LogErrorFormat(
-        this, "Failed at submitting {0}. Status: {1}, ErrorCode: {2}", delivery->Name(), status, codes.value(0));
-    delivery->replyReceived = true;
-    delivery->failedReply = response.Headers();
-    // A reply that came but could not be read, such as a captive portal's page, refused nothing.
-    if (Api::OutcomeOf(status, false) == Api::Outcome::PassingFault) {
-        OnPassingFault(delivery, status, codes);
-    } else if (++delivery->refusals >= REFUSED_SEND_TRIES) {
-        SetAside(delivery, status, codes, Format("refused with status {0}, {1} times", status, delivery->refusals));
+        this, "Failed at submitting {0}: {1}. Sending it again in {2} s.", delivery->Name(), why, verdict.wait);
+    delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
+    if (verdict.reason == Reason::RefusedForGood)
+        ++delivery->refusals;
+    if (isPassingFault) {
+        ++delivery->answer.faults;
+        _lastFailed = delivery;
+        _queueDueAt = now + Clock::FromSeconds(_pace.Next(reply.headers));
+        if (delivery->answer.record)
+            _requests.Update(delivery->answer);
     }
-}
-
-void AnswerStepObserver::OnPassingFault(const DeliveryPtr& delivery, int status, const QStringList& errorCodes)
-{
-    const Clock::Instant now = Clock::Now();
-    if (!delivery->failingSince) {
-        delivery->failingSince = now;
-        return;
-    }
-    const double failingFor = Clock::ToSeconds(now - *delivery->failingSince);
-    if (failingFor >= LONGEST_FAULT_SECONDS && _lastDelivery > delivery->failingSince) {
-        SetAside(delivery, status, errorCodes,
-            Format("failing with status {0} for {1} s, while the backend took other requests", status,
-                static_cast<int>(failingFor)));
-    }
-}
-
-/// So that one record that the backend will not take neither blocks those after it nor keeps the session open.
-void AnswerStepObserver::SetAside(
-    const DeliveryPtr& delivery, int status, const QStringList& errorCodes, const QString& why)
-{
-    LogErrorFormat(this, "Setting aside {0}: {1}.", delivery->Name(), why);
-    // A session report carries nothing that a participant gave.
-    if (!delivery->report)
-        SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, status, errorCodes);
-    // Its step counts as done, so that a resume does not ask it again.
-    Confirm(delivery);
-}
-
-double AnswerStepObserver::NextWait(Delivery& delivery)
-{
-    if (delivery.isOver)
-        return 0;
-    if (std::exchange(delivery.wasNotFound, false))
-        return Api::RetryPace::FirstSeconds;
-    const double wait = delivery.pace.Next(std::exchange(delivery.failedReply, std::nullopt));
-    LogInfoFormat(this, "Sending {0} again in {1} s.", delivery.Name(), wait);
-    return wait;
-}
-
-void AnswerStepObserver::OnNotFound(const DeliveryPtr& delivery)
-{
-    const ExercisePtr exercise = ExerciseDefinition::Current();
-    if (IsExerciseRunning() && exercise && exercise->UpcomingStep()) {
-        LogError(this, "Could not send results due to 404 error! - error suppressed during assignment!");
-        delivery->wasNotFound = true;
-        return;
-    }
-    LogError(this, "Could not send results due to 404 error! - Aborting");
-    Remove(delivery);
-    if (!std::exchange(_reportedNotFound, true))
-        Broadcast(this, ApiEvents::ResourceNotFound);
 }
 
 void AnswerStepObserver::Confirm(const DeliveryPtr& delivery)

@@ -2,6 +2,7 @@
 
 #include "app/events/AppCycleEvents.h"
 #include "exercise/model/answers/IAnswerQueue.h"
+#include "exercise/run/queue/QueuePolicy.h"
 #include "exercise/run/queue/RequestsContainer.h"
 #include "exercise/run/queue/SessionReports.h"
 #include "foundation/events/BaseObserver.h"
@@ -12,24 +13,12 @@
 
 namespace Quorvane::Veltaro {
 
-class ExerciseDefinition;
-
-/// Delivers every answer and every session report, one at a time and in the order given, and keeps the unconfirmed
-/// ones across restarts. Whatever fails is sent again at the retry pace of the REST client.
+/// Delivers every answer and every session report, one request at a time, and keeps the unconfirmed ones across
+/// restarts and logins. What becomes of a record after each try is QueuePolicy's to say. A record that fails waits
+/// for its next try while those after it go on; a session report, and a summary, waits for every record before it.
 class AnswerStepObserver : public BaseObserver<AnswerStepObserver, AppCycleEvents, ApiEvents>, public IAnswerQueue {
 public:
-    static constexpr float NO_CONNECTION_TIMEOUT = 1;
-    /// Posts of a record that the backend refuses for good before it is set aside: about 15 s of trying, in case
-    /// the refusal passes.
-    static constexpr int REFUSED_SEND_TRIES = 6;
-    /// How long a record may keep failing while the backend takes other requests, before it is set aside like a
-    /// refused one. While nothing at all goes through, nothing is set aside.
-    static constexpr double LONGEST_FAULT_SECONDS = 600;
     static constexpr float REPLY_TIMEOUT = 10;
-    /// Refusals of the assignment of stored answers, over at least the given time, before those answers are set
-    /// aside: its step numbers are gone, and no later try brings them back.
-    static constexpr int RELOAD_REFUSED_TRIES = 5;
-    static constexpr double RELOAD_REFUSED_SECONDS = 120;
 
     void Enqueue(PendingAnswer answer) override;
     /// Behind the answers given before it. `onFirstTry` is called once its first try is over, whatever came of it, or
@@ -38,7 +27,6 @@ public:
 
     /// Answers and reports from before a restart count too, also while their assignment is not loaded yet.
     bool QueueIsEmpty() const;
-    /// Shows the waiting indicator while it waits.
     Routine TryWaitForEmptyQueueRoutine(float maxDuration);
 
     /// Raised as soon as a new answer is on the disk.
@@ -58,18 +46,15 @@ private:
     void RequeueStoredAnswers();
     std::vector<PendingAnswer> StoredButNotQueued() const;
     void RequeueStoredReports();
-    Routine ReloadRoutine();
-    Routine LoadAssignment(int assignmentId, std::shared_ptr<int> failure);
-    void ApplyStoredAnswers(ExerciseDefinition& exercise);
-    void SetAsideStoredAnswers(int status);
 
     Routine ProcessQueueRoutine();
+    /// The record to send now, or null.
+    DeliveryPtr NextDue() const;
+    bool IsHeldBack(const Delivery& delivery) const;
+    Clock::Instant NextTryAt() const;
+    bool IsKeptForNextLogin() const;
     Routine SendOnce(DeliveryPtr delivery);
-    void OnFailed(const DeliveryPtr& delivery, const Api::ErrorResponse& response);
-    void OnPassingFault(const DeliveryPtr& delivery, int status, const QStringList& errorCodes);
-    void OnNotFound(const DeliveryPtr& delivery);
-    void SetAside(const DeliveryPtr& delivery, int status, const QStringList& errorCodes, const QString& why);
-    double NextWait(Delivery& delivery);
+    void OnReply(const DeliveryPtr& delivery, const QueuePolicy::Reply& reply, const Api::ErrorResponse* failure);
     void Confirm(const DeliveryPtr& delivery);
     void Remove(const DeliveryPtr& delivery);
 
@@ -82,6 +67,13 @@ private:
     std::deque<DeliveryPtr> _queue;
     /// When the backend last took any request.
     std::optional<Clock::Instant> _lastDelivery;
+    /// Passing faults in a row, of whichever records: while nothing goes through, the queue as a whole slows down.
+    Api::RetryPace _pace;
+    Clock::Instant _queueDueAt{};
+    /// The record that failed last, after which the next try looks first.
+    std::weak_ptr<Delivery> _lastFailed;
+    /// The login that the backend has ended: nothing is sent while it is the present one.
+    std::optional<int> _endedLogin;
     RoutineHandle _processRoutine;
     RoutineHandle _reloadRoutine;
     bool _reportedNotFound = false;

@@ -105,6 +105,18 @@ bool RequestsContainer::Remove(const StepAnswerPtr& record)
     return true;
 }
 
+void RequestsContainer::Update(const PendingAnswer& answer)
+{
+    const auto found =
+        std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.answer.record == answer.record; });
+    if (found == _entries.end())
+        return;
+    found->answer.faults = answer.faults;
+    found->answer.failingSeconds = answer.failingSeconds;
+    found->stored = found->answer.Store();
+    Save();
+}
+
 void RequestsContainer::Clear()
 {
     _entries.clear();

@@ -26,6 +26,8 @@ public:
     /// True once the answer is on the disk. One that could not be written is kept for the next write.
     bool Add(const PendingAnswer& answer);
     bool Remove(const Api::StepAnswerPtr& record);
+    /// Stores what its tries have met so far. An answer that is not held is not added.
+    void Update(const PendingAnswer& answer);
     void Clear();
     bool Contains(const Api::StepAnswerPtr& record) const;
 

@@ -49,9 +49,9 @@ void NetworkCommunicationObserver::Initialize()
     WaitingIndicator::ShowWhileWaiting().Connect(this, std::bind_front(&Self::ShowWaitingIndicatorWhileWaiting, this));
 }
 
-void NetworkCommunicationObserver::ShowWaitingIndicator()
+void NetworkCommunicationObserver::ShowWaitingIndicator(bool evenWhileHidden)
 {
-    if (WaitingIndicator::IsHidden() || _isShowingLoadingScreen)
+    if ((WaitingIndicator::IsHidden() && !evenWhileHidden) || _isShowingLoadingScreen)
         return;
     _pendingClose.Stop();
     if (!_waitingIndicator->Layout()->IsInScene())
@@ -60,7 +60,8 @@ void NetworkCommunicationObserver::ShowWaitingIndicator()
 
 void NetworkCommunicationObserver::ShowWaitingIndicatorWhileWaiting(Action callback, float seconds)
 {
-    ShowWaitingIndicator();
+    // Asked for by name, not by a request: an exercise that hides the indicator of its requests still shows this.
+    ShowWaitingIndicator(true);
     if (callback)
         WaitAndDo(this, WaitForSeconds(seconds), std::move(callback));
 }

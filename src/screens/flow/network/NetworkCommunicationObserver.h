@@ -19,7 +19,7 @@ class NetworkCommunicationObserver
     : public BaseObserver<NetworkCommunicationObserver, ApiEvents, ExerciseEvents, AppCycleEvents> {
 public:
     /// It closes with the next reply.
-    void ShowWaitingIndicator();
+    void ShowWaitingIndicator(bool evenWhileHidden = false);
     void ShowWaitingIndicatorWhileWaiting(Action callback, float seconds);
     std::shared_ptr<SystemPopupLayout> ShowErrorPopupWithBugReportButton(bool addOkButton);
 

@@ -1,4 +1,4 @@
-#include "exercise/run/queue/SetAsideAnswers.h"
+#include "exercise/model/answers/SetAsideAnswers.h"
 
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
@@ -35,6 +35,21 @@ std::vector<Api::SetAsideAnswer> SetAsideAnswers::Load()
         LogErrorFormat(Facility, "The set-aside answers cannot be read: {0}", error.Message());
         return {};
     }
+}
+
+int SetAsideAnswers::ProcessedStepsOf(int assignmentId)
+{
+    int processed = 0;
+    for (const Api::SetAsideAnswer& kept : Load()) {
+        if (kept.AssignmentId() != assignmentId || !kept.Answer())
+            continue;
+        try {
+            processed = std::max(processed, PendingAnswer::Restore(*kept.Answer()).processedSteps.value_or(0));
+        } catch (const FormatException&) {
+            LogErrorFormat(Facility, "A set-aside answer of step {0} cannot be read.", kept.StepId().value_or(-1));
+        }
+    }
+    return processed;
 }
 
 }

@@ -19,6 +19,9 @@ public:
     static bool Keep(const PendingAnswer& answer, int assignmentId, int status, const QStringList& errorCodes);
     /// Oldest first.
     static std::vector<Api::SetAsideAnswer> Load();
+    /// The count of processed steps that the answers set aside of the assignment reach, as if the backend had them:
+    /// their steps count as done. 0 without any.
+    static int ProcessedStepsOf(int assignmentId);
 };
 
 }

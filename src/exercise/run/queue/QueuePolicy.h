@@ -1,0 +1,100 @@
+#pragma once
+
+#include "rest/client/Outcome.h"
+
+#include <QStringList>
+
+#include <optional>
+
+/// What the answer queue does with a record after one try. A plain function of what came of the try, of what the
+/// record met before and of the run, so that every rule of the queue stands in one place.
+namespace Quorvane::Veltaro::QueuePolicy {
+
+enum class Decision {
+    /// The backend has it: off the disk, and its step counts as done.
+    Deliver,
+    /// Off the disk unconfirmed, for a record that no later try can place.
+    Drop,
+    /// Send it again after the wait; meanwhile the records after it go on.
+    TryAgain,
+    /// Kept apart for recovery and never sent again; its step counts as done.
+    SetAside,
+    /// The login has ended: it stays on the disk, and nothing more is sent until the same participant logs in again.
+    KeepForNextLogin,
+};
+
+/// Why, for the log and for whoever must be told.
+enum class Reason {
+    Delivered,
+    /// The backend has it already, from a try whose reply was lost.
+    AlreadyThere,
+    /// Its step or session is gone.
+    Gone,
+    /// A 404 while the assignment still has a step to show: the backend may not know the session yet.
+    NotThereYet,
+    Offline,
+    PassingFault,
+    RefusedForGood,
+    /// Nothing else fails, or nothing else was tried, so that it fails alone.
+    FailingAlone,
+    LoginEnded,
+};
+
+/// What came of one try.
+struct Reply {
+    /// Absent when nothing was sent, since the device had no network.
+    std::optional<Api::Outcome> outcome;
+    /// The backend has no such step or session: a refusal for good, which during an assignment may still pass.
+    bool isNotFound = false;
+    QStringList errorCodes;
+    /// Of the reply, for "Retry-After".
+    std::optional<Api::Headers> headers;
+};
+
+/// What the record met before this try.
+struct History {
+    /// A session's state or pause, which holds nothing that the participant gave.
+    bool isSessionReport = false;
+    /// Refusals for good before this one.
+    int refusals = 0;
+    /// Passing faults in a row before this one.
+    int faults = 0;
+    /// How long it has been failing, across restarts; 0 before its first passing fault.
+    double failingSeconds = 0;
+    /// The backend took another request since the record's previous try: it is up, and fails this record alone.
+    bool othersDeliveredMeanwhile = false;
+};
+
+/// What the run is doing.
+struct Run {
+    /// An assignment is running and still has a step to show.
+    bool isStepAhead = false;
+};
+
+struct Verdict {
+    Decision decision;
+    Reason reason;
+    /// Seconds before the next try, for TryAgain.
+    double wait = 0;
+};
+
+/// Posts of a record that the backend refuses for good, before it is set aside: about 15 s of trying, in case the
+/// refusal passes.
+constexpr int REFUSED_SEND_TRIES = 6;
+/// A record that alone keeps meeting passing faults, while the backend takes everything else, is set aside after
+/// this long and this many tries. While nothing goes through, nothing is set aside.
+constexpr double LONGEST_FAULT_SECONDS = 120;
+constexpr int LONGEST_FAULT_TRIES = 5;
+/// Without a network nothing is sent, and the wait does not grow.
+constexpr double OFFLINE_WAIT_SECONDS = 1;
+/// A 404 during an assignment: the reply's own time-out and a short pause.
+constexpr double NOT_THERE_YET_WAIT_SECONDS = 10.5;
+
+/// The codes with which the backend says that it has the record already.
+bool IsAlreadyThere(const QStringList& errorCodes);
+
+Verdict Decide(const Reply& reply, const History& history, const Run& run);
+
+QString NameOf(Reason reason);
+
+}
