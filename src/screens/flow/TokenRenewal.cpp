@@ -44,6 +44,11 @@ bool TokenRenewal::Take(const RestRequestPtr& request, const RestResponse& refus
     const bool isPresentLogin = configuration.Login() != 0 && request->Login() == configuration.Login();
     if (!isPresentLogin || _login.IsLoggingOut() || IsLoginItself(request))
         return false;
+    // Its login is over, and only waits for the end of an exercise to be told so.
+    if (request->Login() == _refusedLogin) {
+        outcome(refusal);
+        return true;
+    }
     // Its token has been renewed since it was sent.
     if (LoginHeaderOf(request->Http().headers) != LoginHeaderOf(configuration.DefaultHeader())) {
         outcome(std::nullopt);
@@ -91,6 +96,7 @@ void TokenRenewal::Fail(const std::optional<RestResponse>& instead)
 
 void TokenRenewal::LoginRefused(bool canWait)
 {
+    _refusedLogin = Configuration::Default()->Login();
     if ((canWait && IsInExercise(Settings::NonPersistent().AppState())) || !_login.IsLoggedIn()
         || _login.IsLoggingOut())
         return;

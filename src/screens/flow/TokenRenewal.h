@@ -19,7 +19,8 @@ class AuthenticationObserver;
 /// A request of the present login that the backend refuses with 401 waits here for one renewal, which only swaps the
 /// tokens, and is then sent once more with the new one; the page that asked for it stays. A request made under another
 /// login, and the login, logout and renewal themselves, are not taken: their callers hear of their 401. A renewal that
-/// gets no usable reply ends nothing: the waiting requests hear of that failure, and may be tried again.
+/// gets no usable reply ends nothing: the waiting requests hear of that failure, and may be tried again. Once the login
+/// is refused, as by a refused renewal, every later 401 of that login hears of its refusal at once.
 class TokenRenewal {
 public:
     explicit TokenRenewal(AuthenticationObserver& login);
@@ -50,6 +51,8 @@ private:
     AuthenticationObserver& _login;
     std::vector<Waiting> _waiting;
     bool _isSent = false;
+    /// The last login that the backend refused, which no renewal can help any more.
+    int _refusedLogin = 0;
 };
 
 }
