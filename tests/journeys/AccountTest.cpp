@@ -385,6 +385,30 @@ TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)
     EXPECT_TRUE(IsEnabled("btn_send"));
 }
 
+TEST_F(AccountTest, TheIssueReportChecksTheAddressAgainAsTheBackendAsks)
+{
+    StartAsCitizen(false);
+    std::vector<Clock::Instant> checks;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&checks](const ApiRequestArgs& args) {
+        if (args.Request()->Resource() == "/api/v1/Users/current" && args.Request()->Http().method == Api::Method::Get)
+            checks.push_back(Clock::Now());
+    });
+    robot->Tap("account_short_text");
+    robot->Tap("account_bugreport_short_text");
+    robot->Tap("btn_close");
+    robot->WaitFor("account_setting_email_not_verified");
+    checks.clear();
+    server.Https().Inject(Fault::Fail(429).On("GET .*/Users/current").WithHeader("Retry-After", "20").Times(2));
+    robot->LetTimePass(52);
+    std::vector<double> gaps;
+    for (size_t i = 1; i < checks.size(); ++i)
+        gaps.push_back(Clock::ToSeconds(checks[i] - checks[i - 1]));
+    const auto about = [](double seconds) { return AllOf(Ge(seconds), Le(seconds + 0.5)); };
+    EXPECT_THAT(gaps, ElementsAre(about(20), about(20), about(5)));
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_FALSE(IsEnabled("btn_send"));
+}
+
 TEST_F(AccountTest, TheAddressForTheNextStudyIsChangedOnlyWithACode)
 {
     account = Citizen;

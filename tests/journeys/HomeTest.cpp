@@ -1,3 +1,4 @@
+#include "app/events/ExerciseEvents.h"
 #include "app/localization/Loca.h"
 #include "devtools/robot/driver/Reach.h"
 #include "exercise/model/answers/SetAsideAnswers.h"
@@ -20,6 +21,7 @@ const Target Logo = Target::Where<RawImage>("a logo", [](const RawImage& image) 
 }).Within(Panel);
 const QString Answers = "POST .*/(answers|summary)";
 const QString Contact = "GET /api/v1/studies/contact/";
+const QString UserData = "GET /api/v1/Subjects/current$";
 
 class HomeTest : public HomeJourney {
 protected:
@@ -158,6 +160,50 @@ TEST_F(HomeTest, TheBoxCountsDownAndThenOffersTheTask)
     device.SetNetwork(NetworkReachability::NotReachable);
     WallClock::Set(DateTimeOffset::Now() + TimeSpan(0, 5, 0));
     robot->WaitFor("btn_start_next_exercise");
+}
+
+TEST_F(HomeTest, BothBoxesWaitAsTheBackendAsksBeforeTheyAskAgainByThemselves)
+{
+    BeCitizen();
+    StartAtHome();
+    RestAtHome();
+    std::vector<Clock::Instant> asked;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&asked](const ApiRequestArgs& args) {
+        if (args.Request()->Resource() == "/api/v1/Subjects/current")
+            asked.push_back(Clock::Now());
+    });
+    const struct {
+        const char* box;
+        std::function<void()> open;
+        ExerciseEvents refresh;
+    } boxes[] = {
+        {"home", [] {}, ExerciseEvents::ExerciseBecameAvailable},
+        {"task history",
+            [this] {
+                robot->Tap("tasks_short_text");
+                robot->WaitFor("finished_assignments");
+                robot->LetTimePass(2);
+            },
+            ExerciseEvents::AnswerQueueChanged},
+    };
+    for (const auto& [box, open, refresh] : boxes) {
+        SCOPED_TRACE(box);
+        open();
+        asked.clear();
+        // Until the user data names it again, there is no next task to offer.
+        Settings::Exercise().SetAssignmentId(-1);
+        server.Https().Inject(Fault::Fail(429).On(UserData).WithHeader("Retry-After", "20").Times(2));
+        Broadcast(this, refresh);
+        robot->WaitFor("header_assignment_box_next_unknown");
+        robot->LetTimePass(2);
+        Photograph(QString(box) + " waits");
+        robot->WaitFor("header_welcome_exercise_box");
+        std::vector<double> gaps;
+        for (size_t i = 1; i < asked.size(); ++i)
+            gaps.push_back(Clock::ToSeconds(asked[i] - asked[i - 1]));
+        EXPECT_THAT(gaps, ElementsAre(AllOf(Ge(20), Le(20.5)), AllOf(Ge(20), Le(20.5))));
+        EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    }
 }
 
 TEST_F(HomeTest, AQueueThatDrainsLeavesAHalfDoneTaskToBeResumed)

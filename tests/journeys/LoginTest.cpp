@@ -208,16 +208,19 @@ TEST_F(LoginTest, ARefusedRenewalEndsTheLoginAtOnceOutsideAnExercise)
     StartAtHome();
     server.ExpireTokens();
     server.ExpireRefreshTokens();
-    // An exercise goes on until its end loads the user data.
+    // An exercise goes on until its end loads the user data, and the refusals that follow hear of it at once.
     Settings::NonPersistent().SetAppState(AppState::DoingExercise);
-    SendSomeRequest();
-    robot->LetTimePass(2);
+    for (int request = 0; request < 3; ++request) {
+        SendSomeRequest();
+        robot->LetTimePass(2);
+    }
+    EXPECT_THAT(Requests(UserInfo), SizeIs(3));
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
     EXPECT_TRUE(Authentication().IsLoggedIn());
 
     Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
     ExpectLoggedOut();
-    EXPECT_THAT(Requests(Renewal), SizeIs(2));
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
 
     // At home nothing that follows could be sent.
     StartAtHome();
@@ -320,7 +323,9 @@ TEST_F(LoginTest, NoRenewalUndoesALogout)
     server.ExpireTokens();
     server.Https().Inject(Fault::Hold().On(Renewal).AfterHandling());
     robot->Pace().SetWaitsForNetwork(false);
-    SendSomeRequest();
+    std::vector<int> heard;
+    Api::Swagger::UsersApi().ApiV1UsersCurrentGetAsyncWithHttpInfo(
+        {}, [&heard](const Api::ErrorResponse& failure) { heard.push_back(failure.StatusCode()); });
     ASSERT_TRUE(Await([this] { return !Requests(Renewal).isEmpty(); }));
     Broadcast(this, AppCycleEvents::RequestUserLogout);
     ASSERT_TRUE(Await([] { return !Authentication().IsLoggedIn(); }));
@@ -329,6 +334,9 @@ TEST_F(LoginTest, NoRenewalUndoesALogout)
     robot->Pace().SetWaitsForNetwork(true);
     ExpectLoggedOut();
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
+    // The request that waited for it hears of its refusal, and is not sent again.
+    EXPECT_THAT(heard, ElementsAre(401));
+    EXPECT_THAT(Requests(UserInfo), SizeIs(1));
 }
 
 TEST_F(LoginTest, ARequestIsSentAgainOnlyUnderTheLoginItWasMadeFor)

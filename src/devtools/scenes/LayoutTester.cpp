@@ -148,9 +148,8 @@ void LayoutTester::UpdateAssignmentBox()
 {
     if (!_welcomeLayout->Layout()->IsInScene())
         return;
-    const Action update = Bind(this, [this] { UpdateAssignmentBox(); });
     _assignmentInfoWelcome->AutoSetForNextAssignment(
-        [update] { WelcomeScreenObserver::RefreshAssignmentBoxData(update); });
+        [this] { _assignmentInfoWelcome->RefreshData(Bind(this, [this] { UpdateAssignmentBox(); })); });
 }
 
 }

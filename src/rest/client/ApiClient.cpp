@@ -180,10 +180,16 @@ void ApiClient::InterceptResponse(const CallPtr& call, const RestResponse& respo
 void ApiClient::Send(const CallPtr& call)
 {
     InterceptRequest(call);
+    ResponseCallback late;
+    if (call->request->TakesLateReply()) {
+        late = [self = shared_from_this(), call](
+                   const RestResponse& response) { self->InterceptLateResponse(call, response); };
+    }
     call->transport->Send(
-        call->request->Http(), call->timeout, [self = shared_from_this(), call](const RestResponse& response) {
-            self->InterceptAsyncResponse(call, response);
-        });
+        call->request->Http(), call->timeout,
+        [self = shared_from_this(), call](
+            const RestResponse& response) { self->InterceptAsyncResponse(call, response); },
+        std::move(late));
 }
 
 void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& response)
@@ -202,6 +208,18 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
             Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
         });
     }
+}
+
+void ApiClient::InterceptLateResponse(const CallPtr& call, const RestResponse& response)
+{
+    // Its caller has heard of the time-out already. What the backend did all the same still counts, and a failure
+    // would tell it nothing new.
+    if (OutcomeOf(response.statusCode) != Outcome::Delivered)
+        return;
+    call->OnMainThread([this, self = shared_from_this(), response] {
+        LogInfo(this, "A reply came after its time-out: " + Status(response));
+    });
+    Succeeded(call, response);
 }
 
 void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)

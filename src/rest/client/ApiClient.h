@@ -28,7 +28,8 @@ public:
     RestRequestPtr PrepareRequest(const CallParameters& parameters) const;
 
     /// The callback gets the reply on the main thread, and again after each manual retry. A failure that may pass
-    /// offers that retry in its FailResponseReceived.
+    /// offers that retry in its FailResponseReceived. A request that takes a late reply gets it too, after the
+    /// time-out, if it delivers.
     void CallApiAsync(const CallParameters& parameters, ResponseCallback callback);
     void RetryAsync(RestRequestPtr request, ResponseCallback callback);
     /// Waits without running frames, and never retries.
@@ -92,6 +93,7 @@ private:
     /// These run on the network thread too.
     void Send(const CallPtr& call);
     void InterceptAsyncResponse(const CallPtr& call, const RestResponse& response);
+    void InterceptLateResponse(const CallPtr& call, const RestResponse& response);
     void Succeeded(const CallPtr& call, const RestResponse& response);
     void Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry);
 

@@ -1,5 +1,6 @@
 #include "screens/flow/TokenRenewal.h"
 
+#include "app/QuietRequests.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
 #include "rest/client/Outcome.h"
@@ -44,13 +45,18 @@ bool TokenRenewal::Take(const RestRequestPtr& request, const RestResponse& refus
     const bool isPresentLogin = configuration.Login() != 0 && request->Login() == configuration.Login();
     if (!isPresentLogin || _login.IsLoggingOut() || IsLoginItself(request))
         return false;
+    // Its login is over, and only waits for the end of an exercise to be told so.
+    if (request->Login() == _refusedLogin) {
+        outcome(refusal);
+        return true;
+    }
     // Its token has been renewed since it was sent.
     if (LoginHeaderOf(request->Http().headers) != LoginHeaderOf(configuration.DefaultHeader())) {
         outcome(std::nullopt);
         return true;
     }
     _waiting.push_back({std::move(outcome), refusal});
-    if (!_isSent)
+    if (!_awaited)
         Renew();
     return true;
 }
@@ -58,22 +64,37 @@ bool TokenRenewal::Take(const RestRequestPtr& request, const RestResponse& refus
 void TokenRenewal::Renew()
 {
     LogWarn(Facility, "Session expired! Try to auto-renew");
-    _isSent = true;
-    Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(StoredTokens(),
+    const RefreshLoginCommand tokens = StoredTokens();
+    const auto attempt = std::make_shared<const Attempt>(tokens.Jwt().value_or(""));
+    _awaited = attempt;
+    // Its failure is each waiting request's own, which tells of it or not as its caller would.
+    const QuietRequests quiet;
+    Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(tokens,
         Bind(_login.Session(),
-            [this](const ApiResponse<JWTResponse>& reply) { Answered(reply.StatusCode(), reply.Data()); }),
-        Bind(_login.Session(), [this](const ErrorResponse& failure) { Answered(failure.StatusCode(), std::nullopt); }));
+            [this, attempt](
+                const ApiResponse<JWTResponse>& reply) { Answered(attempt, reply.StatusCode(), reply.Data()); }),
+        Bind(_login.Session(),
+            [this, attempt](const ErrorResponse& failure) { Answered(attempt, failure.StatusCode(), std::nullopt); }));
 }
 
-void TokenRenewal::Answered(int status, const std::optional<JWTResponse>& reply)
+void TokenRenewal::Answered(
+    const std::shared_ptr<const Attempt>& attempt, int status, const std::optional<JWTResponse>& reply)
 {
-    _isSent = false;
-    if (_login.SwapTokens(reply)) {
-        LogInfo(Facility, "Session has been renewed.");
+    const bool isAwaited = attempt == _awaited;
+    if (isAwaited)
+        _awaited.reset();
+    // One whose requests have heard of its time-out still renews the login, unless newer tokens were taken meanwhile.
+    // A renewal under way then is not waited for: its requests go at once.
+    const bool isNewest = isAwaited || attempt->sessionToken == Settings::User().SessionToken();
+    if (isNewest && _login.SwapTokens(reply)) {
+        LogInfo(Facility, isAwaited ? "Session has been renewed." : "Session has been renewed by a late reply.");
+        _awaited.reset();
         for (Waiting& request : std::exchange(_waiting, {}))
             request.outcome(std::nullopt);
         return;
     }
+    if (!isAwaited)
+        return;
     LogError(Facility, "Could not renew session!");
     if (OutcomeOf(status, false) == Outcome::PassingFault) {
         // Nothing was refused, so each may be asked for again. A reply that could not be used counts as none.
@@ -91,6 +112,7 @@ void TokenRenewal::Fail(const std::optional<RestResponse>& instead)
 
 void TokenRenewal::LoginRefused(bool canWait)
 {
+    _refusedLogin = Configuration::Default()->Login();
     if ((canWait && IsInExercise(Settings::NonPersistent().AppState())) || !_login.IsLoggedIn()
         || _login.IsLoggingOut())
         return;
@@ -104,7 +126,7 @@ RefreshLoginCommand TokenRenewal::StoredTokens()
 
 void TokenRenewal::Drop()
 {
-    _isSent = false;
+    _awaited.reset();
     Fail(std::nullopt);
 }
 

@@ -19,7 +19,9 @@ class AuthenticationObserver;
 /// A request of the present login that the backend refuses with 401 waits here for one renewal, which only swaps the
 /// tokens, and is then sent once more with the new one; the page that asked for it stays. A request made under another
 /// login, and the login, logout and renewal themselves, are not taken: their callers hear of their 401. A renewal that
-/// gets no usable reply ends nothing: the waiting requests hear of that failure, and may be tried again.
+/// gets no usable reply ends nothing: the waiting requests hear of that failure, and may be tried again, and only
+/// they tell of it. Its reply still counts when it comes after the time-out. Once the login
+/// is refused, as by a refused renewal, every later 401 of that login hears of its refusal at once.
 class TokenRenewal {
 public:
     explicit TokenRenewal(AuthenticationObserver& login);
@@ -37,8 +39,15 @@ public:
     static Api::RefreshLoginCommand StoredTokens();
 
 private:
+    /// One renewal sent, and the session token that it renews.
+    struct Attempt {
+        QString sessionToken;
+    };
+
     void Renew();
-    void Answered(int status, const std::optional<Api::JWTResponse>& reply);
+    /// Also for a reply that comes after the time-out.
+    void Answered(
+        const std::shared_ptr<const Attempt>& attempt, int status, const std::optional<Api::JWTResponse>& reply);
     /// Each hears of this failure, or else of its own refusal.
     void Fail(const std::optional<Api::RestResponse>& instead);
 
@@ -49,7 +58,10 @@ private:
 
     AuthenticationObserver& _login;
     std::vector<Waiting> _waiting;
-    bool _isSent = false;
+    /// The renewal that the waiting requests wait for, if one is under way.
+    std::shared_ptr<const Attempt> _awaited;
+    /// The last login that the backend refused, which no renewal can help any more.
+    int _refusedLogin = 0;
 };
 
 }

@@ -154,6 +154,29 @@ TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)
     EXPECT_TRUE(listener.last.Callback()) << "A reply that never came may be asked for again.";
 }
 
+TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversAfterItsTimeOut)
+{
+    Configuration::Default()->SetTimeout(500);
+    SetReply({.status = 200});
+    for (const bool takesLateReply : {true, false}) {
+        SCOPED_TRACE(takesLateReply);
+        server.ClearRequests();
+        server.Inject(Fault::Delay(std::chrono::milliseconds(1500)).Times(1));
+        client.CallApiAsync({.path = "/thing", .takesLateReply = takesLateReply},
+            [this](const RestResponse& response) { listener.events += Format("callback{0}", response.statusCode); });
+        const QString timedOut = Outcome();
+        EXPECT_THAT(timedOut.toStdString(), HasSubstr("FailResponseReceived callback0"));
+        EXPECT_TRUE(timedOut.contains("ConnectionRefused")
+            || Await([this] { return listener.events.removeOne("ConnectionRefused"); }));
+        ASSERT_TRUE(Await([this] { return server.Requests().at(0).status == 200; }));
+        if (takesLateReply) {
+            EXPECT_EQ(Outcome(), "callback200 SuccessResponseReceived");
+        } else {
+            EXPECT_FALSE(Await([this] { return !listener.events.isEmpty(); }, 1));
+        }
+    }
+}
+
 TEST_F(ApiClientTest, ARequestThatGot401IsHandedOverAndThenSentAgainOrFailedOnce)
 {
     Configuration::Default()->AddDefaultHeader("Authorization", "old");

@@ -23,15 +23,19 @@ public:
     {
     }
 
-    void Send(Api::HttpRequest request, std::chrono::milliseconds timeout, Api::ResponseCallback done) override
+    /// A reply after the time-out is not waited for: its caller has heard of the time-out, and goes on.
+    void Send(Api::HttpRequest request, std::chrono::milliseconds timeout, Api::ResponseCallback done,
+        Api::ResponseCallback late) override
     {
         ++_ledger->exchanges;
         _ledger->transport->Send(
-            std::move(request), timeout, [ledger = _ledger, done = std::move(done)](const Api::RestResponse& response) {
+            std::move(request), timeout,
+            [ledger = _ledger, done = std::move(done)](const Api::RestResponse& response) {
                 // Only afterwards: `done` may send the request again, or hand the reply on.
                 const QScopeGuard settle([&ledger] { --ledger->exchanges; });
                 done(response);
-            });
+            },
+            std::move(late));
     }
 
 private:

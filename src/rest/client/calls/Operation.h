@@ -30,6 +30,9 @@ struct OperationOptions {
     bool hasYieldWithHttpInfo = true;
     /// False when the plain blocking variant drops the result.
     bool returnsData = true;
+    /// What the backend does for it matters also when its reply comes after the time-out: the callbacks hear of the
+    /// time-out first, and then of a reply that delivers.
+    bool takesLateReply = false;
 };
 
 /// The bytes of a file to upload. They are read during the call, and the stream stays the caller's.
@@ -97,7 +100,7 @@ auto DataOf([[maybe_unused]] const ApiResponse<T>& response)
 #define VELTARO_APPLY(macro, arguments) macro arguments
 #define VELTARO_CALL_WITH(options, Name, Verb, route, requirements, argumentSteps) \
     OperationCall(OperationCall::Require(*this, #Name, {VELTARO_NO_LEADING_COMMA(VELTARO_KEEP requirements)}), \
-        #Name, Method::Verb, route, options.accept) argumentSteps
+        #Name, Method::Verb, route, options.accept, options.takesLateReply) argumentSteps
 
 #define VELTARO_PARAMETER(Place, Type, name) , Argument<Type> name VELTARO_DEFAULT_##Place
 #define VELTARO_DEFAULT_Path

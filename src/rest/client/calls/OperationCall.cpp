@@ -25,11 +25,14 @@ const ApiGroupBase& OperationCall::Require(
     return group;
 }
 
-OperationCall::OperationCall(
-    const ApiGroupBase& group, const char* operation, Method method, const char* route, const char* accept)
+OperationCall::OperationCall(const ApiGroupBase& group, const char* operation, Method method, const char* route,
+    const char* accept, bool takesLateReply)
     : _client(group.Configuration()->ApiClient())
     , _name(NameOf(group, operation))
-    , _parameters{.path = route, .method = method, .headerParams = group.Configuration()->DefaultHeader()}
+    , _parameters{.path = route,
+          .method = method,
+          .headerParams = group.Configuration()->DefaultHeader(),
+          .takesLateReply = takesLateReply}
 {
     _parameters.headerParams["Accept"] = accept;
     if (const auto key = group.Configuration()->GetApiKeyWithPrefix("Authorization"); key && !key->isEmpty())

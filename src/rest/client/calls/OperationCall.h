@@ -26,8 +26,8 @@ public:
         const ApiGroupBase& group, const char* operation, std::initializer_list<RequiredArgument> arguments);
 
     /// Make it from what Require returned.
-    OperationCall(
-        const ApiGroupBase& group, const char* operation, Method method, const char* route, const char* accept);
+    OperationCall(const ApiGroupBase& group, const char* operation, Method method, const char* route,
+        const char* accept, bool takesLateReply = false);
 
     template <class T>
     OperationCall& Path(const char* name, const std::optional<T>& value)

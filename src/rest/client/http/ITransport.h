@@ -12,8 +12,14 @@ class ITransport {
 public:
     virtual ~ITransport() = default;
 
-    /// From any thread. `done` is called once, on a worker thread, within `timeout` of real time.
-    virtual void Send(HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done) = 0;
+    /// How long an exchange that takes late replies goes on after its time-out.
+    static constexpr std::chrono::minutes LateReplyLimit{1};
+
+    /// From any thread. `done` is called once, on a worker thread, within `timeout` of real time. With `late`, an
+    /// exchange that is still under way then is not given up: `done` hears of the time-out, and `late`, on a worker
+    /// thread too, of a whole reply that comes within the LateReplyLimit after it.
+    virtual void Send(
+        HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done, ResponseCallback late = {}) = 0;
 
     /// What API calls and image downloads go through: the NetworkTransport, unless it was replaced.
     static std::shared_ptr<ITransport> Current();

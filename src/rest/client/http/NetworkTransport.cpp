@@ -114,14 +114,14 @@ NetworkTransport::~NetworkTransport()
     Reset();
 }
 
-void NetworkTransport::Send(HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done)
+void NetworkTransport::Send(
+    HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done, ResponseCallback late)
 {
     const std::scoped_lock lock(_mutex);
     if (_isStopping)
         return;
-    RunOnWorker([this, request = std::move(request), tls = _tls, timeout, done = std::move(done)] {
-        Guarded([&] { Exchange(request, tls, timeout, done); });
-    });
+    RunOnWorker([this, request = std::move(request), tls = _tls, timeout, done = std::move(done),
+                    late = std::move(late)] { Guarded([&] { Exchange(request, tls, timeout, done, late); }); });
 }
 
 void NetworkTransport::WarmUp()
@@ -235,8 +235,8 @@ QNetworkRequest NetworkTransport::Prepare(const HttpRequest& request, const Tls&
     return prepared;
 }
 
-void NetworkTransport::Exchange(
-    const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done)
+void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout,
+    ResponseCallback done, ResponseCallback late)
 {
     // With a body, even an empty one, Qt adds a form content type where there is none.
     const QByteArray verb = MethodName(request.method);
@@ -244,8 +244,19 @@ void NetworkTransport::Exchange(
         ? Manager().sendCustomRequest(Prepare(request, tls), verb)
         : Manager().sendCustomRequest(Prepare(request, tls), verb, request.body);
 
-    // Qt's own time-out measures silence, so a trickling reply would never end.
-    QTimer::singleShot(timeout, reply, &QNetworkReply::abort);
+    // Qt's own time-out measures silence, so a trickling reply would never end. The timers, the reply and the stage
+    // live on this thread.
+    enum class Stage { UnderWay, TimedOut, Over };
+    const auto stage = std::make_shared<Stage>(Stage::UnderWay);
+    if (late) {
+        QTimer::singleShot(timeout, reply, [stage, done] {
+            if (*stage != Stage::UnderWay)
+                return;
+            *stage = Stage::TimedOut;
+            Guarded([&] { done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+        });
+    }
+    QTimer::singleShot(late ? timeout + LateReplyLimit : timeout, reply, &QNetworkReply::abort);
 
     QObject::connect(reply, &QNetworkReply::sslErrors, [reply, check = tls.check](const QList<QSslError>& errors) {
         if (Accepts(check, *reply, errors))
@@ -255,9 +266,14 @@ void NetworkTransport::Exchange(
         if (!Accepts(check, *reply, {}))
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, [reply, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, [reply, stage, done, late] {
         reply->deleteLater();
-        Guarded([&] { done(ReadResponse(*reply)); });
+        const RestResponse response = ReadResponse(*reply);
+        const Stage before = std::exchange(*stage, Stage::Over);
+        if (before == Stage::UnderWay)
+            Guarded([&] { done(response); });
+        else if (before == Stage::TimedOut && response.statusCode != 0)
+            Guarded([&] { late(response); });
     });
 }
 

@@ -23,7 +23,8 @@ public:
     static const std::shared_ptr<NetworkTransport>& Instance();
     ~NetworkTransport() override;
 
-    void Send(HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done) override;
+    void Send(HttpRequest request, std::chrono::milliseconds timeout, ResponseCallback done,
+        ResponseCallback late = {}) override;
     /// Starts the thread and loads the TLS library there, which the first exchange would otherwise wait for.
     void WarmUp();
 
@@ -50,7 +51,8 @@ private:
     void RunOnWorker(std::function<void()> job);
     /// On the thread.
     QNetworkAccessManager& Manager();
-    void Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done);
+    void Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done,
+        ResponseCallback late);
 
     std::mutex _mutex;
     Tls _tls;

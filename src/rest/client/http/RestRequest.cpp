@@ -58,6 +58,7 @@ RestRequest::RestRequest(const QString& baseUrl, const CallParameters& parameter
     , _http{parameters.method, baseUrl.toUtf8() + FillPath(parameters.path, parameters.pathParams),
           parameters.headerParams}
     , _login(parameters.login)
+    , _takesLateReply(parameters.takesLateReply)
     , _origin(++nextOrigin)
 {
     if (!parameters.queryParams.empty())

@@ -34,6 +34,8 @@ struct CallParameters {
     std::optional<QString> contentType;
     /// The login that the call is made under; 0 for none. The client fills it in.
     int login = 0;
+    /// Its reply still counts when it comes after the time-out, of which the callback hears first.
+    bool takesLateReply = false;
 };
 
 /// One call, fixed when it is made. Every re-send uses the same object, whose identity tells calls apart.
@@ -47,6 +49,7 @@ public:
     const HttpRequest& Http() const { return _http; }
     /// The login it was made under, which a renewed token keeps and another participant's does not. 0 for none.
     int Login() const { return _login; }
+    bool TakesLateReply() const { return _takesLateReply; }
     /// A new call of the same request, with the header set to the value, or without it.
     std::shared_ptr<const RestRequest> WithHeader(const QString& name, const std::optional<QString>& value) const;
     /// The same for a request and the calls that WithHeader makes of it, such as one sent again with a renewed token.
@@ -56,6 +59,7 @@ private:
     QString _resource;
     HttpRequest _http;
     int _login = 0;
+    bool _takesLateReply = false;
     quint64 _origin;
 };
 

@@ -21,7 +21,8 @@ public:
         ApiV1LoginRefreshCodePut, Put, "/api/v1/Login/app/code", JsonValue,
         (Body, RefreshCodeCommand, refreshLoginCommand))
     VELTARO_OPERATION(ApiV1LoginRefreshDelete, Delete, "/api/v1/Login/refresh", NoResult)
-    VELTARO_OPERATION(ApiV1LoginRefreshPost, Post, "/api/v1/Login/refresh", JWTResponse,
+    // The backend may have granted the new tokens, and the old may no longer serve.
+    VELTARO_OPERATION_WITH((.takesLateReply = true), ApiV1LoginRefreshPost, Post, "/api/v1/Login/refresh", JWTResponse,
         (Body, RefreshLoginCommand, refreshLoginCommand))
     VELTARO_OPERATION_WITH((.hasBlocking = false, .hasYield = false, .hasYieldWithHttpInfo = false),
         ApiV1LoginVerifyCodePost, Post, "/api/v1/Login/app/code", JWTResponse,

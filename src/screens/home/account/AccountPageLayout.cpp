@@ -64,14 +64,15 @@ ContentDataPtr AccountPageLayout::AddEmailVerificationText()
 }
 
 void AccountPageLayout::UpdateEmailVerificationText(
-    const ContentDataPtr& line, std::function<void(bool)> onUpdateReceived)
+    const ContentDataPtr& line, AccountRequests::VerificationAnswer onUpdateReceived)
 {
-    AccountRequests::LoadEmailVerification(Bind(this, [this, line, onUpdateReceived](bool isVerified) {
-        if (isVerified)
-            MainContainer()->Remove(line);
-        if (onUpdateReceived)
-            onUpdateReceived(isVerified);
-    }));
+    AccountRequests::LoadEmailVerification(
+        Bind(this, [this, line, onUpdateReceived](bool isVerified, const std::optional<Api::Headers>& failure) {
+            if (isVerified)
+                MainContainer()->Remove(line);
+            if (onUpdateReceived)
+                onUpdateReceived(isVerified, failure);
+        }));
 }
 
 void AccountPageLayout::TriggerChangeEmailAddress(const ContentData& field, Action onChange)

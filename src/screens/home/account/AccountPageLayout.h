@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/home/account/AccountRequests.h"
 #include "screens/home/menu/AppInfoLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -21,7 +22,8 @@ protected:
     /// The line that calls the address unconfirmed. Null, and nothing added, when it is confirmed or there is none.
     ContentDataPtr AddEmailVerificationText();
     /// Asks the backend, and takes the line away if the address is confirmed by now.
-    void UpdateEmailVerificationText(const ContentDataPtr& line, std::function<void(bool)> onUpdateReceived = {});
+    void UpdateEmailVerificationText(
+        const ContentDataPtr& line, AccountRequests::VerificationAnswer onUpdateReceived = {});
 
     /// `onChange` also runs if this page is gone by then.
     void TriggerChangeEmailAddress(const ContentData& field, Action onChange);

@@ -68,16 +68,19 @@ void LoadProfile(Action onLoaded, Action onFailed)
         Bind(Session(), loaded), onFailed ? Action(Bind(Session(), onFailed)) : Action());
 }
 
-void LoadEmailVerification(std::function<void(bool)> onAnswered)
+void LoadEmailVerification(VerificationAnswer onAnswered)
 {
-    const auto answered = Bind(Session(), [onAnswered](const std::optional<UserInfoResponse>& user = {}) {
+    const auto answered = Bind(Session(), [onAnswered](const ApiResponse<UserInfoResponse>& reply) {
+        const auto& user = reply.Data();
         const bool isVerified = user && user->IsEmailVerified().value_or(false);
         if (user)
             Settings::User().SetIsEmailVerified(isVerified);
-        onAnswered(isVerified);
+        onAnswered(isVerified, std::nullopt);
     });
+    const auto failed =
+        Bind(Session(), [onAnswered](const ErrorResponse& failure) { onAnswered(false, failure.Headers()); });
     const ScopedHold hidden = WaitingIndicator::Hide();
-    Swagger::UsersApi().ApiV1UsersCurrentGetAsync(answered, answered);
+    Swagger::UsersApi().ApiV1UsersCurrentGetAsyncWithHttpInfo(answered, failed);
 }
 
 void LoadLoginName(Action then)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Owner.h"
+#include "rest/client/http/Http.h"
 
 #include <QString>
 
@@ -9,8 +10,10 @@ namespace Quorvane::Veltaro::AccountRequests {
 
 /// Stores the name and the address.
 void LoadProfile(Action onLoaded, Action onFailed = {});
-/// Asks without a waiting indicator whether the address is confirmed, and stores that. A failure gives false.
-void LoadEmailVerification(std::function<void(bool isVerified)> onAnswered);
+/// Whether the address is confirmed; false after a failure, which brings the headers of its reply.
+using VerificationAnswer = std::function<void(bool isVerified, const std::optional<Api::Headers>& failure)>;
+/// Asks without a waiting indicator whether the address is confirmed, and stores that.
+void LoadEmailVerification(VerificationAnswer onAnswered);
 /// Stores the account's name, which the user data may have lacked. `then` follows either way.
 void LoadLoginName(Action then);
 /// Under the account's name, or under none if that is unknown. A failure shows a popup.

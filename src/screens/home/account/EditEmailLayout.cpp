@@ -24,7 +24,8 @@ EditEmailLayout::EditEmailLayout()
     Validate(email);
     FormPage::OnTextChanged(this, field, std::bind_front(&EditEmailLayout::Validate, this));
     if (_verificationLine)
-        UpdateEmailVerificationText(_verificationLine, [this, field](bool) { Validate(FormPage::TextOf(*field)); });
+        UpdateEmailVerificationText(
+            _verificationLine, [this, field](bool, const auto&) { Validate(FormPage::TextOf(*field)); });
 }
 
 void EditEmailLayout::Validate(const QString& text)

@@ -39,17 +39,22 @@ IssueReportLayout::IssueReportLayout(bool isCitizenScience, const QString& conta
 
 void IssueReportLayout::WatchEmailVerification(const ContentDataPtr& line)
 {
-    UpdateEmailVerificationText(line, [this, line](bool isVerified) {
+    UpdateEmailVerificationText(line, [this, line](bool isVerified, const std::optional<Api::Headers>& failure) {
         LogInfoFormat("IssueReportLayout", "Email now verified? {0}", isVerified);
         if (isVerified)
             return _sendButton->SetInteractible(true);
+        // Failures in a row may wait longer, as the retry pace says and a backend that asks for a pause wants.
+        double wait = VerificationPollSeconds;
+        if (failure)
+            wait = std::max(wait, _checkPace.Next(failure));
+        else
+            _checkPace.Reset();
         // Asked again by itself, and only for this line, it asks quietly.
-        WaitAndDo(
-            &AccountSettingsObserver::Instance(), WaitForSeconds(VerificationPollSeconds), Bind(this, [this, line] {
-                const QuietRequests quiet;
-                if (PageState::IsCurrent(this))
-                    WatchEmailVerification(line);
-            }));
+        WaitAndDo(&AccountSettingsObserver::Instance(), WaitForSeconds(wait), Bind(this, [this, line] {
+            const QuietRequests quiet;
+            if (PageState::IsCurrent(this))
+                WatchEmailVerification(line);
+        }));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rest/client/Outcome.h"
 #include "screens/home/account/AccountPageLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -14,6 +15,7 @@ private:
     void Send(const QString& sender, const QString& text);
 
     ContentDataPtr _sendButton;
+    Api::RetryPace _checkPace;
 };
 
 }

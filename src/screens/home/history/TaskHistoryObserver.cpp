@@ -1,6 +1,5 @@
 #include "screens/home/history/TaskHistoryObserver.h"
 
-#include "app/QuietRequests.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
@@ -91,9 +90,10 @@ void TaskHistoryObserver::CreateTaskListPage()
     _infoBox.emplace(this);
     _page->MainContainer()->AddContent(_infoBox->Box());
     _page->Layout()->OnLinkedObjectCreated(&*_infoBox, [this] {
-        // From what is stored, so that the box is not blank until the reply.
+        // From what is stored, so that the box is not blank until the reply. The page asks for the user data as it
+        // opens, and tells of a failure.
         UpdateInfoBox();
-        RefreshInfoBox();
+        AuthenticationObserver::Instance().UpdateUserData(false, Bind(this, [this] { UpdateInfoBox(); }));
     });
     _page->Layout()->CloseEventHandler().Connect(&*_infoBox, [this](LayoutData&) { _infoBox->Cleanup(); });
 }
@@ -101,18 +101,13 @@ void TaskHistoryObserver::CreateTaskListPage()
 void TaskHistoryObserver::RefreshInfoBox()
 {
     if (PageState::IsShown(_page.get()))
-        AuthenticationObserver::Instance().UpdateUserData(false, Bind(this, [this] { UpdateInfoBox(); }));
+        _infoBox->RefreshData(Bind(this, [this] { UpdateInfoBox(); }));
 }
 
 void TaskHistoryObserver::UpdateInfoBox()
 {
-    // What the box asks for by itself again, it asks for quietly: it goes on with what is stored meanwhile.
-    const auto refreshQuietly = [this] {
-        const QuietRequests quiet;
-        RefreshInfoBox();
-    };
     if (PageState::IsShown(_page.get()))
-        _infoBox->AutoSetForNextAssignment(refreshQuietly);
+        _infoBox->AutoSetForNextAssignment([this] { RefreshInfoBox(); });
 }
 
 void TaskHistoryObserver::ShowFinishedAssignments(const Sessions& sessions)

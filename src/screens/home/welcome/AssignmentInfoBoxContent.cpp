@@ -1,5 +1,6 @@
 #include "screens/home/welcome/AssignmentInfoBoxContent.h"
 
+#include "app/QuietRequests.h"
 #include "app/events/ExerciseEvents.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
@@ -8,6 +9,8 @@
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/controls/Button.h"
+#include "host/device/DeviceServices.h"
+#include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/UserDataHelper.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/framework/templates/Content.h"
@@ -103,8 +106,33 @@ void AssignmentInfoBoxContent::SetNotReady(const QString& text, const QString& b
     SetTexts(text, buttonText);
     // Each refresh in a row waits longer, so that a backend that cannot take the answers or tell the next task is
     // asked less and less often.
-    if (refresh)
-        _waitingRoutine = _coroutiner->StartRoutine(CallAfter(TimeSpan::FromSeconds(_refreshPace.Next()), refresh));
+    if (refresh) {
+        const double wait = _refreshPace.Next(std::exchange(_failedRefresh, std::nullopt));
+        _waitingRoutine = _coroutiner->StartRoutine(CallAfter(TimeSpan::FromSeconds(wait), refresh));
+    }
+}
+
+void AssignmentInfoBoxContent::RefreshData(Action then)
+{
+    // Without a login, as in a developer scene, there is nothing to ask for. Offline, the box goes on from what is
+    // stored, without waiting for a request that can only fail.
+    if (!AuthenticationObserver::Instance().IsLoggedIn())
+        return;
+    if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
+        return then();
+    const auto answered = [this, then](std::optional<Api::Headers> failure) {
+        _failedRefresh = std::move(failure);
+        then();
+    };
+    const auto updated = Bind(this, [answered] { answered(std::nullopt); });
+    const auto failed = Bind(this, [answered](const Api::ErrorResponse& failure) {
+        // A 401 has been through the renewal by now.
+        if (Api::OutcomeOf(failure.StatusCode(), Api::ErrorCodesOf(failure)) == Api::Outcome::LoginRefused)
+            return AuthenticationObserver::Instance().Renewal().LoginRefused();
+        answered(failure.Headers());
+    });
+    const QuietRequests quiet;
+    UserDataHelper::UpdateUserData(false, updated, updated, failed);
 }
 
 void AssignmentInfoBoxContent::SetFinished(const QString& text, const QString& buttonText)

@@ -20,6 +20,9 @@ public:
 
     /// Chooses the state from the settings. `refreshData` is called when a wait is over.
     void AutoSetForNextAssignment(Action refreshData);
+    /// What the box asks for by itself: the user data, quietly, after which `then` follows whatever came of it. The
+    /// wait before the next refresh follows the retry pace, and honours a failure's "Retry-After".
+    void RefreshData(Action then);
 
     void SetReady(const QString& text, const QString& buttonText, Action onButtonClick);
     /// Its button cannot be tapped, and `refresh`, if any, is called at the retry pace.
@@ -47,6 +50,8 @@ private:
     RoutineHandle _waitingRoutine;
     Action _onButtonClick;
     Api::RetryPace _refreshPace;
+    /// The headers of the last refresh, if it failed.
+    std::optional<Api::Headers> _failedRefresh;
 };
 
 }

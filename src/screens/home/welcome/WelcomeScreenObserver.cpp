@@ -1,13 +1,11 @@
 #include "screens/home/welcome/WelcomeScreenObserver.h"
 
-#include "app/QuietRequests.h"
 #include "app/settings/Settings.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/device/DeviceServices.h"
 #include "screens/flow/AuthenticationObserver.h"
-#include "screens/flow/UserDataHelper.h"
 #include "screens/home/PageState.h"
 #include "screens/home/reports/BugReporter.h"
 #include "screens/home/welcome/FinishPageLayout.h"
@@ -129,20 +127,7 @@ void WelcomeScreenObserver::UpdateAssignmentBox()
 
 void WelcomeScreenObserver::RefreshAssignmentBox()
 {
-    RefreshAssignmentBoxData(Bind(this, [this] { UpdateAssignmentBox(); }));
-}
-
-void WelcomeScreenObserver::RefreshAssignmentBoxData(const Action& callback)
-{
-    // Offline, the box is set from what is stored, without waiting for a request that can only fail. Without a login,
-    // as in a developer scene, there is nothing to ask for.
-    if (!AuthenticationObserver::Instance().IsLoggedIn())
-        return;
-    if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
-        return callback();
-    // It is asked for again by itself, and the box goes on with what is stored meanwhile.
-    const QuietRequests quiet;
-    UserDataHelper::UpdateUserData(false, callback, callback, callback);
+    _assignmentInfoWelcome->RefreshData(Bind(this, [this] { UpdateAssignmentBox(); }));
 }
 
 void WelcomeScreenObserver::AnswerQueueChanged()

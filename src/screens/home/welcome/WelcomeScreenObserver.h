@@ -36,8 +36,6 @@ public:
 
     std::shared_ptr<ContentPageLayout> CreateEndOfStudyScreen(const EndOfStudyPageLayout::Options& options);
 
-    /// Loads the user data without a waiting indicator. The callback follows whatever the outcome.
-    static void RefreshAssignmentBoxData(const Action& callback);
     /// Fades in the box's present scene object.
     static Routine FadeInRoutine(ContentDataPtr box);
 
