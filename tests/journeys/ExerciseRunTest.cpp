@@ -208,7 +208,7 @@ TEST_F(ExerciseRun, WhatIsGivenAfterTheLoginEndedReachesTheBackendOnceTheSamePar
     PlayToTheEndOfTheAssignment();
     // Each of the other three once, as it was first given: none of their steps was asked again.
     EXPECT_EQ(FirstSession().answers.size(), 5);
-    EXPECT_THAT(Requests("POST .*/answers/"), testing::SizeIs(3));
+    EXPECT_THAT(Requests("POST .*/answers/"), testing::SizeIs(2));
     EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::IsEmpty());
 }
 
@@ -220,6 +220,7 @@ TEST_F(ExerciseRun, AnAnswerThatKeepsGettingUnauthorizedEndsTheLoginAndGoesAfter
                               .Carrying(refused)
                               .Times(2));
     Launch();
+    PlayUntilAnswered(1);
     participant->PlayUntil("the logout", [] { return !AuthenticationObserver::Instance().IsLoggedIn(); });
     // The client renews once and sends it once more; its second refusal ends the login, which keeps the answers.
     EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(), 2);
@@ -230,6 +231,23 @@ TEST_F(ExerciseRun, AnAnswerThatKeepsGettingUnauthorizedEndsTheLoginAndGoesAfter
     PlayToTheEndOfTheAssignment();
     EXPECT_EQ(FirstSession().answers.size(), 5);
     EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(), 3);
+}
+
+TEST_F(ExerciseRun, AnAnswerThatTheBackendKeepsFailingHoldsBackNoOtherAndTheSessionEndsSoonAfter)
+{
+    const QString failing = R"("stepId":\s*302\b)";
+    server.Https().Inject(Fault::Fail(500).Carrying(failing));
+    Launch();
+    participant->PlayUntil("its first failure", [&] { return !server.Https().Requests("POST", failing).empty(); });
+    const Clock::Instant firstFailure = Clock::Now();
+    // The trials after it do not wait for it; the summary does.
+    PlayUntilAnswered(3);
+    EXPECT_LT(Clock::ToSeconds(Clock::Now() - firstFailure), 60);
+    PlayToTheEndOfTheAssignment();
+    EXPECT_LT(Clock::ToSeconds(Clock::Now() - firstFailure), 180);
+    EXPECT_EQ(FirstSession().answers.size(), 4);
+    ASSERT_EQ(SetAsideAnswers::Load().size(), 1);
+    EXPECT_EQ(SetAsideAnswers::Load()[0].StepId(), 302);
 }
 
 struct RefusedStep {
@@ -312,7 +330,7 @@ TEST_F(ExerciseRun, ABackendThatFailsForTwoMinutesIsAskedLessAndLessOftenAndGets
     EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status == 409; }), 0);
 
     QStringList waits;
-    const QRegularExpression wait(R"(again in ([\d.]+) s\.)");
+    const QRegularExpression wait(R"(The queue goes on in ([\d.]+) s\.)");
     for (const QString& line : TakeLog(LogType::Log)) {
         if (const auto found = wait.match(line); found.hasMatch())
             waits += found.captured(1);

@@ -119,6 +119,12 @@ void TokenRenewal::LoginRefused(bool canWait)
     Broadcast(Facility, AppCycleEvents::RequestUserLogout);
 }
 
+void TokenRenewal::EndRefusedLogin()
+{
+    if (_refusedLogin != 0 && _refusedLogin == Configuration::Default()->Login())
+        LoginRefused();
+}
+
 RefreshLoginCommand TokenRenewal::StoredTokens()
 {
     return RefreshLoginCommand(Settings::User().SessionToken(), Settings::User().RefreshToken());

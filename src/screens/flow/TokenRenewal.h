@@ -32,6 +32,8 @@ public:
     /// The backend refuses the login itself. It ends once, however many say so. With `canWait`, as for a refused
     /// renewal, an exercise goes on to its end, whose load of the user data asks again.
     void LoginRefused(bool canWait = false);
+    /// Ends the present login if the backend has refused it while an exercise ran.
+    void EndRefusedLogin();
     /// At the end of a login: whatever waits hears of its own refusal.
     void Drop();
 

@@ -363,8 +363,11 @@ void AnswerStepObserver::OnReply(
         return Confirm(delivery);
     case Decision::KeepForNextLogin:
         LogErrorFormat(this, "Keeping {0} for the next login: {1}.", delivery->Name(), why);
-        if (delivery->sentUnder == Api::Configuration::Default()->Login())
+        if (delivery->sentUnder == Api::Configuration::Default()->Login() && _endedLogin != delivery->sentUnder) {
             _endedLogin = delivery->sentUnder;
+            // Whoever owns the login ends it; the answers wait for the next one.
+            Broadcast(this, ApiEvents::LoginRefused);
+        }
         return;
     case Decision::TryAgain:
         break;
@@ -378,7 +381,9 @@ void AnswerStepObserver::OnReply(
     if (isPassingFault) {
         ++delivery->answer.faults;
         _lastFailed = delivery;
-        _queueDueAt = now + Clock::FromSeconds(_pace.Next(reply.headers));
+        const double queueWait = _pace.Next(reply.headers);
+        _queueDueAt = now + Clock::FromSeconds(queueWait);
+        LogInfoFormat(this, "The queue goes on in {0} s.", queueWait);
         if (delivery->answer.record)
             _requests.Update(delivery->answer);
     }
