@@ -332,6 +332,42 @@ TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 }
 
+TEST_F(ParadigmJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
+{
+    Begin("vision-test");
+    const auto playTrials = [this](bool isRight) {
+        for (int trial = 0; trial < 4; ++trial) {
+            const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
+            TapAfter(1, isSame == isRight ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
+        }
+    };
+    const auto answer = [this](const char* question, const char* choice) {
+        robot->WaitFor(question);
+        robot->Tap(choice);
+        robot->Tap("btn_continue");
+        robot->WaitUntilGone(question);
+    };
+    playTrials(false);
+    robot->WaitFor("results_screen_result_text");
+    robot->Tap("btn_continue");
+    answer("descr_question_distraction", "btn_yes");
+    answer("descr_question_problems", "btn_problems_SmallScreen");
+    robot->WaitFor("btn_repeat");
+    robot->Tap("btn_repeat");
+
+    playTrials(true);
+    robot->WaitFor("results_screen_optimal_result_text");
+    robot->Tap("btn_continue");
+    robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
+
+    const QByteArrayList uploads = server.AnswerLines();
+    ASSERT_EQ(uploads.size(), 1);
+    const QJsonObject summary = QJsonDocument::fromJson(uploads[0])["body"].toObject();
+    EXPECT_TRUE(summary["subjectHadProblems"].toBool());
+    EXPECT_EQ(summary["subjectEvaluationProblem"].toString(), "SmallScreen");
+    EXPECT_EQ(summary["visionTestResult"].toDouble(), 1);
+}
+
 struct VisionCase {
     /// For each pair: right, wrong, time-out or skip.
     QString moves;
