@@ -4,6 +4,7 @@
 #include "screens/exercise/questions/QuestionLayout.h"
 #include "support/kit/KitTest.h"
 #include "ui/framework/templates/Content.h"
+#include "ui/kit/pickers/ScrollTimePicker.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -227,6 +228,27 @@ TEST_F(QuestionScreenTest, TheTimePickersButtonIsInViewAlsoInLandscape)
         Settle();
         EXPECT_TRUE(IsInFullView(FindText("OK"))) << size.width() << 'x' << size.height();
     }
+}
+
+TEST_F(QuestionScreenTest, WheelsTurnedAndLeftWithBackOpenAgainAtTheirOwnTime)
+{
+    screen = ShowScreen<QuestionLayout>();
+    screen->SetTimeQuestion(TimeQuestion::Create("From when?", "", "Earliest time"));
+    const auto atRest = [this] {
+        const auto& picker = Find<ScrollTimePicker>();
+        for (int frames = 0; frames < 600 && !picker.HasSelectionTime(); ++frames)
+            Frames();
+        return picker.SelectedTime();
+    };
+    Click("Earliest time");
+    const TimeSpan own = atRest();
+    Drag(Find<ScrollPicker>().Object(), {0, 400});
+    EXPECT_NE(atRest(), own) << "The wheel did not turn.";
+
+    PressBack();
+    Click("Earliest time");
+    EXPECT_EQ(atRest(), own);
+    ExpectCleanLog();
 }
 
 TEST_F(QuestionScreenTest, TheQuestionStaysInViewAboveAnswersThatScroll)
