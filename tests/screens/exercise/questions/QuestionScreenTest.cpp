@@ -105,6 +105,35 @@ TEST_F(QuestionScreenTest, ATypedNumberSnapsOnlyWhenTheEditingEnds)
     ExpectCleanLog();
 }
 
+TEST_F(QuestionScreenTest, ANumberOutOfRangeSaysWhyItCannotBeSent)
+{
+    const struct {
+        const char* range;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {R"({"minValue":1,"maxValue":60})", "63", "Please enter a number from 1 to 60."},
+        {R"({"minValue":1.5})", "-4", "Please enter a number of at least 1.5."},
+        {R"({"maxValue":60})", "9999999999999999999999999999999999999999", "Please enter a number of at most 60."},
+    };
+    for (const auto& [range, typed, said] : cases) {
+        SCOPED_TRACE(typed);
+        AskForNumber(QByteArray(R"("presentationType":"InputBox","answerRange":)") + range);
+        Enter("3");
+        PressKey(Qt::Key_Return);
+        EXPECT_THAT(ShownTexts(), Not(Contains(said)));
+        Enter(typed);
+        PressKey(Qt::Key_Return);
+        Frames();
+        EXPECT_FALSE(CanContinue());
+        EXPECT_THAT(ShownTexts(), Contains(said));
+    }
+    Screenshot("number-out-of-range");
+    Enter("3");
+    EXPECT_THAT(ShownTexts(), Not(Contains("Please enter a number of at most 60.")));
+    EXPECT_TRUE(CanContinue());
+}
+
 TEST_F(QuestionScreenTest, ASliderShowsTheStepThatItSendsAndNeverPassesItsMaximum)
 {
     AskForNumber(R"("presentationType":"Slider","step":4,"answerRange":{"minValue":2,"maxValue":13})");
