@@ -16,6 +16,7 @@ namespace {
 using namespace testing;
 
 const Fault Refusal = Fault::Fail(400, R"({"errors": [{"errorCode": "InvalidRequest"}]})");
+const Target NicknameHeldBack = Target("account_setting_nickname_waits_for_confirmation");
 
 class AccountTest : public HomeJourney {
 protected:
@@ -152,6 +153,7 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     robot->Tap("account_setting_nickname");
     robot->Fill(Field(), nickname + "-Luise");
     EXPECT_EQ(TextOf(Field()), nickname);
+    EXPECT_FALSE(Robot::Sees(NicknameHeldBack));
     robot->Tap("btn_save_changes");
     robot->WaitFor(Target::Text(nickname).Within(Target::Content("SettingsButton")));
     EXPECT_EQ(Known().name, nickname);
@@ -407,6 +409,19 @@ TEST_F(AccountTest, TheIssueReportChecksTheAddressAgainAsTheBackendAsks)
     EXPECT_THAT(gaps, ElementsAre(about(20), about(20), about(5)));
     EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     EXPECT_FALSE(IsEnabled("btn_send"));
+}
+
+TEST_F(AccountTest, ANicknameThatWaitsForTheAddressToBeConfirmedSaysSo)
+{
+    StartAsCitizen(false);
+    Open("settings");
+    robot->Tap("account_setting_nickname");
+    robot->Tap(Target("btn_close").Within(Target::Screen("SystemPopup")));
+    robot->WaitUntilGone(Target::Screen("SystemPopup"));
+    robot->Fill(Field(), "Erika Mustermann");
+    EXPECT_FALSE(IsEnabled("btn_save_changes"));
+    EXPECT_TRUE(Robot::Sees(NicknameHeldBack));
+    Photograph("nickname-held-back");
 }
 
 TEST_F(AccountTest, TheAddressForTheNextStudyIsChangedOnlyWithACode)

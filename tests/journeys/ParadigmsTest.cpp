@@ -8,11 +8,12 @@
 #include "exercise/run/paradigms/VisionTestObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
-#include "host/input/EventSystem.h"
 #include "journeys/FlowJourney.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStyleHints>
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -332,6 +333,42 @@ TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 }
 
+TEST_F(ParadigmJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
+{
+    Begin("vision-test");
+    const auto playTrials = [this](bool isRight) {
+        for (int trial = 0; trial < 4; ++trial) {
+            const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
+            TapAfter(1, isSame == isRight ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
+        }
+    };
+    const auto answer = [this](const char* question, const char* choice) {
+        robot->WaitFor(question);
+        robot->Tap(choice);
+        robot->Tap("btn_continue");
+        robot->WaitUntilGone(question);
+    };
+    playTrials(false);
+    robot->WaitFor("results_screen_result_text");
+    robot->Tap("btn_continue");
+    answer("descr_question_distraction", "btn_yes");
+    answer("descr_question_problems", "btn_problems_SmallScreen");
+    robot->WaitFor("btn_repeat");
+    robot->Tap("btn_repeat");
+
+    playTrials(true);
+    robot->WaitFor("results_screen_optimal_result_text");
+    robot->Tap("btn_continue");
+    robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
+
+    const QByteArrayList uploads = server.AnswerLines();
+    ASSERT_EQ(uploads.size(), 1);
+    const QJsonObject summary = QJsonDocument::fromJson(uploads[0])["body"].toObject();
+    EXPECT_TRUE(summary["subjectHadProblems"].toBool());
+    EXPECT_EQ(summary["subjectEvaluationProblem"].toString(), "SmallScreen");
+    EXPECT_EQ(summary["visionTestResult"].toDouble(), 1);
+}
+
 struct VisionCase {
     /// For each pair: right, wrong, time-out or skip.
     QString moves;
@@ -375,15 +412,17 @@ struct DoubleTapCase {
     int assignment;
     /// What the double tap lands on: a part or a translation key.
     QString control;
-    /// Whether the next trial puts it under the finger again within a double tap's interval. Where it does not, the
-    /// second tap of a double tap meets nothing, and the interval is not what keeps it from the next trial.
-    bool isBackInTime = true;
+    /// Whether the next trial puts it under the finger again within a double tap's 80 ms. Where it does not, the
+    /// second tap of a double tap meets the trial that it answered, which takes nothing any more.
+    bool isBackInTime = false;
 
     friend void PrintTo(const DoubleTapCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class DoubleTapJourney : public ParadigmJourney, public testing::WithParamInterface<DoubleTapCase> {
 protected:
+    ~DoubleTapJourney() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(platformInterval); }
+
     /// Until the first trial that counts has been on screen for a while.
     void BeginTrials()
     {
@@ -413,50 +452,67 @@ protected:
 
     const Target control =
         GetParam().control.startsWith("btn_") ? Target(GetParam().control) : Target::Part(GetParam().control);
+    const int platformInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     int answers = 0;
 };
 
-TEST_P(DoubleTapJourney, AnswersOneTrialAndTheNextWaitsForATapOfItsOwn)
+/// Only where the next trial comes at once can the second tap of a double tap land on it.
+class QuickDoubleTapJourney : public DoubleTapJourney { };
+
+TEST_P(QuickDoubleTapJourney, AnswersOneTrialAndTheNextWaitsForATapOfItsOwn)
 {
     BeginTrials();
+    const IParadigmStep* answered = ExerciseDefinition::CurrentStepAs<IParadigmStep>().get();
     ASSERT_TRUE(robot->TryTap(control, Robot::Middle, 2));
-    // Where the next trial comes at once, the second tap lands on it.
+    // Else the second tap met the trial that it answered, and the interval would not be what holds it off.
+    ASSERT_NE(ExerciseDefinition::CurrentStepAs<IParadigmStep>().get(), answered);
     ExpectTheNextTrialWaits();
 }
 
-TEST_P(DoubleTapJourney, ASecondTapOnTheNextTrialWithinTheIntervalIsNotItsAnswer)
+TEST_P(DoubleTapJourney, ATapOnTheNextTrialWithinTheIntervalIsNotItsAnswer)
 {
     BeginTrials();
     const IParadigmStep* answered = ExerciseDefinition::CurrentStepAs<IParadigmStep>().get();
     const Clock::Instant firstPress = Clock::Now();
     ASSERT_TRUE(robot->TryTap(control));
-    // As soon as the next trial's control is up, if that is well within the interval after the first press.
-    const Clock::Instant latest = firstPress + EventSystem::DoubleTapInterval() * 7 / 8;
-    bool isTapped = false;
-    while (!isTapped && Clock::Now() + Clock::FromSeconds(Pacer::FrameSeconds) < latest) {
-        robot->Frame();
-        isTapped = ExerciseDefinition::CurrentStepAs<IParadigmStep>().get() != answered && robot->TryTap(control);
-    }
-    ASSERT_EQ(isTapped, GetParam().isBackInTime);
+    robot->WaitUntil("the next trial's question", [&] {
+        return ExerciseDefinition::CurrentStepAs<IParadigmStep>().get() != answered
+            && !TrialPlayer::AnswersOnOffer().empty();
+    });
+    // Most next trials come long after a double tap. On a platform whose interval reaches past their coming, a tap
+    // as soon as one is on the screen still lies within the interval.
+    robot->LetTimePass(Pacer::FrameSeconds * 2);
+    const auto reach = Clock::Now() - firstPress + Clock::FromSeconds(0.5);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(reach).count()));
+    ASSERT_TRUE(robot->TryTap(control));
     ExpectTheNextTrialWaits();
 }
 
 const DoubleTapCase DoubleTaps[] = {
-    {"VisionTest", "vision-test", 0, "btn_no_difference", false},
-    {"VisionTestPicture", "vision-test", 0, "StimulusImageBottom", false},
-    {"FadeLearning", "fade", 0, "btn_inside", false},
-    {"FadeRetrieval", "fade", 1, "btn_yes"},
-    {"PatternSeparationOfOnePicture", "pattern-separation", 0, "btn_pattern_separation_nothing_changed", false},
-    {"PatternSeparationOfTwoPictures", "pattern-separation", 1, "StimulusImage", false},
-    {"PatternCompletionLearning", "pattern-completion", 0, "ObjectMiddleTgl", false},
-    {"PatternCompletionRetrieval", "pattern-completion", 1, "ObjectMiddleTgl", false},
-    {"FaceName", "face-name", 0, "OptionA", false},
-    {"RepeatedLearning", "repeated-learning", 0, "btn_pattern_separation_nothing_changed", false},
-    {"RepeatedLearningPicture", "repeated-learning", 0, "StimulusImage", false},
+    {"VisionTest", "vision-test", 0, "btn_no_difference"},
+    {"VisionTestPicture", "vision-test", 0, "StimulusImageBottom"},
+    {"FadeLearning", "fade", 0, "btn_inside"},
+    {"FadeRetrieval", "fade", 1, "btn_yes", true},
+    {"PatternSeparationOfOnePicture", "pattern-separation", 0, "btn_pattern_separation_nothing_changed"},
+    {"PatternSeparationOfTwoPictures", "pattern-separation", 1, "StimulusImage"},
+    {"PatternCompletionLearning", "pattern-completion", 0, "ObjectMiddleTgl"},
+    {"PatternCompletionRetrieval", "pattern-completion", 1, "ObjectMiddleTgl"},
+    {"FaceName", "face-name", 0, "OptionA"},
+    {"RepeatedLearning", "repeated-learning", 0, "btn_pattern_separation_nothing_changed"},
+    {"RepeatedLearningPicture", "repeated-learning", 0, "StimulusImage"},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Paradigms, DoubleTapJourney, testing::ValuesIn(DoubleTaps), [](const auto& info) { return info.param.name; });
+const auto Name = [](const auto& info) { return info.param.name; };
+
+INSTANTIATE_TEST_SUITE_P(Paradigms, DoubleTapJourney, testing::ValuesIn(DoubleTaps), Name);
+
+INSTANTIATE_TEST_SUITE_P(Paradigms, QuickDoubleTapJourney, testing::ValuesIn([] {
+    std::vector<DoubleTapCase> quick;
+    std::ranges::copy_if(DoubleTaps, std::back_inserter(quick), &DoubleTapCase::isBackInTime);
+    return quick;
+}()),
+    Name);
 
 }
 }

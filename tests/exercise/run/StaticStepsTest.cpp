@@ -166,9 +166,11 @@ TEST_F(StaticStepsTest, APoorVisionTestAsksWhyAndCanBeRepeatedOnce)
     Click("Repeat");
     EXPECT_EQ(ExerciseDefinition::Current()->CurrentStepIndex(), -1);
     EXPECT_THAT(records, IsEmpty());
+    // The repeat asks nothing, and what was said about the first run goes with its summary.
     Evaluations::AskForProblems(ProblemEvaluationStepArgs(step));
     Click("Continue");
-    EXPECT_EQ(step->AnswerModel()->SubjectEvaluationProblem(), Enums::VisionProblem::None);
+    EXPECT_EQ(step->AnswerModel()->SubjectHadProblems(), true);
+    EXPECT_EQ(step->AnswerModel()->SubjectEvaluationProblem(), Enums::VisionProblem::NoClasses);
     EXPECT_EQ(completed, 2);
 
     const auto next = MakeCurrent<ProblemEvaluationStep>();

@@ -7,7 +7,6 @@ Card {
     anchorMax: "0.5,0.5"
     color: Theme.accent
 
-    SizeDeltaSizer { width: Theme.touchSize; height: Theme.touchSize }
     CanvasGroup {}
     ValueApplier { id: applier }
     Content {

@@ -105,6 +105,8 @@ SceneObject {
                     SceneObject {
                         id: numberArea
                         ScaledRect { margins: [20, 20, 90, 72] }
+                        // The tiles, which get no larger than their room.
+                        ChildSizer { size: Theme.touchSize }
                         Content { key: "NumberArea"; contentParent: numberArea }
                     }
                 }

@@ -42,6 +42,14 @@ void Complete(const StepPtr& step)
     Broadcast("Evaluations", ExerciseEvents::StepCompleted, StepArgs(step));
 }
 
+/// The summary of a vision test that the participant chose to repeat. The repeat asks nothing, so what was said about
+/// the first run goes with the one summary that the test sends.
+std::shared_ptr<Api::VisionTestSummaryRequest>& RepeatedTestSummary()
+{
+    static std::shared_ptr<Api::VisionTestSummaryRequest> summary;
+    return summary;
+}
+
 }
 
 void AskForSelfEvaluation(const SelfEvaluationStepArgs& args)
@@ -61,13 +69,17 @@ void AskForSelfEvaluation(const SelfEvaluationStepArgs& args)
 
 void AskForProblems(const ProblemEvaluationStepArgs& args)
 {
-    const auto summary = NewSummary<Api::VisionTestSummaryRequest>();
-    summary->SetSubjectHadProblems(false);
-    summary->SetSubjectEvaluationProblem(Api::Enums::VisionProblem::None);
-    summary->SetSessionId(Settings::Exercise().PreviousSessionId());
+    std::shared_ptr<Api::VisionTestSummaryRequest> summary = std::exchange(RepeatedTestSummary(), nullptr);
+    if (!summary || !VisionTestObserver::Instance().IsRetry()) {
+        summary = NewSummary<Api::VisionTestSummaryRequest>();
+        summary->SetSubjectHadProblems(false);
+        summary->SetSubjectEvaluationProblem(Api::Enums::VisionProblem::None);
+        summary->SetSessionId(Settings::Exercise().PreviousSessionId());
+    }
 
     const auto step = args.ProblemEvaluationStep();
-    const auto repeat = [step] {
+    const auto repeat = [summary, step] {
+        RepeatedTestSummary() = summary;
         VisionTestObserver::Instance().ResetResult();
         if (const ExercisePtr exercise = ExerciseDefinition::Current())
             exercise->SetStepIndex(-1);

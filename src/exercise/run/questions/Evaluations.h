@@ -6,7 +6,8 @@
 namespace Quorvane::Veltaro::Evaluations {
 
 void AskForSelfEvaluation(const SelfEvaluationStepArgs& args);
-/// After a vision test. The participant may choose to repeat the test instead, which then starts at its first step.
+/// After a vision test. The participant may choose to repeat the test instead, which then starts at its first step;
+/// what they said about the first run goes with the summary of the repeat.
 void AskForProblems(const ProblemEvaluationStepArgs& args);
 
 }

@@ -7,6 +7,7 @@
 #include "host/graphics/CanvasGroup.h"
 #include "host/values/Random.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/fitting/ChildSizer.h"
 #include "ui/kit/input/SveldInput.h"
 
 #include <numeric>
@@ -65,6 +66,11 @@ NumberTiles::~NumberTiles()
 
 void NumberTiles::CreateDraggables()
 {
+    // Scattered as far as they are, neighbours on a narrow board would overlap at their full size.
+    _numberArea->OnLinkedObjectCreated(this, [area = _numberArea.get()] {
+        if (auto* sizer = area->FindComponent<ChildSizer>())
+            sizer->SetMaxShare(CellSize - Vector2(2 * Scatter, 2 * Scatter));
+    });
     std::array<int, Columns * Rows> cells;
     std::iota(cells.begin(), cells.end(), 0);
     RandomizeOrder(cells, Random::IntRange);

@@ -11,9 +11,14 @@ namespace {
 
 constexpr auto& Field = Globals::Contents::InputField;
 
+bool MayChangeName()
+{
+    return Settings::NonPersistent().Nickname().isEmpty() || Settings::User().IsEmailVerified();
+}
+
 bool ValidateNameInput(const QString& text)
 {
-    return !text.isEmpty() && (Settings::NonPersistent().Nickname().isEmpty() || Settings::User().IsEmailVerified());
+    return !text.isEmpty() && MayChangeName();
 }
 
 }
@@ -28,6 +33,9 @@ EditNameLayout::EditNameLayout()
     field->OnLinkedObjectCreated(this, [field = field.get()] {
         field->FindComponent<InputField>()->SetCharacterLimit(LayoutConstants::Text::NickNameInputFieldCharacterLimit);
     });
+    // Else the grey button would not say why.
+    if (!MayChangeName())
+        AddSecondaryText(MainContainer(), "account_setting_nickname_waits_for_confirmation");
     const ContentDataPtr save = AddButton("btn_save_changes", [this, field] { Save(FormPage::TextOf(*field)); });
     save->SetInteractible(false);
     AddSpace();

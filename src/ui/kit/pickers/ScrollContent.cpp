@@ -81,8 +81,19 @@ void ScrollContent::DragEnded(ScrollPicker& picker)
 void ScrollContent::StartAt(ScrollPicker& picker, const QString& id)
 {
     _startId = id;
-    if (_initState != InitState::Initialized)
-        return;
+    if (_initState == InitState::Initialized)
+        Centre(picker, id);
+}
+
+void ScrollContent::StartAtOwn(ScrollPicker& picker)
+{
+    _startId.clear();
+    if (_initState == InitState::Initialized)
+        Centre(picker, _ownStartId);
+}
+
+void ScrollContent::Centre(ScrollPicker& picker, const QString& id)
+{
     // Of an endless wheel's copies, the one nearest to the middle.
     const auto distance = [&](const ScrollPickerItemInfo& item) {
         return item.Id == id ? std::abs(OffsetOf(picker, item)) : std::numeric_limits<float>::infinity();
@@ -137,6 +148,7 @@ void ScrollContent::FinishInitialization(ScrollPicker& picker)
         FillViewport(picker);
     const int middle = picker.IsInfinite() ? static_cast<int>((_items.size() + 1) / 2 % _items.size()) : 0;
     _currentItem = &_items[middle];
+    _ownStartId = _currentItem->Id;
     // Of an endless wheel's copies, the one nearest the middle, so that it can turn either way.
     for (const ScrollPickerItemInfo& item : _items) {
         if (item.Id == _startId

@@ -35,6 +35,8 @@ public:
     void DragEnded(ScrollPicker& picker);
     /// Puts the item with that id in the middle at once, or when the wheel is first shown; else it starts at its own.
     void StartAt(ScrollPicker& picker, const QString& id);
+    /// Puts the item back in the middle that the wheel starts at by itself.
+    void StartAtOwn(ScrollPicker& picker);
     /// Turns the wheel to that item.
     void SetTargetItem(ScrollPicker& picker, const ScrollPickerItem& item);
 
@@ -53,10 +55,12 @@ private:
     void Settle(ScrollPicker& picker);
     void Deselect(ScrollPicker& picker);
     void SetTarget(ScrollPicker& picker, const ScrollPickerItemInfo& item);
+    void Centre(ScrollPicker& picker, const QString& id);
 
     Ref<HorizontalOrVerticalLayoutGroup> _layoutGroup;
     QStringList _contentIds;
     QString _startId;
+    QString _ownStartId;
     QQmlComponent* _itemPrefab = nullptr;
     float _minScrollVelocity = 100;
     /// Complete before the two pointers into it are set.

@@ -22,6 +22,12 @@ void ScrollPicker::StartAt(const QString& id)
         _content->StartAt(*this, id);
 }
 
+void ScrollPicker::StartAtOwn()
+{
+    if (SetUp())
+        _content->StartAtOwn(*this);
+}
+
 void ScrollPicker::ItemSelected(const ScrollPickerItemInfo& item)
 {
     _hasSelection = true;

@@ -31,6 +31,8 @@ public:
     void ClearContentIds();
     /// Puts that item in the middle at once, or when the wheel is first shown.
     void StartAt(const QString& id);
+    /// Puts the item in the middle that the wheel starts at by itself.
+    void StartAtOwn();
 
     /// For the content, when it has come to rest and when it sets off.
     void ItemSelected(const ScrollPickerItemInfo& item);

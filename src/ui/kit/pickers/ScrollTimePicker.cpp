@@ -33,11 +33,16 @@ void ScrollTimePicker::Initialize(const std::optional<Culture>& culture)
     (_amPmPickerContainer ? _amPmPickerContainer : _amPmPicker->Object())->SetActive(_useAmPm);
 }
 
-void ScrollTimePicker::StartAt(TimeSpan time)
+void ScrollTimePicker::StartAt(const std::optional<TimeSpan>& time)
 {
-    for (const auto& [wheel, id] : IdsOf(time))
+    if (!time) {
+        for (const auto& [wheel, id] : IdsOf({}))
+            wheel->StartAtOwn();
+        return;
+    }
+    for (const auto& [wheel, id] : IdsOf(*time))
         wheel->StartAt(id);
-    _lastTime = time;
+    _lastTime = *time;
 }
 
 bool ScrollTimePicker::HasSelectionTime() const

@@ -23,8 +23,9 @@ class ScrollTimePicker : public Component {
 public:
     /// Before the wheels' first frame. Without a culture it takes that of the current language.
     void Initialize(const std::optional<Culture>& culture = {});
-    /// After Initialize: the wheels show that time at once, or open at it instead of their own.
-    void StartAt(TimeSpan time);
+    /// After Initialize: the wheels show that time at once, or open at it instead of their own. Without a time they
+    /// go back to their own.
+    void StartAt(const std::optional<TimeSpan>& time);
 
     /// Whether all wheels are at rest.
     bool HasSelectionTime() const;

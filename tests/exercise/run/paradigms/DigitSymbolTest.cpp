@@ -278,6 +278,17 @@ TEST_P(DigitSymbolShapeTest, TheLegendTheBoardAndTheButtonsKeepApart)
     parts = Legend();
     parts.insert(parts.end(), {Part("SortBoard"), screen.ContinueButton()});
     ExpectApart(parts);
+
+    // Scattered anew each time, the tiles never lie on one another, also once the screen has turned.
+    for (int layout = 0; layout < 20; ++layout) {
+        SCOPED_TRACE(layout);
+        screen.Prepare(false);
+        Frames();
+        ExpectApart(Part("NumberArea")->Contents());
+    }
+    Resize(GetParam().transposed());
+    Frames();
+    ExpectApart(Part("NumberArea")->Contents());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DigitSymbolShapeTest,

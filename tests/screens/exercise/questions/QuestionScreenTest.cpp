@@ -4,6 +4,7 @@
 #include "screens/exercise/questions/QuestionLayout.h"
 #include "support/kit/KitTest.h"
 #include "ui/framework/templates/Content.h"
+#include "ui/kit/pickers/ScrollTimePicker.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -102,6 +103,35 @@ TEST_F(QuestionScreenTest, ATypedNumberSnapsOnlyWhenTheEditingEnds)
         EXPECT_FALSE(CanContinue()) << text;
     }
     ExpectCleanLog();
+}
+
+TEST_F(QuestionScreenTest, ANumberOutOfRangeSaysWhyItCannotBeSent)
+{
+    const struct {
+        const char* range;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {R"({"minValue":1,"maxValue":60})", "63", "Please enter a number from 1 to 60."},
+        {R"({"minValue":1.5})", "-4", "Please enter a number of at least 1.5."},
+        {R"({"maxValue":60})", "9999999999999999999999999999999999999999", "Please enter a number of at most 60."},
+    };
+    for (const auto& [range, typed, said] : cases) {
+        SCOPED_TRACE(typed);
+        AskForNumber(QByteArray(R"("presentationType":"InputBox","answerRange":)") + range);
+        Enter("3");
+        PressKey(Qt::Key_Return);
+        EXPECT_THAT(ShownTexts(), Not(Contains(said)));
+        Enter(typed);
+        PressKey(Qt::Key_Return);
+        Frames();
+        EXPECT_FALSE(CanContinue());
+        EXPECT_THAT(ShownTexts(), Contains(said));
+    }
+    Screenshot("number-out-of-range");
+    Enter("3");
+    EXPECT_THAT(ShownTexts(), Not(Contains("Please enter a number of at most 60.")));
+    EXPECT_TRUE(CanContinue());
 }
 
 TEST_F(QuestionScreenTest, ASliderShowsTheStepThatItSendsAndNeverPassesItsMaximum)
@@ -227,6 +257,27 @@ TEST_F(QuestionScreenTest, TheTimePickersButtonIsInViewAlsoInLandscape)
         Settle();
         EXPECT_TRUE(IsInFullView(FindText("OK"))) << size.width() << 'x' << size.height();
     }
+}
+
+TEST_F(QuestionScreenTest, WheelsTurnedAndLeftWithBackOpenAgainAtTheirOwnTime)
+{
+    screen = ShowScreen<QuestionLayout>();
+    screen->SetTimeQuestion(TimeQuestion::Create("From when?", "", "Earliest time"));
+    const auto atRest = [this] {
+        const auto& picker = Find<ScrollTimePicker>();
+        for (int frames = 0; frames < 600 && !picker.HasSelectionTime(); ++frames)
+            Frames();
+        return picker.SelectedTime();
+    };
+    Click("Earliest time");
+    const TimeSpan own = atRest();
+    Drag(Find<ScrollPicker>().Object(), {0, 400});
+    EXPECT_NE(atRest(), own) << "The wheel did not turn.";
+
+    PressBack();
+    Click("Earliest time");
+    EXPECT_EQ(atRest(), own);
+    ExpectCleanLog();
 }
 
 TEST_F(QuestionScreenTest, TheQuestionStaysInViewAboveAnswersThatScroll)

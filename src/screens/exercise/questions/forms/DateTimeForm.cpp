@@ -80,11 +80,9 @@ void DateTimeForm::AddTimePicker()
     }
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.HoursHeader, "lbl_hours");
     Screen().Localize(_timeParts.picker, Contents::TimePicker.Value.MinutesHeader, "lbl_minutes");
-    // It opens at the time that the field shows, also where the wheels were turned and then left without OK.
-    const auto showTime = [this](ScrollTimePicker& picker) {
-        if (_time)
-            picker.StartAt(*_time);
-    };
+    // It opens at the time that the field shows, or at its own while the field is empty, also where the wheels were
+    // turned and then left without OK.
+    const auto showTime = [this](ScrollTimePicker& picker) { picker.StartAt(_time); };
     WhenShown<ScrollTimePicker>(_timeParts.picker, [this, showTime](ScrollTimePicker& picker) {
         picker.Initialize(Loca::Culture());
         showTime(picker);

@@ -1,8 +1,10 @@
 #include "screens/exercise/questions/forms/NumberForm.h"
 
+#include "app/localization/Loca.h"
 #include "host/fields/InputField.h"
 #include "host/values/NumberText.h"
 #include "screens/exercise/questions/QuestionAnswerValidation.h"
+#include "screens/exercise/questions/QuestionLayout.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/input/InputTracker.h"
@@ -17,6 +19,18 @@ bool Shows(const QString& text, float number)
     return ParseDouble(text) == ParseDouble(ShortestText(number));
 }
 
+std::optional<LocalizedString> RangeHint(const NumberScale& scale)
+{
+    const auto text = [](float bound) { return Loca::Culture().Format(bound); };
+    if (scale.min && scale.max)
+        return Loca::Get("number_range_from_to", {{"min", text(*scale.min)}, {"max", text(*scale.max)}});
+    if (scale.min)
+        return Loca::Get("number_range_at_least", "min", text(*scale.min));
+    if (scale.max)
+        return Loca::Get("number_range_at_most", "max", text(*scale.max));
+    return std::nullopt;
+}
+
 }
 
 NumberForm::NumberForm(QuestionLayout& screen, Api::NumberQuestion question, const QString& placeholder, Submit submit)
@@ -25,6 +39,10 @@ NumberForm::NumberForm(QuestionLayout& screen, Api::NumberQuestion question, con
     , _scale(_question)
 {
     AddField(Globals::Contents::InputField, placeholder, std::bind_front(&NumberForm::SetUp, this));
+    if (const auto hint = RangeHint(_scale)) {
+        _rangeHint = Screen().AddSecondaryText(Screen().MainContainer(), *hint);
+        _rangeHint->SetVisible(false);
+    }
     AddConfirmButton();
 }
 
@@ -36,6 +54,9 @@ void NumberForm::SetUp(InputField& field)
         const bool isValid =
             number && Shows(text, *number) && QuestionAnswerValidation::ValidateNumberQuestionAnswer(_question, number);
         SetAnswer(isValid ? number : std::nullopt);
+        // Told only once the editing ends, so that no one is told off for the first digit of 15.
+        if (_rangeHint && !IsOutOfRange(text))
+            _rangeHint->SetVisible(false);
     });
 
     // The press that ends the editing may be on the confirm button, and must not send a number that it has changed.
@@ -59,6 +80,18 @@ void NumberForm::Snap(InputField& field) const
 {
     if (const auto number = Snapped(field.Text()); number && !field.IsFocused() && !Shows(field.Text(), *number))
         field.SetText(ShortestText(*number));
+    if (_rangeHint)
+        _rangeHint->SetVisible(IsOutOfRange(field.Text()));
+}
+
+bool NumberForm::IsOutOfRange(const QString& text) const
+{
+    // Read wider, so that a number too large for a float still counts as too large.
+    const auto typed = ParseDouble(text);
+    if (!typed || std::isnan(*typed))
+        return false;
+    const auto number = static_cast<float>(*typed);
+    return !_scale.Contains(std::isfinite(number) ? _scale.ClampToStep(number) : number);
 }
 
 std::optional<float> NumberForm::Snapped(const QString& text) const
