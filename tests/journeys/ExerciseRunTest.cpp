@@ -288,7 +288,7 @@ TEST_P(AnAnswerRefusedForGood, IsKeptAsideAndTheSessionEndsWithoutIt)
     EXPECT_EQ(Requests("POST .*/answers/|POST .*/summary").size(), 4 + postsOfRefused());
     EXPECT_TRUE(TakeLog(LogType::Error)
                     .join('\n')
-                    .contains(Format("Setting aside the answer of step {0}: refused with status 400", step.stepId)));
+                    .contains(Format("Setting aside the answer of step {0}: refused for good, status 400", step.stepId)));
 
     Launch();
     robot->WaitFor("btn_start_next_exercise");
