@@ -250,6 +250,22 @@ TEST_F(ExerciseRun, AnAnswerThatTheBackendKeepsFailingHoldsBackNoOtherAndTheSess
     EXPECT_EQ(SetAsideAnswers::Load()[0].StepId(), 302);
 }
 
+TEST_F(ExerciseRun, ComingBackFromTheWifiSettingsShowsTheWaitBeforeTheLoad)
+{
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    device.SetNetwork(NetworkReachability::ReachableViaCarrierDataNetwork);
+    participant->PlayUntil(Target("popup_mobile_data_text"));
+    server.Https().ClearRequests();
+    robot->Tap("btn_settings_wifi");
+    robot->LetTimePass(1);
+    // The exercise hides the indicator of its requests, but not this one.
+    EXPECT_TRUE(Robot::Sees(Target::Screen("WaitingIndicator")));
+    EXPECT_THAT(Requests("GET /api/v1/Assignments/"), testing::IsEmpty());
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    PlayToTheEndOfTheAssignment();
+}
+
 struct RefusedStep {
     int stepId;
     /// What the participant sees on the way, if anything, and at the end of the session.
@@ -286,9 +302,10 @@ TEST_P(AnAnswerRefusedForGood, IsKeptAsideAndTheSessionEndsWithoutIt)
         delivered += ToText(answer.stepId);
     EXPECT_EQ(delivered, others);
     EXPECT_EQ(Requests("POST .*/answers/|POST .*/summary").size(), 4 + postsOfRefused());
-    EXPECT_TRUE(TakeLog(LogType::Error)
-                    .join('\n')
-                    .contains(Format("Setting aside the answer of step {0}: refused for good, status 400", step.stepId)));
+    EXPECT_TRUE(
+        TakeLog(LogType::Error)
+            .join('\n')
+            .contains(Format("Setting aside the answer of step {0}: refused for good, status 400", step.stepId)));
 
     Launch();
     robot->WaitFor("btn_start_next_exercise");

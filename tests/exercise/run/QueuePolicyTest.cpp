@@ -26,7 +26,10 @@ const History FailingAlone{.faults = 4, .failingSeconds = 120, .othersDeliveredM
 /// Just as long, but nothing went through meanwhile: an outage.
 const History FailingInAnOutage{.faults = 4, .failingSeconds = 120};
 
-Reply Status(Outcome outcome, QStringList codes = {}) { return {outcome, false, std::move(codes)}; }
+Reply Status(Outcome outcome, QStringList codes = {})
+{
+    return {outcome, false, std::move(codes)};
+}
 const Reply NotFound{Outcome::RefusedForGood, true};
 const Reply AskedToWait{Outcome::PassingFault, false, {}, Api::Headers{{"Retry-After", "20"}}};
 
@@ -47,15 +50,13 @@ const Case Cases[] = {
         {.isSessionReport = true, .faults = 4, .failingSeconds = 120, .othersDeliveredMeanwhile = true}, {}, Drop,
         Reason::FailingAlone},
     {"failing alone, but not long enough", Status(Outcome::PassingFault),
-        {.faults = 4, .failingSeconds = 119, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault,
-        8},
+        {.faults = 4, .failingSeconds = 119, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault, 8},
     {"failing alone long enough, but tried too few times", Status(Outcome::PassingFault),
-        {.faults = 3, .failingSeconds = 600, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault,
-        4},
-    {"an outage, however long", Status(Outcome::PassingFault), {.faults = 40, .failingSeconds = 3600}, {},
-        TryAgain, Reason::PassingFault, 30},
-    {"an outage of two minutes", Status(Outcome::PassingFault), FailingInAnOutage, {}, TryAgain,
-        Reason::PassingFault, 8},
+        {.faults = 3, .failingSeconds = 600, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault, 4},
+    {"an outage, however long", Status(Outcome::PassingFault), {.faults = 40, .failingSeconds = 3600}, {}, TryAgain,
+        Reason::PassingFault, 30},
+    {"an outage of two minutes", Status(Outcome::PassingFault), FailingInAnOutage, {}, TryAgain, Reason::PassingFault,
+        8},
 
     {"a first refusal", Status(Outcome::RefusedForGood), Answer, {}, TryAgain, Reason::RefusedForGood, 0.5},
     {"the sixth refusal of an answer", Status(Outcome::RefusedForGood), {.refusals = 5}, {}, SetAside,
@@ -67,11 +68,11 @@ const Case Cases[] = {
     {"a report not found", NotFound, Report, {}, Drop, Reason::Gone},
 
     {"a refused login", Status(Outcome::LoginRefused), Answer, {}, KeepForNextLogin, Reason::LoginEnded},
-    {"a refused login, with the code", Status(Outcome::LoginRefused, {"Unauthorized"}), Answer, {},
-        KeepForNextLogin, Reason::LoginEnded},
+    {"a refused login, with the code", Status(Outcome::LoginRefused, {"Unauthorized"}), Answer, {}, KeepForNextLogin,
+        Reason::LoginEnded},
     {"a refused login of a report", Status(Outcome::LoginRefused), Report, {}, KeepForNextLogin, Reason::LoginEnded},
-    {"a refused login of an answer that failed long", Status(Outcome::LoginRefused), FailingAlone, {},
-        KeepForNextLogin, Reason::LoginEnded},
+    {"a refused login of an answer that failed long", Status(Outcome::LoginRefused), FailingAlone, {}, KeepForNextLogin,
+        Reason::LoginEnded},
 };
 
 TEST(QueuePolicyTest, DecidesEachCase)
