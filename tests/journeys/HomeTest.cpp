@@ -260,6 +260,17 @@ TEST_F(HomeTest, AnswersWhoseAssignmentIsGoneAreSetAsideAndHomeGoesOn)
     EXPECT_THAT(server.AnswerLines(), IsEmpty());
     // Two minutes at the retry pace, where it was asked for every 30 s for ever.
     EXPECT_THAT(Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(StoredAnswersReload::REFUSED_TRIES), Le(12))));
+
+    // The assignment is back: the task goes on after the step set aside, which is not asked again.
+    server.Https().ClearFaults();
+    const QString setAside = Format(R"("StepIdentifier":\s*{0}\b)", SetAsideAnswers::Load()[0].StepId().value());
+    ASSERT_THAT(server.Https().Requests(Answers, setAside), SizeIs(Ge(1)));
+    server.Https().ClearRequests();
+    robot->Tap("btn_resume_exercise");
+    participant->PlayUntil("btn_start_next_exercise");
+    EXPECT_EQ(StateOfSession(), "Finished");
+    EXPECT_THAT(server.Https().Requests(Answers, setAside), IsEmpty());
+    EXPECT_THAT(server.Https().Requests(Answers), Not(IsEmpty()));
 }
 
 TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)
