@@ -47,7 +47,7 @@ void SetLogLevel(ApiEnvironment endPoint)
 /// Also when the body cannot be read, as with the login page of a hotel's network.
 bool WasAccepted(const Api::WaitForAsyncCallWithHttpInfo<Api::VersionOptions>& call)
 {
-    return call.CallSucceeded() || call.ErrorInfo()->StatusCode() / 100 == 2;
+    return call.CallSucceeded() || call.ErrorInfo()->Outcome().StatusClass() == Api::Outcome::Delivered;
 }
 
 void InstallEncryptionErrorProxy()

@@ -57,6 +57,11 @@ bool ReplyOutcome::IsNotModified() const
     return _status == 304;
 }
 
+bool ReplyOutcome::IsNotFound() const
+{
+    return _status == 404;
+}
+
 ReplyOutcome ReplyOutcome::Unusable() const
 {
     ReplyOutcome unusable = *this;

@@ -49,6 +49,8 @@ public:
     bool CarriesResult() const;
     /// Delivered without a body, since what the request names has not changed.
     bool IsNotModified() const;
+    /// Refused for good, since what the request names is not there.
+    bool IsNotFound() const;
     /// The same reply, for a caller that cannot use its body.
     ReplyOutcome Unusable() const;
 

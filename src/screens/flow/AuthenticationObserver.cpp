@@ -71,18 +71,19 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
         const auto tokens = [renewal] {
             return renewal->SuccessInfo() ? renewal->SuccessInfo()->Data() : std::nullopt;
         };
-        const auto status = [renewal] {
+        const auto outcome = [renewal] {
             const auto& reply = renewal->SuccessInfo();
-            return reply ? reply->StatusCode() : renewal->ErrorInfo() ? renewal->ErrorInfo()->StatusCode() : 0;
+            return reply ? reply->Outcome() : renewal->ErrorInfo() ? renewal->ErrorInfo()->Outcome() : ReplyOutcome();
         };
-        if (AcceptLogin(tokens(), updateUserData) || OutcomeOf(status(), false) != Outcome::PassingFault)
+        // A reply without tokens is of no use.
+        if (AcceptLogin(tokens(), updateUserData) || !outcome().Unusable().Is(Outcome::PassingFault))
             break;
         // A backend that did not answer, or not usably, refused nothing: the popup offers to send the renewal again,
         // and the first page waits behind it for whoever would rather log in anew. The network feedback says nothing
         // of a reply that came, so an unusable one gets its own.
         LogWarn(this, "The session could not be renewed for want of a reply.");
         LoginPages::ShowFirstPage();
-        const bool isUnusable = OutcomeOf(status()) == Outcome::Delivered;
+        const bool isUnusable = outcome().StatusClass() == Outcome::Delivered;
         const auto askedAgain = std::make_shared<bool>(false);
         if (isUnusable)
             UserDataLoad::ShowUnusableReply([askedAgain] { *askedAgain = true; });
@@ -141,12 +142,12 @@ void AuthenticationObserver::OnSubmitLoginData(const QString& name, const QStrin
     // Nor did a backend that struggles, which the network feedback tells of. Without a reply, it is the case of no
     // connection, which is said at once.
     const auto failed = Bind(this, [tryAgain](const ErrorResponse& failure) {
-        const Outcome outcome = OutcomeOf(failure.StatusCode());
-        if (failure.StatusCode() == 0)
+        const ReplyOutcome& outcome = failure.Outcome();
+        if (outcome.IsNoReply())
             CommonPopups::AddTryAgainButton(*CommonPopups::ShowNoInternet(true), tryAgain);
-        else if (outcome == Outcome::Delivered)
+        else if (outcome.StatusClass() == Outcome::Delivered)
             UserDataLoad::ShowUnusableReply(tryAgain);
-        else if (outcome != Outcome::PassingFault)
+        else if (!outcome.Is(Outcome::PassingFault))
             SystemPopupLayout::CreateError("popup_header_login_failed", "popup_description_login_failed");
     });
     Swagger::LoginApi().ApiV1LoginPostAsyncWithHttpInfo(AuthenticateUserCommand(name, password), answered, failed);

@@ -62,7 +62,7 @@ void UserDataLoad::Start(bool updateProfile, Action callback)
 void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
 {
     // A 401 has been through the renewal by now.
-    if (OutcomeOf(failure.StatusCode(), ErrorCodesOf(failure)) == Outcome::LoginRefused)
+    if (failure.Outcome().Is(Outcome::LoginRefused))
         return _login.Renewal().LoginRefused();
     // A login at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses
     // it. Nor has the end of an exercise, whose screens are gone.
@@ -70,7 +70,7 @@ void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
         LoginPages::ShowFirstPage();
     else if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
         _homeAfterFailure = _login.StartRoutine(ShowHomeOncePopupIsGone());
-    if (OutcomeOf(failure.StatusCode()) == Outcome::Delivered)
+    if (failure.Outcome().StatusClass() == Outcome::Delivered)
         ShowUnusableReply(again);
 }
 

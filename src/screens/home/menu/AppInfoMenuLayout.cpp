@@ -17,7 +17,6 @@ namespace {
 namespace Contents = Globals::Contents;
 
 constexpr auto Name = "AppInfoLayout";
-constexpr int NotFound = 404;
 
 void UserDataSuccessResponse()
 {
@@ -30,7 +29,7 @@ void UserDataFailResponse(const Api::ErrorResponse& response)
     const char* text = "popup_data_collection_error_study";
     if (Settings::User().IsCitizenScienceAccount()) {
         text = "popup_data_collection_error_cs";
-    } else if (response.StatusCode() == NotFound) {
+    } else if (response.Outcome().IsNotFound()) {
         text = "popup_data_collection_error_no_email_study";
         LogError(Name, "Error Requesting User Data! - E-mail not found for current Study!");
     }
