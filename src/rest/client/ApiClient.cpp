@@ -247,7 +247,7 @@ void ApiClient::Failed(const CallPtr& call, const RestResponse& response, bool a
         LogError(this, "Request failed: " + Status(classified));
         const bool isRefusedToken = classified.outcome.StatusClass() == Outcome::LoginRefused;
         if (!isRefusedToken || call->isRenewed || !HandOverUnauthorized(call, classified))
-            Report(call, classified, allowManualRetry, !call->isRenewed);
+            Report(call, classified, allowManualRetry);
     });
 }
 
@@ -258,7 +258,7 @@ bool ApiClient::HandOverUnauthorized(const CallPtr& call, const RestResponse& re
     const RenewalOutcome outcome = [self = shared_from_this(), call](std::optional<RestResponse> failure) {
         if (failure) {
             const RestResponse classified = Classified(*failure);
-            return self->Report(call, classified, classified.outcome.Is(Outcome::PassingFault), false);
+            return self->Report(call, classified, classified.outcome.Is(Outcome::PassingFault));
         }
         const auto& headers = self->Configuration().DefaultHeader();
         const auto login = headers.find("Authorization");
@@ -271,19 +271,17 @@ bool ApiClient::HandOverUnauthorized(const CallPtr& call, const RestResponse& re
     return isTaken;
 }
 
-void ApiClient::Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry, bool mayRenew)
+void ApiClient::Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry)
 {
     // Nor may a faulty listener leave the caller waiting.
-    Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr, mayRenew); });
+    Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr); });
     if (call->callback)
         call->callback(response);
 }
 
 void ApiClient::BroadcastFailure(
-    const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry, bool mayRenew)
+    const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry)
 {
-    if (response.statusCode == 401 && mayRenew)
-        Broadcast(this, ApiEvents::UnauthorizedRequest);
     Broadcast(this, ApiEvents::FailResponseReceived, ApiResponseArgs(request, response, retry));
 }
 

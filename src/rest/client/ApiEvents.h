@@ -8,8 +8,7 @@ namespace Quorvane::Veltaro {
 
 /// REST traffic and content loading.
 VELTARO_ENUM(ApiEvents, RequestSent, SuccessResponseReceived, FailResponseReceived, FailedToDownloadTexture,
-    StartLoadingProgress, EndLoadingProgress, ContentDownloaded, UnauthorizedRequest, ConnectionRefused,
-    ResourceNotFound)
+    StartLoadingProgress, EndLoadingProgress, ContentDownloaded, ConnectionRefused, ResourceNotFound)
 
 class ApiRequestArgs : public BaseArgs<ApiEvents> {
 public:

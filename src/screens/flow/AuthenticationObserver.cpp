@@ -37,7 +37,6 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::AppStarted, &Self::TryToAutoLogin);
     ListenTo(AppCycleEvents::RequestUserLogin, &Self::ShowPreLoginScreen);
     ListenTo(AppCycleEvents::RequestUserLogout, &Self::Logout);
-    ListenTo(AppCycleEvents::RequestLoginRenewal, &Self::TryLoginRenewal);
     ListenTo(AppCycleEvents::UpdateUserDataRequested, [this] { UpdateUserData(false); });
     ListenTo(AppCycleEvents::FirebaseTokenUpdated, &Self::UpdateFirebaseToken);
     _renewal.emplace(*this);
@@ -46,18 +45,10 @@ void AuthenticationObserver::Initialize()
 
 void AuthenticationObserver::TryToAutoLogin()
 {
-    StartRoutine(TryAutoLoginRoutine(true));
+    StartRoutine(TryAutoLoginRoutine());
 }
 
-void AuthenticationObserver::TryLoginRenewal()
-{
-    if (_loggedIn)
-        StartRoutine(TryAutoLoginRoutine(false));
-    else
-        LogError(this, "Can't renew login when not currently logged in!");
-}
-
-Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
+Routine AuthenticationObserver::TryAutoLoginRoutine()
 {
     if (_loggedIn) {
         LogWarn(this, "Skipping auto-login: already logged in.");
@@ -76,7 +67,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
             return reply ? reply->Outcome() : renewal->ErrorInfo() ? renewal->ErrorInfo()->Outcome() : ReplyOutcome();
         };
         // A reply without tokens is of no use.
-        if (AcceptLogin(tokens(), updateUserData) || !outcome().Unusable().Is(Outcome::PassingFault))
+        if (AcceptLogin(tokens(), true) || !outcome().Unusable().Is(Outcome::PassingFault))
             break;
         // A backend that did not answer, or not usably, refused nothing: the popup offers to send the renewal again,
         // and the first page waits behind it for whoever would rather log in anew. The network feedback says nothing
@@ -91,7 +82,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
             return _loggedIn || *askedAgain || (!isUnusable && renewal->CallSucceeded());
         };
         co_await WaitUntil(isOver);
-        if (_loggedIn || (!*askedAgain && AcceptLogin(tokens(), updateUserData)))
+        if (_loggedIn || (!*askedAgain && AcceptLogin(tokens(), true)))
             co_return;
     }
     if (_loggedIn)
@@ -107,7 +98,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
             Settings::User().SetLoginName({});
             Settings::User().SetPassword({});
             Settings::User().SetEmail({});
-            AcceptLogin(login->Data(), updateUserData);
+            AcceptLogin(login->Data(), true);
         }
     }
 

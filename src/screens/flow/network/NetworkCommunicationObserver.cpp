@@ -120,7 +120,6 @@ void NetworkCommunicationObserver::FailResponseReceived(const ApiResponseArgs& a
     // Its last reply, unless a popup offers to send it again.
     if (found != _held.end() && (isQuiet || !args.Callback()))
         _held.erase(found);
-    LogInfoFormat(this, "SuppresNetwork errors: {0}", isQuiet);
     ResponseReceived();
     if (isQuiet)
         return;
