@@ -102,6 +102,7 @@ RestRequestPtr ApiClient::PrepareRequest(const CallParameters& parameters) const
     CallParameters complete = parameters;
     Configuration().AddClientHeaders(complete.headerParams);
     complete.login = Configuration().Login();
+    complete.care = RequestCare::Held();
     return std::make_shared<RestRequest>(_baseUrl, complete);
 }
 

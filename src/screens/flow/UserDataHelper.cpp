@@ -141,9 +141,7 @@ void UpdateUserData(
         const auto& schedule = reply.Data();
         if (!schedule || Settings::User().UserId() != refresh.userId) {
             if (refresh.failed)
-                refresh.failed(schedule
-                        ? NoReply()
-                        : ErrorResponse(reply.StatusCode(), reply.Headers(), std::nullopt, reply.Outcome().Unusable()));
+                refresh.failed(schedule ? NoReply() : Unusable(reply));
             return;
         }
 

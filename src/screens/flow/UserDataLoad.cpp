@@ -5,10 +5,9 @@
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/UserDataHelper.h"
 #include "screens/flow/login/LoginPages.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
-#include "ui/kit/popups/CommonPopups.h"
-#include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -70,15 +69,9 @@ void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
         LoginPages::ShowFirstPage();
     else if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
         _homeAfterFailure = _login.StartRoutine(ShowHomeOncePopupIsGone());
+    // The network feedback, for which a reply that came went well, says nothing of one that cannot be used.
     if (failure.Outcome().StatusClass() == Outcome::Delivered)
-        ShowUnusableReply(again);
-}
-
-void UserDataLoad::ShowUnusableReply(Action tryAgain)
-{
-    const SystemPopupPtr popup =
-        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
-    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
+        RequestPopups::ShowPassingFault(failure, again);
 }
 
 /// The home screen, or the finish page, from what is stored, once the popup of the failure is gone, unless a retry

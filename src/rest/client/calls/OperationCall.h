@@ -14,6 +14,13 @@ using FailCallback = Callback<std::optional<ApiErrorResponse>>;
 QStringList ErrorCodesOf(const ErrorResponse& failure);
 QStringList ErrorCodesOf(const List<ApiError>& errors);
 
+/// A delivery whose data its caller cannot use, as the failure that it amounts to.
+template <class T>
+ErrorResponse Unusable(const ApiResponse<T>& reply)
+{
+    return {reply.StatusCode(), reply.Headers(), std::nullopt, reply.Outcome().Unusable()};
+}
+
 struct RequiredArgument {
     const char* name;
     bool isGiven;

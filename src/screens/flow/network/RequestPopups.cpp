@@ -16,7 +16,10 @@
 namespace Quorvane::Veltaro::RequestPopups {
 namespace {
 
-constexpr int Forbidden = 403;
+using Api::Outcome;
+
+constexpr auto ServerProblemHeader = "popup_header_critical_network_error";
+constexpr auto ServerProblemText = "popup_text_critical_network_error";
 
 LayoutLayer& PopupLayer()
 {
@@ -109,19 +112,12 @@ LocalizedString MessageOf(const Api::List<Api::ApiError>& errors)
     return messages.isEmpty() ? "popup_message_unknown_error" : LocalizedString::Verbatim(messages.join("\n\n"));
 }
 
-void ShowErrorPopup(const ApiResponseArgs& failure, const LocalizedString& message)
+void ShowErrorPopup(const ApiResponseArgs& failure, const LocalizedString& header, const LocalizedString& message)
 {
     const bool mustRetry = failure.Callback() && Settings::NonPersistent().AppState() == AppState::AppInitialization;
-    const SystemPopupPtr popup = SystemPopupLayout::CreateError("popup_header_default_error", message, !mustRetry);
+    const SystemPopupPtr popup = SystemPopupLayout::CreateError(header, message, !mustRetry);
     PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
     OfferRetry(*popup, failure);
-}
-
-void ShowCriticalErrorPopup(const ApiResponseArgs& failure)
-{
-    OfferRetry(
-        *CommonPopups::ShowFatalError("popup_header_critical_network_error", "popup_text_critical_network_error"),
-        failure);
 }
 
 }
@@ -162,12 +158,35 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
             "Don't display generic fail response as there already is an open popup: {0}", open->Id());
     }
     const Api::RestResponse& response = failure.Response().value();
-    const auto errors = ErrorsOf(response);
-    const bool isCritical = !errors && response.statusCode >= 400 && response.statusCode <= 599;
-    if (!isCritical)
-        ShowErrorPopup(failure, MessageOf(errors.value_or(Api::List<Api::ApiError>())));
-    else if (response.statusCode != Forbidden)
-        ShowCriticalErrorPopup(failure);
+    const Api::ReplyOutcome& outcome = response.outcome;
+    if (outcome.IsUsable())
+        ShowErrorPopup(
+            failure, "popup_header_default_error", MessageOf(ErrorsOf(response).value_or(Api::List<Api::ApiError>())));
+    else if (outcome.IsNoReply())
+        ShowErrorPopup(failure, "popup_header_default_error", "popup_message_unknown_error");
+    else if (!outcome.Is(Outcome::LoginRefused))
+        ShowErrorPopup(failure, ServerProblemHeader, ServerProblemText);
+}
+
+SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton)
+{
+    const Api::ReplyOutcome& outcome = failure.Outcome();
+    if (!outcome.Is(Outcome::PassingFault))
+        return nullptr;
+    const SystemPopupPtr popup = outcome.IsUsable() ? ShowRefusal(failure, addOkButton)
+        : outcome.IsNoReply()                       ? CommonPopups::ShowNoInternet(addOkButton)
+        : outcome.StatusClass() == Outcome::Delivered
+        ? SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error", addOkButton)
+        : SystemPopupLayout::CreateError(ServerProblemHeader, ServerProblemText, addOkButton);
+    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
+    return popup;
+}
+
+SystemPopupPtr ShowRefusal(const Api::ErrorResponse& failure, bool addOkButton)
+{
+    const auto errors = failure.Data() ? failure.Data()->Errors() : std::nullopt;
+    return SystemPopupLayout::CreateError(
+        "popup_header_default_error", MessageOf(errors.value_or(Api::List<Api::ApiError>())), addOkButton);
 }
 
 }
