@@ -263,7 +263,7 @@ Routine Bootstrap::StartupRoutine()
         LogError(this, "Connection failed - error: " + (failure.Data() ? ToText(*failure.Data()) : QString()));
         if (!failure.Outcome().Is(Api::Outcome::PassingFault)) {
             retry.End();
-            CommonPopups::AddCloseAppButton(*RequestPopups::ShowRefusal(failure, false));
+            CommonPopups::AddCloseAppButton(*RequestPopups::ShowFailure(failure, false));
             co_return;
         }
         const Wait pause = retry.Pause(failure);

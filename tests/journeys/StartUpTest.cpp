@@ -333,7 +333,7 @@ TEST_F(StartUpTest, AVersionCheckThatIsRefusedForGoodCanOnlyClose)
 {
     server.Https().Inject(Fault::Fail(404).On(VersionRequest));
     Launch();
-    robot->WaitFor("popup_message_unknown_error");
+    robot->WaitFor("popup_header_critical_network_error");
     EXPECT_FALSE(Robot::Sees("try_again"));
     ExpectOnlyClosing();
     EXPECT_THAT(Requests(VersionRequest), SizeIs(1));

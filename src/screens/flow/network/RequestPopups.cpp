@@ -18,9 +18,6 @@ namespace {
 
 using Api::Outcome;
 
-constexpr auto ServerProblemHeader = "popup_header_critical_network_error";
-constexpr auto ServerProblemText = "popup_text_critical_network_error";
-
 LayoutLayer& PopupLayer()
 {
     return *LayoutManager::GetLayer(Globals::Tags::LayoutParent.SystemPopup);
@@ -112,10 +109,31 @@ LocalizedString MessageOf(const Api::List<Api::ApiError>& errors)
     return messages.isEmpty() ? "popup_message_unknown_error" : LocalizedString::Verbatim(messages.join("\n\n"));
 }
 
-void ShowErrorPopup(const ApiResponseArgs& failure, const LocalizedString& header, const LocalizedString& message)
+/// What a failure says, by its outcome. `ownNoReply`: a caller that handles the failure itself takes a missing reply
+/// for a missing connection, which the network's popups check first.
+std::pair<LocalizedString, LocalizedString> WordsOf(
+    const Api::ReplyOutcome& outcome, const std::optional<Api::List<Api::ApiError>>& errors, bool ownNoReply)
 {
+    if (outcome.IsUsable() && errors)
+        return {"popup_header_default_error", MessageOf(*errors)};
+    if (outcome.IsNoReply() && ownNoReply)
+        return {"popup_header_no_internet", "popup_message_no_internet"};
+    if (outcome.IsNoReply() || outcome.StatusClass() == Outcome::Delivered)
+        return {"popup_header_default_error", "popup_message_unknown_error"};
+    return {"popup_header_critical_network_error", "popup_text_critical_network_error"};
+}
+
+std::pair<LocalizedString, LocalizedString> WordsOf(const Api::ErrorResponse& failure)
+{
+    return WordsOf(failure.Outcome(), failure.Data() ? failure.Data()->Errors() : std::nullopt, true);
+}
+
+void ShowErrorPopup(const ApiResponseArgs& failure)
+{
+    const Api::RestResponse& response = failure.Response().value();
+    const auto [header, text] = WordsOf(response.outcome, ErrorsOf(response), false);
     const bool mustRetry = failure.Callback() && Settings::NonPersistent().AppState() == AppState::AppInitialization;
-    const SystemPopupPtr popup = SystemPopupLayout::CreateError(header, message, !mustRetry);
+    const SystemPopupPtr popup = SystemPopupLayout::CreateError(header, text, !mustRetry);
     PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
     OfferRetry(*popup, failure);
 }
@@ -157,36 +175,24 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
         return LogInfoFormat("NetworkCommunicationObserver",
             "Don't display generic fail response as there already is an open popup: {0}", open->Id());
     }
-    const Api::RestResponse& response = failure.Response().value();
-    const Api::ReplyOutcome& outcome = response.outcome;
-    if (outcome.IsUsable())
-        ShowErrorPopup(
-            failure, "popup_header_default_error", MessageOf(ErrorsOf(response).value_or(Api::List<Api::ApiError>())));
-    else if (outcome.IsNoReply())
-        ShowErrorPopup(failure, "popup_header_default_error", "popup_message_unknown_error");
-    else if (!outcome.Is(Outcome::LoginRefused))
-        ShowErrorPopup(failure, ServerProblemHeader, ServerProblemText);
+    // The end of the login says it.
+    if (!failure.Response()->outcome.Is(Outcome::LoginRefused) || failure.Response()->outcome.IsUsable())
+        ShowErrorPopup(failure);
 }
 
 SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton)
 {
-    const Api::ReplyOutcome& outcome = failure.Outcome();
-    if (!outcome.Is(Outcome::PassingFault))
+    if (!failure.Outcome().Is(Outcome::PassingFault))
         return nullptr;
-    const SystemPopupPtr popup = outcome.IsUsable() ? ShowRefusal(failure, addOkButton)
-        : outcome.IsNoReply()                       ? CommonPopups::ShowNoInternet(addOkButton)
-        : outcome.StatusClass() == Outcome::Delivered
-        ? SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error", addOkButton)
-        : SystemPopupLayout::CreateError(ServerProblemHeader, ServerProblemText, addOkButton);
+    const SystemPopupPtr popup = ShowFailure(failure, addOkButton);
     CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
     return popup;
 }
 
-SystemPopupPtr ShowRefusal(const Api::ErrorResponse& failure, bool addOkButton)
+SystemPopupPtr ShowFailure(const Api::ErrorResponse& failure, bool addOkButton)
 {
-    const auto errors = failure.Data() ? failure.Data()->Errors() : std::nullopt;
-    return SystemPopupLayout::CreateError(
-        "popup_header_default_error", MessageOf(errors.value_or(Api::List<Api::ApiError>())), addOkButton);
+    const auto [header, text] = WordsOf(failure);
+    return SystemPopupLayout::CreateError(header, text, addOkButton);
 }
 
 }

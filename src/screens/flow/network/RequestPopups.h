@@ -16,16 +16,14 @@ Api::ApiClient& Client();
 void ShowSentOffline(const ApiRequestArgs& sent);
 /// Takes the place of the popup that is open.
 void ShowConnectionLost(const ApiResponseArgs& failure);
-/// The backend's errors, or else what the outcome says. Nothing while another popup is open, nor for a refused login
-/// without errors, whose end tells of it.
+/// The backend's errors, or else what the outcome says: that the server did not answer, did not answer as expected, or
+/// has a problem. Nothing while another popup is open, nor for a refused login without errors, whose end tells of it.
 void HandleNetworkErrors(const ApiResponseArgs& failure);
 
-/// For a caller that handles its own failure, in the same words. For a passing fault, the popup with its offer to try
-/// again: the backend's errors, or else for no reply that there is no connection, for an answer that cannot be used
-/// that the server did not answer as expected, and for any other that the server has a problem. Null for any other
-/// failure.
+/// For a caller that handles its own failure, in the same words, but that no reply says that there is no connection.
+/// A passing fault's popup, with its offer to try again; null for any other failure.
 SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton = true);
-/// The backend's errors, or else a general message.
-SystemPopupPtr ShowRefusal(const Api::ErrorResponse& failure, bool addOkButton = true);
+/// The same words for any failure, with no offer.
+SystemPopupPtr ShowFailure(const Api::ErrorResponse& failure, bool addOkButton = true);
 
 }

@@ -121,7 +121,7 @@ void Failed(const ErrorResponse& failure, Action tryAgain)
 {
     if (RequestPopups::ShowPassingFault(failure, std::move(tryAgain)))
         return;
-    RequestPopups::ShowRefusal(failure);
+    RequestPopups::ShowFailure(failure);
     BackToFirstPage();
 }
 
