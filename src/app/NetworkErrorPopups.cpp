@@ -1,24 +1,17 @@
 #include "app/NetworkErrorPopups.h"
 
+#include "rest/client/http/RestRequest.h"
+
 namespace Quorvane::Veltaro::NetworkErrorPopups {
-namespace {
-
-HoldCount& Holds()
-{
-    static HoldCount holds;
-    return holds;
-}
-
-}
 
 ScopedHold Quiet()
 {
-    return Holds().Take();
+    return Api::RequestCare::OwnFailureHolds().Take();
 }
 
 bool AreQuiet()
 {
-    return Holds().IsHeld();
+    return Api::RequestCare::OwnFailureHolds().IsHeld();
 }
 
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/ScopedHold.h"
+#include "foundation/data/ScopedHold.h"
 
-/// Quiet, for whoever handles a request's failures themselves. Main thread only.
+/// Quiet, for whoever tells the participant of a request's failure themselves. Main thread only.
 namespace Quorvane::Veltaro::NetworkErrorPopups {
 
-/// A request sent while any hold lives opens no popup of the network for its whole life: not for its failure, and
-/// not for being sent offline. Nor does any failure that arrives while one lives. So hold it just around the send.
+/// A request made while any hold lives says that its caller handles its failure (RestRequest::HandlesOwnFailure):
+/// it opens no popup of the network for its whole life, not for its failure, and not for being sent offline. Nor
+/// does any failure that arrives while one lives. So hold it just around the send.
 ScopedHold Quiet();
 bool AreQuiet();
 

@@ -1,24 +1,17 @@
 #include "app/WaitingIndicator.h"
 
+#include "rest/client/http/RestRequest.h"
+
 namespace Quorvane::Veltaro::WaitingIndicator {
-namespace {
-
-HoldCount& Holds()
-{
-    static HoldCount holds;
-    return holds;
-}
-
-}
 
 ScopedHold Hide()
 {
-    return Holds().Take();
+    return Api::RequestCare::UnseenHolds().Take();
 }
 
 bool IsHidden()
 {
-    return Holds().IsHeld();
+    return Api::RequestCare::UnseenHolds().IsHeld();
 }
 
 Signal<Action, float>& ShowWhileWaiting()

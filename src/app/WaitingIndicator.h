@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScopedHold.h"
+#include "foundation/data/ScopedHold.h"
 #include "host/core/Signal.h"
 
 /// The way to the waiting indicator for the floors below the observer that shows it. Main thread only.

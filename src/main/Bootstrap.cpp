@@ -22,6 +22,8 @@
 #include "rest/client/RemoteCertificateValidator.h"
 #include "rest/endpoints/accounts/VersionApi.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
+#include "screens/flow/network/RequestPopups.h"
+#include "screens/flow/network/RetryByItself.h"
 #include "screens/home/reports/BugReportInputTracker.h"
 #include "screens/home/reports/BugReporter.h"
 #include "ui/framework/layers/LayoutManager.h"
@@ -44,10 +46,31 @@ void SetLogLevel(ApiEnvironment endPoint)
         || (endPoint == ApiEnvironment::AutoDetect && Application::IsDebugBuild()));
 }
 
-/// Also when the body cannot be read, as with the login page of a hotel's network.
-bool WasAccepted(const Api::WaitForAsyncCallWithHttpInfo<Api::VersionOptions>& call)
+using VersionReply = Api::WaitForAsyncCallWithHttpInfo<Api::VersionOptions>;
+
+struct Versions {
+    AppInfoSettings::Version minimum;
+    AppInfoSettings::Version current;
+    AppInfoSettings::Version own;
+};
+
+/// Absent when the reply holds none that can be read, as the login page of a hotel's network.
+std::optional<Versions> ReadVersions(const VersionReply& call)
 {
-    return call.CallSucceeded() || call.ErrorInfo()->StatusCode() / 100 == 2;
+    const Api::VersionOptions versions =
+        call.CallSucceeded() ? call.SuccessInfo()->Data().value_or(Api::VersionOptions()) : Api::VersionOptions();
+    const auto minimum = AppInfoSettings::TryParseVersion(versions.MinSupportedVersion().value_or(""));
+    const auto current = AppInfoSettings::TryParseVersion(versions.CurrentVersion().value_or(""));
+    const auto own = AppInfoSettings::TryParseVersion(Settings::AppInfo().ApiVersion());
+    if (!minimum || !current || !own)
+        return std::nullopt;
+    return Versions{*minimum, *current, *own};
+}
+
+/// A delivery whose versions cannot be read counts as a passing fault.
+Api::ErrorResponse FailureOf(const VersionReply& call)
+{
+    return call.CallSucceeded() ? Api::Unusable(*call.SuccessInfo()) : *call.ErrorInfo();
 }
 
 void InstallEncryptionErrorProxy()
@@ -101,8 +124,6 @@ void Bootstrap::Initialize()
     InitializeRestClient();
     // Before the first request, whose refusal they may have to answer.
     Api::RemoteCertificateValidator::Refused().Connect(this, std::bind_front(&Bootstrap::ShowInvalidSslPopup, this));
-    NetworkCommunicationObserver::Instance().StartUpRefused().Connect(
-        this, std::bind_front(&Bootstrap::StopInitialization, this));
     // Only now is it known whether the backend is the production one.
     BugReportInputTracker::Create();
     LogManager::Init();
@@ -195,22 +216,26 @@ void Bootstrap::OnLowMemory()
 
 void Bootstrap::CheckInternetThenStart()
 {
-    const auto checked = [this](bool isConnected) { isConnected ? CheckConnectionType() : ShowNoInternetPopup(); };
-    StartRoutine(ConnectionChecker::CheckRoutine(checked, ProbeTimeoutSeconds));
-}
-
-void Bootstrap::CheckConnectionType()
-{
-    const Action begin = Bind(this, [this] { BeginStartup(); });
-    ConnectionChecker::CheckConnectionType(
-        begin, [&begin] { CommonPopups::ShowMobileDataWarning(begin); }, [this] { ShowNoInternetPopup(); });
+    StartRoutine(ReachInternetRoutine());
 }
 
 // Also when a ping was answered but the device knows of no link: the participant is never left before the spinner.
-void Bootstrap::ShowNoInternetPopup()
+Routine Bootstrap::ReachInternetRoutine()
 {
-    CommonPopups::AddTryAgainButton(
-        *CommonPopups::ShowNoInternet(false), Bind(this, [this] { CheckInternetThenStart(); }));
+    RetryByItself retry(false);
+    for (;;) {
+        const auto isConnected = std::make_shared<bool>(false);
+        const auto checked = [isConnected](bool connected) { *isConnected = connected; };
+        co_await ConnectionChecker::CheckRoutine(checked, ProbeTimeoutSeconds);
+        if (*isConnected && DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable)
+            break;
+        const Wait pause = retry.Pause(Api::ErrorResponse(0, {}, std::nullopt));
+        co_await pause;
+    }
+    retry.End();
+    const Action begin = Bind(this, [this] { BeginStartup(); });
+    ConnectionChecker::CheckConnectionType(
+        begin, [&begin] { CommonPopups::ShowMobileDataWarning(begin); }, [this] { CheckInternetThenStart(); });
 }
 
 void Bootstrap::BeginStartup()
@@ -220,40 +245,37 @@ void Bootstrap::BeginStartup()
 
 Routine Bootstrap::StartupRoutine()
 {
-    const auto call = Swagger::VersionApi().ApiV1VersionGetYieldWithHttpInfo();
-    co_await call;
-    if (WasAccepted(*call)) {
-        co_await CheckVersion(call);
-    } else {
-        const auto& error = call->ErrorInfo()->Data();
-        FailVersionCheck(error ? ToText(*error) : QString());
-        // The failure has stopped this routine, but its popup may send the request again.
-        StartRoutine(ResumeAfterRetry(call));
+    RetryByItself retry(false);
+    for (;;) {
+        VersionCall call;
+        {
+            // What comes of it is said here, and tried again by itself.
+            const ScopedHold quiet = NetworkErrorPopups::Quiet();
+            call = Swagger::VersionApi().ApiV1VersionGetYieldWithHttpInfo();
+        }
+        co_await call;
+        if (const auto versions = ReadVersions(*call)) {
+            retry.End();
+            co_await CheckVersion(versions->minimum, versions->current, versions->own);
+            co_return;
+        }
+        const Api::ErrorResponse failure = FailureOf(*call);
+        LogError(this, "Connection failed - error: " + (failure.Data() ? ToText(*failure.Data()) : QString()));
+        if (!failure.Outcome().Is(Api::Outcome::PassingFault)) {
+            retry.End();
+            CommonPopups::AddCloseAppButton(*RequestPopups::ShowFailure(failure, false));
+            co_return;
+        }
+        const Wait pause = retry.Pause(failure);
+        co_await pause;
     }
 }
 
-Routine Bootstrap::ResumeAfterRetry(VersionCall call)
+Routine Bootstrap::CheckVersion(Version minimum, Version current, Version own)
 {
-    while (!WasAccepted(*call))
-        co_await NextFrame();
-    co_await CheckVersion(call);
-}
-
-Routine Bootstrap::CheckVersion(VersionCall call)
-{
-    Api::VersionOptions versions;
-    if (call->CallSucceeded())
-        versions = call->SuccessInfo()->Data().value_or(versions);
-    const auto minimum = AppInfoSettings::TryParseVersion(versions.MinSupportedVersion().value_or(""));
-    const auto current = AppInfoSettings::TryParseVersion(versions.CurrentVersion().value_or(""));
-    const auto own = AppInfoSettings::TryParseVersion(Settings::AppInfo().ApiVersion());
-
-    if (!minimum || !current || !own) {
-        FailVersionCheck("could not parse the versions");
-        ShowUnreadableVersionPopup();
-    } else if (*minimum > *own) {
+    if (minimum > own) {
         CommonPopups::ShowFatalError("please_update_header", "please_update_text");
-    } else if (*current < *own) {
+    } else if (current < own) {
         ShowTooNewPopup();
     } else {
         co_await LocalizationCache::UpdateLocalizationRoutine(Bind(this, [this] { EnsureObservers(); }));
@@ -261,21 +283,6 @@ Routine Bootstrap::CheckVersion(VersionCall call)
         if (!IsTestScene())
             Broadcast(this, AppCycleEvents::AppStarted);
     }
-}
-
-void Bootstrap::FailVersionCheck(const QString& error)
-{
-    LogError(this, "Connection failed - error: " + error);
-    Broadcast(this, ApiEvents::ConnectionRefused, ApiResponseArgs());
-}
-
-// The request itself went well, so nobody else tells the participant.
-void Bootstrap::ShowUnreadableVersionPopup()
-{
-    const Action checkAgain = Bind(this, [this] { BeginStartup(); });
-    const SystemPopupPtr popup =
-        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error", false);
-    CommonPopups::AddTryAgainButton(*popup, checkAgain);
 }
 
 void Bootstrap::ShowTooNewPopup()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ScopedHold.h"
+#include "app/settings/AppInfoSettings.h"
+#include "foundation/data/ScopedHold.h"
 #include "foundation/data/SingletonBehaviour.h"
 #include "rest/client/calls/WaitForAsyncCall.h"
 #include "rest/client/http/NetworkTransport.h"
@@ -19,7 +20,8 @@ struct BootstrapSettings {
 };
 
 /// Brings the app up: services and observers in a fixed order, then the connection probe, the version check and the
-/// localization update, and at last AppStarted.
+/// localization update, and at last AppStarted. The probe and the version check are tried again by themselves at the
+/// retry pace, for as long as they meet a passing fault.
 class Bootstrap : public SingletonBehaviour<Bootstrap> {
 public:
     explicit Bootstrap(BootstrapSettings settings = {})
@@ -28,7 +30,6 @@ public:
     }
 
     bool IsTestScene() const { return _settings.isTestScene; }
-    void StopInitialization() { StopAllRoutines(); }
 
     void ShowInvalidSslPopup(const QString& messageKey);
     /// For an assignment that cannot be loaded.
@@ -36,6 +37,7 @@ public:
 
 private:
     using VersionCall = std::shared_ptr<const Api::WaitForAsyncCallWithHttpInfo<Api::VersionOptions>>;
+    using Version = AppInfoSettings::Version;
 
     void Initialize() override;
     void InitializeDevice();
@@ -49,14 +51,10 @@ private:
     void OnLowMemory();
 
     void CheckInternetThenStart();
-    void CheckConnectionType();
-    void ShowNoInternetPopup();
+    Routine ReachInternetRoutine();
     void BeginStartup();
     Routine StartupRoutine();
-    Routine ResumeAfterRetry(VersionCall call);
-    Routine CheckVersion(VersionCall call);
-    void FailVersionCheck(const QString& error);
-    void ShowUnreadableVersionPopup();
+    Routine CheckVersion(Version minimum, Version current, Version own);
     void ShowTooNewPopup();
 
     const BootstrapSettings _settings;

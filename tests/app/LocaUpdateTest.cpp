@@ -9,8 +9,7 @@ using namespace testing;
 
 constexpr auto Table = "Key,English [en-US]\ndays,new days";
 
-/// The parameter says whether the update is asynchronous.
-class LocaUpdateTest : public Api::ApiTest, public WithParamInterface<bool> {
+class LocaUpdateTest : public Api::ApiTest {
 protected:
     /// The new version, or none when the table stayed.
     std::optional<qint64> Update(Server::Reply reply)
@@ -24,7 +23,7 @@ protected:
             ++callbacks;
         };
         Loca::UpdateLocalizationTable(
-            updated, [&] { ++callbacks; }, 12, GetParam());
+            updated, [&] { ++callbacks; }, 12);
         EXPECT_FALSE(Api::Configuration::Default()->DefaultHeader().contains("If-None-Match"));
         // Quiet is held around the send alone: the request stays quiet, and others are not.
         EXPECT_FALSE(NetworkErrorPopups::AreQuiet());
@@ -34,7 +33,7 @@ protected:
     }
 };
 
-TEST_P(LocaUpdateTest, ANewTableIsImportedWithItsVersion)
+TEST_F(LocaUpdateTest, ANewTableIsImportedWithItsVersion)
 {
     EXPECT_EQ(Update({200, Table, "text/csv", {{"ETag", "W/\"13\""}}}), 13);
     EXPECT_EQ(LastRequest().Header("If-None-Match"), "\"12\"");
@@ -42,7 +41,7 @@ TEST_P(LocaUpdateTest, ANewTableIsImportedWithItsVersion)
     EXPECT_EQ(Update({200, Table, "text/csv"}), 0);
 }
 
-TEST_P(LocaUpdateTest, AnyOtherReplyLeavesTheTable)
+TEST_F(LocaUpdateTest, AnyOtherReplyLeavesTheTable)
 {
     EXPECT_EQ(Update({304}), std::nullopt);
     EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
@@ -53,8 +52,6 @@ TEST_P(LocaUpdateTest, AnyOtherReplyLeavesTheTable)
     }
     EXPECT_EQ(Loca::Get("days").ToString(), "days");
 }
-
-INSTANTIATE_TEST_SUITE_P(BlockingAndNot, LocaUpdateTest, Bool());
 
 }
 }

@@ -88,19 +88,19 @@ protected:
     }
 };
 
-TEST_F(ExerciseRun, EachFailureOfTheLoadCanBeTriedAgain)
+TEST_F(ExerciseRun, EachPassingFaultOfTheLoadCanBeTriedAgain)
 {
     Launch();
     const std::pair<QString, const char*> failures[] = {
-        {"GET /api/v1/Assignments/", "text_load_assignment_failed"},
-        {"PUT /api/v1/Sessions/", "text_load_assignment_failed"},
+        {"GET /api/v1/Assignments/", "popup_text_critical_network_error"},
+        {"PUT /api/v1/Sessions/", "popup_text_critical_network_error"},
         {"GET .*/steps/", "text_load_assignment_failed"},
         {"GET .*/fade/\\d+/image", "text_load_assignment_images_failed"},
     };
     for (const auto& [route, text] : failures)
-        server.Https().Inject(Fault::Fail(400).On(route).Times(1));
+        server.Https().Inject(Fault::Fail(503).On(route).Times(1));
 
-    participant->PlayUntil(Target("text_load_assignment_failed"));
+    participant->PlayUntil(Target("popup_text_critical_network_error"));
     for (const auto& [route, text] : failures) {
         robot->WaitFor(text);
         EXPECT_EQ(device.screenSleep->Timeout(), SleepTimeout::NeverSleep);
@@ -109,6 +109,21 @@ TEST_F(ExerciseRun, EachFailureOfTheLoadCanBeTriedAgain)
     PlayToTheEndOfTheAssignment();
     robot->WaitUntil(
         "the screen may sleep", [this] { return device.screenSleep->Timeout() == SleepTimeout::SystemSetting; });
+}
+
+TEST_F(ExerciseRun, ALoadThatIsRefusedSaysSoAndLeadsHome)
+{
+    Launch();
+    for (const QString route : {"GET /api/v1/Assignments/", "PUT /api/v1/Sessions/"}) {
+        SCOPED_TRACE(route.toStdString());
+        server.Https().Inject(Fault::Fail(404).On(route).Times(1));
+        participant->PlayUntil(Target("text_load_assignment_refused"));
+        EXPECT_FALSE(Robot::Sees("try_again"));
+        EXPECT_FALSE(Robot::Sees("text_load_assignment_failed"));
+        robot->Tap("btn_continue_to_main_menu");
+        robot->WaitFor("btn_start_next_exercise");
+    }
+    PlayToTheEndOfTheAssignment();
 }
 
 TEST_F(ExerciseRun, AResumeWithoutANetworkSaysSoAndThenGoesOnWhereItStopped)

@@ -2,6 +2,7 @@
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "journeys/FlowJourney.h"
+#include "rest/client/Outcome.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/UsersApi.h"
 
@@ -130,32 +131,35 @@ TEST_F(LoginTest, ADeadRefreshTokenLeadsToTheLogin)
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
 }
 
-TEST_F(LoginTest, ARenewalAtTheStartThatGetsNoAnswerIsTriedAgainAndEndsNoLogin)
+TEST_F(LoginTest, ARenewalAtTheStartThatGetsNoAnswerIsTriedAgainByItselfAndEndsNoLogin)
 {
     RememberLogin();
-    server.Https().Inject(Fault::Fail(503).On(Renewal).Times(1));
+    server.Https().Inject(Fault::Fail(503).On(Renewal).Times(2));
     Launch();
-    robot->WaitFor("try_again");
-    robot->LetTimePass(1);
+    robot->WaitFor("popup_header_critical_network_error");
     Photograph("renewal-failed");
+    EXPECT_TRUE(Robot::Sees("try_again"));
+    EXPECT_FALSE(Robot::Sees("btn_close_app"));
     EXPECT_NE(Settings::User().RefreshToken(), "");
     EXPECT_EQ(homeRequests, 0);
-    robot->Tap("try_again");
     WaitForHome();
     EXPECT_TRUE(Authentication().IsLoggedIn());
-    EXPECT_THAT(Requests(Renewal), SizeIs(2));
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_THAT(Requests(Renewal), SizeIs(3));
 
-    // Whoever dismisses the popup finds the first page behind it, and may log in anew.
+    // Whoever dismisses the popup finds the first page behind it, and is not asked again while the renewal goes on.
     CloseApp();
     RememberLogin();
+    server.Https().ClearRequests();
     server.Https().Inject(
-        Fault::Fail(503, R"({"errors": [{"errorCode": "ServiceUnavailable"}]})").On(Renewal).Times(1));
+        Fault::Fail(503, R"({"errors": [{"errorCode": "ServiceUnavailable"}]})").On(Renewal).Times(4));
     Launch();
-    robot->WaitFor("btn_ok");
     robot->Tap("btn_ok");
     robot->WaitFor("btn_begin");
-    PlayToHome();
-    EXPECT_TRUE(Authentication().IsLoggedIn());
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    WaitForHome();
+    EXPECT_THAT(Requests(Renewal), SizeIs(5));
 }
 
 TEST_F(LoginTest, CredentialsOfAnEarlierInstallationServeOnce)
@@ -285,16 +289,18 @@ TEST_F(LoginTest, ALoginTriedOfflineAfterARefusedConnectionIsTriedAgain)
     robot->Tap("btn_ok");
     server.Https().ComeBack();
 
+    // The login says itself that there is no connection.
+    server.Https().GoAway();
     device.SetNetwork(NetworkReachability::NotReachable);
     LoginPlayer::LogIn(*robot, {"demo", Password});
     robot->WaitFor("popup_message_no_internet");
     robot->LetTimePass(1);
     EXPECT_FALSE(Authentication().IsLoggedIn());
+    server.Https().ComeBack();
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     robot->Tap("try_again");
     PlayToHome();
-    // Here the first one reached the server all the same, and its reply was left unread.
-    EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(2));
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
 }
 
 TEST_F(LoginTest, ALogoutClearsThePushTokenAndSparesStoredAnswers)
@@ -390,6 +396,74 @@ TEST_F(LoginTest, ALoginThatGetsNoReplySaysSoAndIsTriedAgain)
     robot->Tap("try_again");
     PlayToHome();
     EXPECT_TRUE(Authentication().IsLoggedIn());
+}
+
+TEST_F(LoginTest, AStartDuringAnOutageReachesHomeByItselfSoonAfterTheBackendIsBack)
+{
+    RememberLogin();
+    const QByteArray page = "<html><body><h1>503 Service Temporarily Unavailable</h1></body></html>";
+    const std::tuple<Action, Action, const char*> outages[] = {
+        {[this] { server.Https().GoAway(); }, [this] { server.Https().ComeBack(); }, "popup_header_no_internet"},
+        {[&] { server.Https().Inject(Fault::Fail(503, page, "text/html")); }, [this] { server.Https().ClearFaults(); },
+            "popup_header_critical_network_error"},
+    };
+    for (const auto& [cut, restore, says] : outages) {
+        SCOPED_TRACE(says);
+        homeRequests = 0;
+        cut();
+        Launch();
+        robot->WaitFor(says);
+        robot->LetTimePass(150);
+        EXPECT_EQ(homeRequests, 0);
+        EXPECT_TRUE(Robot::Sees(says));
+        EXPECT_FALSE(Robot::Sees("btn_close_app"));
+
+        restore();
+        const Clock::Instant back = Clock::Now();
+        WaitForHome();
+        EXPECT_LE(Clock::ToSeconds(Clock::Now() - back), Api::RetryPace::LongestSeconds + 5);
+        EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+        CloseApp();
+    }
+}
+
+TEST_F(LoginTest, AGatewaysPageDuringAnOutageNeverAsksToCloseTheApp)
+{
+    const QByteArray page = "<html><body><h1>Bad Gateway</h1><hr>nginx</body></html>";
+    const auto expectServerProblem = [this](const QString& picture) {
+        robot->WaitFor("popup_header_critical_network_error");
+        robot->LetTimePass(0.2);
+        Photograph(picture);
+        EXPECT_TRUE(Robot::Sees("try_again"));
+        EXPECT_FALSE(Robot::Sees("btn_close_app"));
+    };
+    server.Https().Inject(Fault::Fail(503, page, "text/html").On("GET /api/v1/Version").Times(2));
+    Launch();
+    expectServerProblem("gateway-start");
+
+    LoginPlayer::OpenLoginPage(*robot, false);
+    server.Https().Inject(Fault::Fail(429, page, "text/html").On("POST /api/v1/Login$").Times(1));
+    LoginPlayer::LogIn(*robot, {"demo", Password});
+    expectServerProblem("gateway-login");
+    EXPECT_FALSE(Robot::Sees("popup_header_login_failed"));
+    robot->Tap("try_again");
+    PlayToHome();
+
+    server.Https().Inject(Fault::Fail(500, page, "text/html"));
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    expectServerProblem("gateway-home");
+    server.Https().ClearFaults();
+    robot->Tap("try_again");
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+
+    // The backend ends the login: its refusals without a body, the logout's among them, open nothing over the first
+    // page.
+    server.Https().Inject(Fault::Fail(401));
+    SendSomeRequest();
+    ExpectLoggedOut();
+    robot->LetTimePass(2);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
 }
 
 TEST_F(LoginTest, AForgottenPasswordIsResetByMail)

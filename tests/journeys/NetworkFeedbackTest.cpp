@@ -70,24 +70,29 @@ TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
     const QByteArray twoErrors = R"({"errors": [
         {"errorCode": "Wait", "errorDescription": "Unused", "errorParameters": [{"name": "minutes", "value": 5}]},
         {"errorCode": "Unknown", "errorDescription": "As <b>sent</b>"}]})";
-    const QStringList critical{
-        "popup_header_critical_network_error", "popup_text_critical_network_error", "btn_close_app"};
+    // What a reply means decides: only a passing fault offers to try again, and none asks to close the app.
+    const QStringList problem{"popup_header_critical_network_error", "popup_text_critical_network_error", "btn_ok"};
     const QStringList general{"popup_header_default_error", "popup_message_unknown_error", "btn_ok"};
     const QStringList both{"popup_header_default_error", "Wait 5 minutes As <b>sent</b>", "btn_ok"};
+    const QStringList again{"try_again"};
+    const QByteArray gateway = "<html><body><h1>503 Service Temporarily Unavailable</h1></body></html>";
     const std::tuple<int, QByteArray, QStringList> cases[] = {
         {400, twoErrors, both},
         {403, twoErrors, both},
         {409, twoErrors, both},
-        {429, twoErrors, both + QStringList{"try_again"}},
+        {429, twoErrors, both + again},
         {400, R"({"errors": []})", general},
         {400, R"({"errors": [{"errorCode": "Unknown"}]})", general},
-        {302, "", general},
-        {0, "", general + QStringList{"try_again"}},
-        {404, "", critical},
-        {400, "{}", critical},
-        {400, R"({"errors": 7})", critical},
-        {500, "<html>Internal error</html>", critical + QStringList{"try_again"}},
-        {403, "", {}},
+        {0, "", general + again},
+        {302, "", problem},
+        {403, "", problem},
+        {404, "", problem},
+        {400, "{}", problem},
+        {400, R"({"errors": 7})", problem},
+        {500, "<html>Internal error</html>", problem + again},
+        {503, gateway, problem + again},
+        {429, gateway, problem + again},
+        {401, "", {}},
     };
     for (const auto& [status, body, terms] : cases) {
         SCOPED_TRACE(Format("{0} {1}", status, QString(body)).toStdString());

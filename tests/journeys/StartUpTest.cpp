@@ -134,7 +134,7 @@ TEST_F(StartUpTest, StartsOnDamagedFilesAndSaysWhyItReset)
     EXPECT_THAT(TakeLog(LogType::Warning), Not(Contains(Says("Force Resetting"))));
 }
 
-TEST_F(StartUpTest, WaitsForTheNetworkUntilTheParticipantTriesAgain)
+TEST_F(StartUpTest, WaitsForTheNetworkAndGoesOnByItselfOnceItIsBack)
 {
     const auto setReachability = [this](NetworkReachability kind) { device.reachability->kind = kind; };
     const std::pair<Action, Action> outages[] = {
@@ -148,15 +148,17 @@ TEST_F(StartUpTest, WaitsForTheNetworkUntilTheParticipantTriesAgain)
         server.Https().ClearRequests();
         cut();
         Launch();
-        robot->Tap("try_again");
         robot->WaitFor("popup_header_no_internet");
         EXPECT_FALSE(Robot::Sees("btn_ok"));
+        // Trying again at once asks the same.
+        robot->Tap("try_again");
+        robot->WaitFor("popup_header_no_internet");
         ExpectNoStart();
         EXPECT_THAT(Requests(), IsEmpty());
 
         restore();
-        robot->Tap("try_again");
         WaitForStart();
+        EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     }
 }
 
@@ -282,31 +284,59 @@ TEST_F(StartUpTest, ARefusedCertificateInterruptsNoTrials)
     EXPECT_TRUE(Robot::Sees("unsecure_connection_header"));
 }
 
-TEST_F(StartUpTest, GoesOnWhenAFailedVersionCheckIsTriedAgain)
+TEST_F(StartUpTest, TriesAFailedVersionCheckAgainByItself)
 {
     const QByteArray maintenance = R"({"errors": [{"errorCode": "Maintenance", "errorDescription": "Back soon"}]})";
-    for (const Fault& fault :
-        {Fault::Fail(503, maintenance), Fault::Fail(502), Versions("one", "two"), Fault::Fail(200, "<html>")}) {
+    const std::pair<Fault, const char*> faults[] = {
+        {Fault::Fail(503, maintenance), "Back soon"},
+        {Fault::Fail(502), "popup_header_critical_network_error"},
+        {Versions("one", "two"), "popup_message_unknown_error"},
+        {Fault::Fail(200, "<html>"), "popup_message_unknown_error"},
+    };
+    for (const auto& [fault, says] : faults) {
         SCOPED_TRACE(fault.reply->body.toStdString());
         starts = 0;
+        server.Https().ClearRequests();
         server.Https().Inject(fault.On(VersionRequest).Times(2));
         Launch();
-        robot->Tap("try_again");
-        robot->WaitFor("try_again");
+        robot->WaitFor(Target(says));
+        EXPECT_TRUE(Robot::Sees("try_again"));
         EXPECT_FALSE(Robot::Sees("btn_ok"));
-        ExpectNoStart();
-        robot->Tap("try_again");
+        EXPECT_FALSE(Robot::Sees("btn_close_app"));
         WaitForStart();
+        EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+        EXPECT_THAT(Requests(VersionRequest), SizeIs(3));
     }
+
+    // A backend that asks for a long pause gets it, unless the participant tries again.
+    starts = 0;
+    server.Https().Inject(Fault::Fail(503).WithHeader("Retry-After", "3600").On(VersionRequest).Times(1));
+    Launch();
+    robot->WaitFor("try_again");
+    robot->LetTimePass(20);
+    EXPECT_EQ(starts, 0);
+    robot->Tap("try_again");
+    WaitForStart();
 }
 
-TEST_F(StartUpTest, EndsWhenTheVersionRequestGetsNoReply)
+TEST_F(StartUpTest, KeepsAskingWhileTheVersionRequestGetsNoReply)
 {
     server.Https().Inject(Fault::Drop());
     Launch();
-    robot->WaitFor("popup_message_unknown_error");
+    robot->WaitFor("popup_header_no_internet");
     ExpectNoStart();
+    EXPECT_THAT(Requests(VersionRequest), SizeIs(testing::Gt(2)));
     EXPECT_THAT(Requests(TableRequest), IsEmpty());
+}
+
+TEST_F(StartUpTest, AVersionCheckThatIsRefusedForGoodCanOnlyClose)
+{
+    server.Https().Inject(Fault::Fail(404).On(VersionRequest));
+    Launch();
+    robot->WaitFor("popup_header_critical_network_error");
+    EXPECT_FALSE(Robot::Sees("try_again"));
+    ExpectOnlyClosing();
+    EXPECT_THAT(Requests(VersionRequest), SizeIs(1));
 }
 
 // The observers take a while to make, and the first requests need not wait for them.

@@ -80,7 +80,9 @@ TEST_F(TermsTest, OutdatedTermsAreAcceptedOneAfterTheOther)
 
     server.Https().Inject(Fault::Fail(403).On(Acceptance).Times(1));
     robot->Tap("btn_reaccept_legal_terms_agree");
-    robot->LetTimePass(1);
+    robot->WaitFor("popup_header_critical_network_error");
+    EXPECT_FALSE(Robot::Sees("try_again"));
+    robot->Tap("btn_ok");
     EXPECT_EQ(Settings::User().LocallyAcceptedLegalTermsVersion(), "0.0");
     robot->WaitFor("reaccept_legal_terms_header_study");
     robot->Tap("btn_reaccept_legal_terms_agree");

@@ -67,6 +67,33 @@ TEST_F(TwoFactorTest, ACodeCheckedWithAnExpiredTokenIsAcceptedAfterOneRenewal)
     EXPECT_FALSE(Robot::Sees("popup_code_invalid_two_factor_auth"));
 }
 
+TEST_F(TwoFactorTest, DuringAnOutageTheCheckOffersToTryAgainAndSaysNothingOfTheCode)
+{
+    const QString code = MailedCode();
+    const auto expectOffer = [this](const char* says) {
+        robot->WaitFor(says);
+        robot->LetTimePass(0.5);
+        Photograph(QString("code-check-") + says);
+        EXPECT_FALSE(Robot::Sees("popup_code_invalid_two_factor_auth"));
+        EXPECT_FALSE(Robot::Sees("btn_close_app"));
+        EXPECT_TRUE(Robot::Sees("try_again"));
+        EXPECT_EQ(outcome, "");
+    };
+    server.Https().GoAway();
+    LoginPlayer::EnterCode(*robot, code);
+    expectOffer("popup_header_no_internet");
+    server.Https().ComeBack();
+    robot->Tap("btn_ok");
+
+    server.Https().Inject(Fault::Fail(503, "<html>Maintenance</html>", "text/html").Times(1));
+    LoginPlayer::EnterCode(*robot, code);
+    expectOffer("popup_header_critical_network_error");
+    // The code stays in its field, and trying again checks it.
+    robot->Tap("try_again");
+    robot->WaitUntil("the action", [this] { return outcome == "valid"; });
+    EXPECT_THAT(Requests("POST /api/v1/Login/app/code"), testing::SizeIs(2));
+}
+
 TEST_F(TwoFactorTest, AnExpiredCodeIsReplaced)
 {
     WallClock::Set(DateTimeOffset::Now() + TimeSpan::FromMinutes(5));

@@ -31,7 +31,6 @@ using UpdateCallback = std::function<void(qint64 newVersion, const QString& csv)
 
 /// Asks the backend for a table newer than `localizationVersion`, without error popups. One of the callbacks follows:
 /// `updateCallback` only once a table has been imported. Either may be empty.
-void UpdateLocalizationTable(
-    UpdateCallback updateCallback, Action noUpdateCallback, qint64 localizationVersion, bool async = true);
+void UpdateLocalizationTable(UpdateCallback updateCallback, Action noUpdateCallback, qint64 localizationVersion);
 
 }

@@ -21,7 +21,7 @@ qint64 VersionOf(const TableResponse& response)
 }
 
 /// What happens when the reply to one update is in.
-struct Outcome {
+struct Update {
     UpdateCallback updated;
     Action notUpdated;
 
@@ -29,14 +29,14 @@ struct Outcome {
     {
         const QString csv = response.Data().value_or(QString());
         if (!ImportLocalizationTable(csv, ImportMode::Replace))
-            return Fail(response.StatusCode());
+            return Fail(response.StatusCode(), response.Outcome().Unusable());
         if (updated)
             updated(VersionOf(response), csv);
     }
 
-    void Fail(int status) const
+    void Fail(int status, const Api::ReplyOutcome& outcome) const
     {
-        if (status == 304)
+        if (outcome.IsNotModified())
             Log::Info("Loca", "No update required. Localization table was not modified.");
         else
             Log::ErrorFormat(
@@ -47,34 +47,26 @@ struct Outcome {
 };
 
 /// Sends a request with the version as its condition, which no other request may carry.
-auto SendConditionally(qint64 version, const auto& send)
+void SendConditionally(qint64 version, const auto& send)
 {
     const auto configuration = Api::Configuration::Default();
     configuration->AddDefaultHeader("If-None-Match", Format(R"("{0}")", version));
     const QScopeGuard removeHeader([&configuration] { configuration->RemoveDefaultHeader("If-None-Match"); });
-    return send();
+    send();
 }
 
 }
 
-void UpdateLocalizationTable(
-    UpdateCallback updateCallback, Action noUpdateCallback, qint64 localizationVersion, bool async)
+void UpdateLocalizationTable(UpdateCallback updateCallback, Action noUpdateCallback, qint64 localizationVersion)
 {
-    const Outcome outcome{std::move(updateCallback), std::move(noUpdateCallback)};
-    const Api::LocalizationApi& api = Api::Swagger::LocalizationApi();
+    const Update update{std::move(updateCallback), std::move(noUpdateCallback)};
     // The app goes on with the texts it has, whatever the reply.
     const ScopedHold quiet = NetworkErrorPopups::Quiet();
-
-    if (async) {
-        return SendConditionally(localizationVersion, [&] {
-            api.ApiV1LocalizationUiGetAsyncWithHttpInfo(
-                [outcome](const TableResponse& response) { outcome.Succeed(response); },
-                [outcome](const Api::ErrorResponse& response) { outcome.Fail(response.StatusCode()); });
-        });
-    }
-    const TableResponse response =
-        SendConditionally(localizationVersion, [&api] { return api.ApiV1LocalizationUiGetWithHttpInfo(); });
-    response.StatusCode() == 200 ? outcome.Succeed(response) : outcome.Fail(response.StatusCode());
+    SendConditionally(localizationVersion, [&update] {
+        Api::Swagger::LocalizationApi().ApiV1LocalizationUiGetAsyncWithHttpInfo(
+            [update](const TableResponse& response) { update.Succeed(response); },
+            [update](const Api::ErrorResponse& response) { update.Fail(response.StatusCode(), response.Outcome()); });
+    });
 }
 
 }

@@ -18,12 +18,12 @@ void LogIn(const AuthenticateUserCommand& account)
 {
     const auto reply = Swagger::LoginApi().ApiV1LoginPostWithHttpInfo(account);
     if (!TryUseToken(reply)) {
-        const int status = reply.StatusCode();
-        if (status == 0)
+        if (reply.Outcome().IsNoReply())
             throw LoginFailed("The login got no reply.");
+        const bool isRefused = !reply.Outcome().CarriesResult();
         throw LoginFailed(
-            Format(status / 100 != 2 ? "The login was refused (status {0})." : "The login gave no token (status {0}).",
-                status));
+            Format(isRefused ? "The login was refused (status {0})." : "The login gave no token (status {0}).",
+                reply.StatusCode()));
     }
 }
 
@@ -58,7 +58,7 @@ bool IsLoggedIn()
 bool TryUseToken(const ApiResponse<JWTResponse>& reply)
 {
     const QString token = reply.Data() ? reply.Data()->Token().value_or("") : "";
-    if (reply.StatusCode() / 100 != 2 || token.isEmpty())
+    if (!reply.Outcome().CarriesResult() || token.isEmpty())
         return false;
     Configuration::Default()->AddDefaultHeader(AUTH_KEY, "Bearer " + token);
     return true;

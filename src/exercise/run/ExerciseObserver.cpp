@@ -1,5 +1,6 @@
 #include "exercise/run/ExerciseObserver.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/device/ConnectionChecker.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
@@ -90,19 +91,29 @@ void ExerciseObserver::CheckConnectionThenLoad(Request request)
 
 Routine ExerciseObserver::Load(Request request)
 {
-    const auto assignment = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYield(request.assignmentId);
+    std::shared_ptr<const Api::WaitForAsyncCallWithHttpInfo<Api::AssignmentStepsResponse>> assignment;
+    {
+        // Its popup says what went wrong.
+        const ScopedHold quiet = NetworkErrorPopups::Quiet();
+        assignment = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(request.assignmentId);
+    }
     co_await assignment;
-    if (!assignment->Data()) {
-        ShowLoadExerciseError(request);
+    const auto& loaded = assignment->SuccessInfo();
+    if (!loaded || !loaded->Data()) {
+        ShowLoadExerciseError(request, loaded ? loaded->Outcome().Unusable() : assignment->ErrorInfo()->Outcome());
         co_return;
     }
 
     if (!request.isTest && !request.isResume) {
-        const auto activation = Api::Swagger::SessionsApi().ApiV1SessionsByIdPutYield(
-            Settings::Exercise().UpcomingSessionId(), Api::ChangeSessionStateRequest(SessionState::Active));
+        std::shared_ptr<const Api::WaitForAsyncCallWithHttpInfo<Api::ChangeSessionStateResponse>> activation;
+        {
+            const ScopedHold quiet = NetworkErrorPopups::Quiet();
+            activation = Api::Swagger::SessionsApi().ApiV1SessionsByIdPutYieldWithHttpInfo(
+                Settings::Exercise().UpcomingSessionId(), Api::ChangeSessionStateRequest(SessionState::Active));
+        }
         co_await activation;
         if (activation->CallFailed()) {
-            ShowLoadExerciseError(request);
+            ShowLoadExerciseError(request, activation->ErrorInfo()->Outcome());
             co_return;
         }
     }
@@ -115,7 +126,7 @@ Routine ExerciseObserver::Load(Request request)
     }
     if (!request.isResume)
         Settings::Exercise().SetPausesJson({});
-    UseAssignment(*assignment->Data(), request);
+    UseAssignment(*loaded->Data(), request);
 }
 
 void ExerciseObserver::UseAssignment(const Api::AssignmentStepsResponse& assignment, Request request)
@@ -235,9 +246,16 @@ void ExerciseObserver::OnLoggedOut()
     SetScreenSleep(SleepTimeout::SystemSetting);
 }
 
-void ExerciseObserver::ShowLoadExerciseError(Request request)
+void ExerciseObserver::ShowLoadExerciseError(Request request, const Api::ReplyOutcome& outcome)
 {
-    ShowRetryPopup("text_load_assignment_failed", [this, request] { CheckConnectionThenLoad(request); });
+    if (outcome.Is(Api::Outcome::PassingFault)) {
+        const char* text = outcome.IsNoReply() ? "text_load_assignment_failed" : "popup_text_critical_network_error";
+        return ShowRetryPopup(text, [this, request] { CheckConnectionThenLoad(request); });
+    }
+    const auto popup = SystemPopupLayout::CreateError(
+        Loca::Get("header_load_assignment_failed"), Loca::Get("text_load_assignment_refused"), false);
+    popup->SetBackKeyButton(popup->AddButtonVertical(Loca::Get("btn_continue_to_main_menu"),
+        Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); })));
 }
 
 void ExerciseObserver::ShowRetryPopup(const QString& textKey, Action tryAgain)

@@ -5,6 +5,7 @@
 #include "exercise/run/Pauses.h"
 #include "foundation/events/BaseObserver.h"
 #include "host/core/Signal.h"
+#include "rest/client/Outcome.h"
 #include "rest/records/sessions/Assignments.h"
 
 namespace Quorvane::Veltaro {
@@ -51,7 +52,8 @@ private:
     void OnExerciseCompleted();
     void OnLoggedOut();
 
-    void ShowLoadExerciseError(Request request);
+    /// Only what may pass is offered again; anything else leads home. Without a reply by default.
+    void ShowLoadExerciseError(Request request, const Api::ReplyOutcome& outcome = {});
     void ShowRetryPopup(const QString& textKey, Action tryAgain);
 
     Pauses _pauses;

@@ -9,6 +9,7 @@
 #include "rest/client/ApiEvents.h"
 #include "rest/client/Dispatcher.h"
 #include "rest/client/Outcome.h"
+#include "rest/client/calls/OperationCall.h"
 #include "rest/client/http/ITransport.h"
 
 #include <QBuffer>
@@ -23,6 +24,26 @@ namespace {
 QString Status(const RestResponse& response)
 {
     return Format("{0} - {1}", response.statusCode, StatusName(response.statusCode));
+}
+
+/// The reply with its outcome. The body of a failure is usable when it holds a list of errors, which a proxy's page
+/// does not.
+RestResponse Classified(RestResponse response)
+{
+    const bool isDelivered = OutcomeOf(response.statusCode) == Outcome::Delivered;
+    if (isDelivered || response.body.isEmpty()) {
+        response.outcome = ReplyOutcome(response.statusCode, isDelivered);
+        return response;
+    }
+    std::optional<List<ApiError>> errors;
+    try {
+        if (const auto body = Conversions::Deserialize<ApiErrorResponse>(response))
+            errors = body->Errors();
+    } catch (const ApiException&) {
+    }
+    response.outcome =
+        ReplyOutcome(response.statusCode, errors.has_value(), ErrorCodesOf(errors.value_or(List<ApiError>())));
+    return response;
 }
 
 }
@@ -81,6 +102,7 @@ RestRequestPtr ApiClient::PrepareRequest(const CallParameters& parameters) const
     CallParameters complete = parameters;
     Configuration().AddClientHeaders(complete.headerParams);
     complete.login = Configuration().Login();
+    complete.care = RequestCare::Held();
     return std::make_shared<RestRequest>(_baseUrl, complete);
 }
 
@@ -103,7 +125,7 @@ RestResponse ApiClient::CallApi(const CallParameters& parameters)
     auto future = reply->get_future();
     call->transport->Send(call->request->Http(), call->timeout,
         [reply = std::move(reply)](const RestResponse& response) { reply->set_value(response); });
-    const RestResponse response = future.get();
+    const RestResponse response = Classified(future.get());
 
     InterceptResponse(call, response);
     return response;
@@ -163,11 +185,11 @@ void ApiClient::InterceptResponse(const CallPtr& call, const RestResponse& respo
 {
     if (UnignoreResponse(call->request)) {
         LogError(this, "Ignoring responses of synchronous requests might lead to unexpected behavior.");
-    } else if (response.IsSuccess()) {
+    } else if (response.outcome.CarriesResult()) {
         call->OnMainThread([self = shared_from_this(), request = call->request, response] {
             Broadcast(self.get(), ApiEvents::SuccessResponseReceived, ApiResponseArgs(request, response));
         });
-    } else if (response.statusCode == 304) {
+    } else if (response.outcome.IsNotModified()) {
         LogInfo(this, "Not Modified.");
     } else {
         LogError(this, "API call not successful: " + Status(response));
@@ -199,14 +221,15 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
 
     // Nothing is sent again at once: whoever repeats by itself waits as the retry pace says, and a person is offered
     // to try again where that may pass.
-    const Outcome outcome = OutcomeOf(response.statusCode);
-    if (outcome == Outcome::Delivered)
+    const ReplyOutcome outcome(response.statusCode);
+    if (outcome.StatusClass() == Outcome::Delivered)
         return Succeeded(call, response);
-    Failed(call, response, outcome == Outcome::PassingFault);
-    if (response.statusCode == 0) {
-        Loom::ScheduleOnMainThread([self = shared_from_this(), request = call->request, response] {
-            Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
-        });
+    Failed(call, response, outcome.StatusClass() == Outcome::PassingFault);
+    if (outcome.IsNoReply()) {
+        Loom::ScheduleOnMainThread(
+            [self = shared_from_this(), request = call->request, response = Classified(response)] {
+                Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
+            });
     }
 }
 
@@ -224,10 +247,10 @@ void ApiClient::InterceptLateResponse(const CallPtr& call, const RestResponse& r
 
 void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
 {
-    call->OnMainThread([this, self = shared_from_this(), call, response] {
-        if (response.statusCode == 304)
+    call->OnMainThread([this, self = shared_from_this(), call, response = Classified(response)] {
+        if (response.outcome.IsNotModified())
             LogInfo(this, "Not Modified.");
-        else if (response.statusCode < 200)
+        else if (!response.outcome.CarriesResult())
             LogInfo(this, "Information response received: " + StatusName(response.statusCode));
         // The waiting indicator closes on the event, so a faulty callback must not keep it from coming.
         if (call->callback)
@@ -239,9 +262,11 @@ void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
 void ApiClient::Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry)
 {
     call->OnMainThread([this, self = shared_from_this(), call, response, allowManualRetry] {
-        LogError(this, "Request failed: " + Status(response));
-        if (response.statusCode != 401 || call->isRenewed || !HandOverUnauthorized(call, response))
-            Report(call, response, allowManualRetry, !call->isRenewed);
+        const RestResponse classified = Classified(response);
+        LogError(this, "Request failed: " + Status(classified));
+        const bool isRefusedToken = classified.outcome.StatusClass() == Outcome::LoginRefused;
+        if (!isRefusedToken || call->isRenewed || !HandOverUnauthorized(call, classified))
+            Report(call, classified, allowManualRetry);
     });
 }
 
@@ -250,8 +275,10 @@ bool ApiClient::HandOverUnauthorized(const CallPtr& call, const RestResponse& re
     if (!_unauthorizedHandler)
         return false;
     const RenewalOutcome outcome = [self = shared_from_this(), call](std::optional<RestResponse> failure) {
-        if (failure)
-            return self->Report(call, *failure, OutcomeOf(failure->statusCode) == Outcome::PassingFault, false);
+        if (failure) {
+            const RestResponse classified = Classified(*failure);
+            return self->Report(call, classified, classified.outcome.Is(Outcome::PassingFault));
+        }
         const auto& headers = self->Configuration().DefaultHeader();
         const auto login = headers.find("Authorization");
         const auto request = call->request->WithHeader(
@@ -263,19 +290,17 @@ bool ApiClient::HandOverUnauthorized(const CallPtr& call, const RestResponse& re
     return isTaken;
 }
 
-void ApiClient::Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry, bool mayRenew)
+void ApiClient::Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry)
 {
     // Nor may a faulty listener leave the caller waiting.
-    Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr, mayRenew); });
+    Guarded([&] { BroadcastFailure(call->request, response, allowManualRetry ? call->callback : nullptr); });
     if (call->callback)
         call->callback(response);
 }
 
 void ApiClient::BroadcastFailure(
-    const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry, bool mayRenew)
+    const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry)
 {
-    if (response.statusCode == 401 && mayRenew)
-        Broadcast(this, ApiEvents::UnauthorizedRequest);
     Broadcast(this, ApiEvents::FailResponseReceived, ApiResponseArgs(request, response, retry));
 }
 

@@ -99,9 +99,8 @@ private:
 
     /// These on the main thread only.
     bool HandOverUnauthorized(const CallPtr& call, const RestResponse& refusal);
-    void Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry, bool mayRenew);
-    void BroadcastFailure(const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry,
-        bool mayRenew = true);
+    void Report(const CallPtr& call, const RestResponse& response, bool allowManualRetry);
+    void BroadcastFailure(const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry);
 
     Ref<const IReadableConfiguration> _configuration;
     QString _baseUrl;

@@ -24,13 +24,49 @@ Outcome OutcomeOf(int status)
 
 Outcome OutcomeOf(int status, const QStringList& errorCodes)
 {
-    return errorCodes.contains("Unauthorized") ? Outcome::LoginRefused : OutcomeOf(status);
+    return ReplyOutcome(status, true, errorCodes).Class();
 }
 
 Outcome OutcomeOf(int status, bool isUsable)
 {
-    const Outcome outcome = OutcomeOf(status);
-    return outcome == Outcome::Delivered && !isUsable ? Outcome::PassingFault : outcome;
+    return ReplyOutcome(status, isUsable).Class();
+}
+
+ReplyOutcome::ReplyOutcome(int status, bool isUsable, const QStringList& errorCodes)
+    : _status(status)
+    , _isUsable(status != 0 && isUsable)
+    , _isUnauthorized(errorCodes.contains("Unauthorized"))
+{
+}
+
+Outcome ReplyOutcome::Class() const
+{
+    const Outcome outcome = StatusClass();
+    if (_isUnauthorized)
+        return Outcome::LoginRefused;
+    return outcome == Outcome::Delivered && !_isUsable ? Outcome::PassingFault : outcome;
+}
+
+bool ReplyOutcome::CarriesResult() const
+{
+    return StatusClass() == Outcome::Delivered && _status >= 200 && !IsNotModified();
+}
+
+bool ReplyOutcome::IsNotModified() const
+{
+    return _status == 304;
+}
+
+bool ReplyOutcome::IsNotFound() const
+{
+    return _status == 404;
+}
+
+ReplyOutcome ReplyOutcome::Unusable() const
+{
+    ReplyOutcome unusable = *this;
+    unusable._isUsable = false;
+    return unusable;
 }
 
 std::optional<double> RetryAfter(const Headers& headers)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "rest/client/http/Http.h"
+#include "rest/client/http/Headers.h"
+
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +25,42 @@ Outcome OutcomeOf(int status);
 Outcome OutcomeOf(int status, const QStringList& errorCodes);
 /// The same for a reply whose body its caller could not use: a 2xx then counts as no reply, since nothing was refused.
 Outcome OutcomeOf(int status, bool isUsable);
+
+/// What one reply means, worked out once by the client where it decodes the reply, and carried with it.
+class ReplyOutcome {
+public:
+    /// No reply.
+    ReplyOutcome() = default;
+    /// `isUsable`: the body is what was asked for, the result of a delivery or the list of errors of a failure.
+    explicit ReplyOutcome(int status, bool isUsable = true, const QStringList& errorCodes = {});
+
+    /// What a caller decides by: the status's class, but a delivery whose body cannot be used refused nothing and
+    /// counts as a passing fault, and "Unauthorized" among the errors refuses the login, whatever the status.
+    Outcome Class() const;
+    bool Is(Outcome outcome) const { return Class() == outcome; }
+    /// The class of the status alone.
+    Outcome StatusClass() const { return OutcomeOf(_status); }
+    /// No reply at all, or none in time: the one passing fault that says nothing of the backend.
+    bool IsNoReply() const { return _status == 0; }
+    bool IsUsable() const { return _isUsable; }
+    /// "Unauthorized" is among the codes of the reply's errors.
+    bool IsUnauthorized() const { return _isUnauthorized; }
+    /// Delivered, and with what was asked for: neither informational nor "not modified".
+    bool CarriesResult() const;
+    /// Delivered without a body, since what the request names has not changed.
+    bool IsNotModified() const;
+    /// Refused for good, since what the request names is not there.
+    bool IsNotFound() const;
+    /// The same reply, for a caller that cannot use its body.
+    ReplyOutcome Unusable() const;
+
+    bool operator==(const ReplyOutcome&) const = default;
+
+private:
+    int _status = 0;
+    bool _isUsable = false;
+    bool _isUnauthorized = false;
+};
 
 /// What the backend asks for with "Retry-After", in seconds from now: a number, or an HTTP date.
 std::optional<double> RetryAfter(const Headers& headers);

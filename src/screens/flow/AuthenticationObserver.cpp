@@ -1,6 +1,7 @@
 #include "screens/flow/AuthenticationObserver.h"
 
 #include "app/LoginState.h"
+#include "app/NetworkErrorPopups.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
@@ -10,6 +11,8 @@
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/accounts/UsersApi.h"
 #include "screens/flow/login/LoginPages.h"
+#include "screens/flow/network/RequestPopups.h"
+#include "screens/flow/network/RetryByItself.h"
 #include "screens/flow/registration/TwoFactorAuth.h"
 #include "screens/flow/terms/Terms.h"
 #include "ui/framework/layers/LayoutManager.h"
@@ -24,6 +27,8 @@ using namespace Api;
 
 constexpr auto& Foreground = Globals::Tags::LayoutParent.ForegroundLayout;
 
+using RenewalCall = std::shared_ptr<const WaitForAsyncCallWithHttpInfo<JWTResponse>>;
+
 bool HasToken(const std::optional<JWTResponse>& reply)
 {
     return reply && !reply->Token().value_or("").isEmpty();
@@ -37,7 +42,6 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::AppStarted, &Self::TryToAutoLogin);
     ListenTo(AppCycleEvents::RequestUserLogin, &Self::ShowPreLoginScreen);
     ListenTo(AppCycleEvents::RequestUserLogout, &Self::Logout);
-    ListenTo(AppCycleEvents::RequestLoginRenewal, &Self::TryLoginRenewal);
     ListenTo(AppCycleEvents::UpdateUserDataRequested, [this] { UpdateUserData(false); });
     ListenTo(AppCycleEvents::FirebaseTokenUpdated, &Self::UpdateFirebaseToken);
     ListenTo(ApiEvents::LoginRefused, [this] { Renewal().LoginRefused(true); });
@@ -49,18 +53,10 @@ void AuthenticationObserver::Initialize()
 
 void AuthenticationObserver::TryToAutoLogin()
 {
-    StartRoutine(TryAutoLoginRoutine(true));
+    StartRoutine(TryAutoLoginRoutine());
 }
 
-void AuthenticationObserver::TryLoginRenewal()
-{
-    if (_loggedIn)
-        StartRoutine(TryAutoLoginRoutine(false));
-    else
-        LogError(this, "Can't renew login when not currently logged in!");
-}
-
-Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
+Routine AuthenticationObserver::TryAutoLoginRoutine()
 {
     if (_loggedIn) {
         LogWarn(this, "Skipping auto-login: already logged in.");
@@ -68,34 +64,35 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
         co_return;
     }
 
+    // A backend that did not answer, or not usably, refused nothing: the renewal is sent again by itself at the retry
+    // pace, and its popup says why meanwhile. The first page waits behind it for whoever would rather log in anew.
+    RetryByItself retry;
+    bool isFirstPageShown = false;
     while (!Settings::User().SessionToken().isEmpty() && !Settings::User().RefreshToken().isEmpty()) {
-        const auto renewal = Swagger::LoginApi().ApiV1LoginRefreshPostYieldWithHttpInfo(TokenRenewal::StoredTokens());
+        RenewalCall renewal;
+        {
+            const ScopedHold quiet = NetworkErrorPopups::Quiet();
+            renewal = Swagger::LoginApi().ApiV1LoginRefreshPostYieldWithHttpInfo(TokenRenewal::StoredTokens());
+        }
         co_await renewal;
-        const auto tokens = [renewal] {
-            return renewal->SuccessInfo() ? renewal->SuccessInfo()->Data() : std::nullopt;
-        };
-        const auto status = [renewal] {
-            const auto& reply = renewal->SuccessInfo();
-            return reply ? reply->StatusCode() : renewal->ErrorInfo() ? renewal->ErrorInfo()->StatusCode() : 0;
-        };
-        if (AcceptLogin(tokens(), updateUserData) || OutcomeOf(status(), false) != Outcome::PassingFault)
+        if (_loggedIn)
             break;
-        // A backend that did not answer, or not usably, refused nothing: the popup offers to send the renewal again,
-        // and the first page waits behind it for whoever would rather log in anew. The network feedback says nothing
-        // of a reply that came, so an unusable one gets its own.
+        const auto& reply = renewal->SuccessInfo();
+        if (AcceptLogin(reply ? reply->Data() : std::nullopt, true))
+            break;
+        // A reply without tokens is of no use.
+        const ErrorResponse failure = reply ? Unusable(*reply) : *renewal->ErrorInfo();
+        if (!failure.Outcome().Is(Outcome::PassingFault))
+            break;
         LogWarn(this, "The session could not be renewed for want of a reply.");
-        LoginPages::ShowFirstPage();
-        const bool isUnusable = OutcomeOf(status()) == Outcome::Delivered;
-        const auto askedAgain = std::make_shared<bool>(false);
-        if (isUnusable)
-            UserDataLoad::ShowUnusableReply([askedAgain] { *askedAgain = true; });
-        const auto isOver = [this, renewal, askedAgain, isUnusable] {
-            return _loggedIn || *askedAgain || (!isUnusable && renewal->CallSucceeded());
-        };
-        co_await WaitUntil(isOver);
-        if (_loggedIn || (!*askedAgain && AcceptLogin(tokens(), updateUserData)))
-            co_return;
+        if (!std::exchange(isFirstPageShown, true))
+            LoginPages::ShowFirstPage();
+        const Wait pause = retry.Pause(failure);
+        co_await pause;
+        if (_loggedIn)
+            break;
     }
+    retry.End();
     if (_loggedIn)
         co_return;
 
@@ -109,7 +106,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
             Settings::User().SetLoginName({});
             Settings::User().SetPassword({});
             Settings::User().SetEmail({});
-            AcceptLogin(login->Data(), updateUserData);
+            AcceptLogin(login->Data(), true);
         }
     }
 
@@ -134,24 +131,19 @@ void AuthenticationObserver::ShowPreLoginScreen()
 void AuthenticationObserver::OnSubmitLoginData(const QString& name, const QString& password)
 {
     const Action tryAgain = Bind(this, [=, this] { OnSubmitLoginData(name, password); });
-    // A reply that holds no token, or none that can be read, refused nothing either.
+    // A reply that holds no token, or none that can be read, refused nothing, nor did a backend that did not answer
+    // or struggles: the popup says which, and offers to try again.
     const auto answered = Bind(this, [this, tryAgain](const ApiResponse<JWTResponse>& reply) {
         if (AcceptLogin(reply.Data(), true))
             SendLanguage();
         else
-            UserDataLoad::ShowUnusableReply(tryAgain);
+            RequestPopups::ShowPassingFault(Unusable(reply), tryAgain);
     });
-    // Nor did a backend that struggles, which the network feedback tells of. Without a reply, it is the case of no
-    // connection, which is said at once.
     const auto failed = Bind(this, [tryAgain](const ErrorResponse& failure) {
-        const Outcome outcome = OutcomeOf(failure.StatusCode());
-        if (failure.StatusCode() == 0)
-            CommonPopups::AddTryAgainButton(*CommonPopups::ShowNoInternet(true), tryAgain);
-        else if (outcome == Outcome::Delivered)
-            UserDataLoad::ShowUnusableReply(tryAgain);
-        else if (outcome != Outcome::PassingFault)
+        if (!RequestPopups::ShowPassingFault(failure, tryAgain))
             SystemPopupLayout::CreateError("popup_header_login_failed", "popup_description_login_failed");
     });
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
     Swagger::LoginApi().ApiV1LoginPostAsyncWithHttpInfo(AuthenticateUserCommand(name, password), answered, failed);
 }
 
@@ -237,6 +229,8 @@ void AuthenticationObserver::Logout()
     if (std::exchange(_isLoggingOut, true))
         return;
     DropReplies();
+    // What comes of these is only logged: the login ends either way, and a refusal of its token says nothing new.
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
     Swagger::LoginApi().ApiV1LoginDeleteAsync(Bind(this, [this] { LogInfo(this, "Success - empty response"); }),
         Bind(this, [this](const std::optional<ApiErrorResponse>& error) {
             LogError(this, error ? "Error Response received: " + error->ToString() : "No Response!");

@@ -59,8 +59,7 @@ private:
     void Initialize() override;
 
     void TryToAutoLogin();
-    void TryLoginRenewal();
-    Routine TryAutoLoginRoutine(bool updateUserData);
+    Routine TryAutoLoginRoutine();
     void ShowPreLoginScreen();
     void UseTokens(const QString& token, const QString& refreshToken, std::optional<int> userId);
     void UpdateFirebaseToken();

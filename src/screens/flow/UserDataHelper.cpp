@@ -124,7 +124,7 @@ void LoadDetails(const Refresh& refresh)
 void JoiningFailed(const ErrorResponse& response)
 {
     const QStringList codes = ErrorCodesOf(response);
-    if (response.StatusCode() != 400 || !codes.contains("CitizenScienceStudyNotFound")) {
+    if (!response.Outcome().Is(Outcome::RefusedForGood) || !codes.contains("CitizenScienceStudyNotFound")) {
         LogErrorFormat(Facility, "An unexpected error occured when trying to join next study: {0} - [ {1} ]",
             response.StatusCode(), codes.join(", "));
     }
@@ -141,7 +141,7 @@ void UpdateUserData(
         const auto& schedule = reply.Data();
         if (!schedule || Settings::User().UserId() != refresh.userId) {
             if (refresh.failed)
-                refresh.failed(schedule ? NoReply() : ErrorResponse(reply.StatusCode(), reply.Headers(), std::nullopt));
+                refresh.failed(schedule ? NoReply() : Unusable(reply));
             return;
         }
 

@@ -5,10 +5,9 @@
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/UserDataHelper.h"
 #include "screens/flow/login/LoginPages.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
-#include "ui/kit/popups/CommonPopups.h"
-#include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -62,7 +61,7 @@ void UserDataLoad::Start(bool updateProfile, Action callback)
 void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
 {
     // A 401 has been through the renewal by now.
-    if (OutcomeOf(failure.StatusCode(), ErrorCodesOf(failure)) == Outcome::LoginRefused)
+    if (failure.Outcome().Is(Outcome::LoginRefused))
         return _login.Renewal().LoginRefused();
     // A login at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses
     // it. Nor has the end of an exercise, whose screens are gone.
@@ -70,15 +69,9 @@ void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
         LoginPages::ShowFirstPage();
     else if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
         _homeAfterFailure = _login.StartRoutine(ShowHomeOncePopupIsGone());
-    if (OutcomeOf(failure.StatusCode()) == Outcome::Delivered)
-        ShowUnusableReply(again);
-}
-
-void UserDataLoad::ShowUnusableReply(Action tryAgain)
-{
-    const SystemPopupPtr popup =
-        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_unknown_error");
-    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
+    // The network feedback, for which a reply that came went well, says nothing of one that cannot be used.
+    if (failure.Outcome().StatusClass() == Outcome::Delivered)
+        RequestPopups::ShowPassingFault(failure, again);
 }
 
 /// The home screen, or the finish page, from what is stored, once the popup of the failure is gone, unless a retry

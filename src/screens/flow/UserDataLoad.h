@@ -22,8 +22,6 @@ public:
 
     /// UserDataUpdated and then the callback follow, also after a retry that the failure's popup offers.
     void Start(bool updateProfile, Action callback);
-    /// For a reply that came, but that cannot be used: the network feedback, for which it went well, says nothing.
-    static void ShowUnusableReply(Action tryAgain);
 
 private:
     void Failed(const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& again);

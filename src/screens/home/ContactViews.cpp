@@ -1,9 +1,11 @@
 #include "screens/home/ContactViews.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/settings/Settings.h"
 #include "host/text/RichTextTags.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/studies/StudyContactApi.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "screens/home/PageTexts.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
@@ -27,11 +29,18 @@ ContentDataPtr AddEntry(ContentStackLayout& page, const LocalizedString& categor
 
 void RequestComplete(const Owner& owner, std::function<void(const ContactInfo&)> onReceived)
 {
-    const auto answered = Bind(owner, [onReceived](const std::optional<Api::StudyContactResponse>& reply = {}) {
-        const ContactInfo contact = reply ? ContactInfo::From(*reply) : ContactInfo();
+    const auto received = Bind(owner, [onReceived](const Api::ApiResponse<Api::StudyContactResponse>& reply) {
+        const ContactInfo contact = reply.Data() ? ContactInfo::From(*reply.Data()) : ContactInfo();
         contact.IsComplete() ? onReceived(contact) : ShowContactFailPopup();
     });
-    Api::Swagger::StudyContactApi().ApiV1StudiesContactByIdGetAsync(Settings::User().StudyId(), answered, answered);
+    // What may pass is offered again; anything else finds no contact to show.
+    const auto failed = Bind(owner, [owner, onReceived](const Api::ErrorResponse& failure) {
+        if (!RequestPopups::ShowPassingFault(failure, [owner, onReceived] { RequestComplete(owner, onReceived); }))
+            ShowContactFailPopup();
+    });
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    Api::Swagger::StudyContactApi().ApiV1StudiesContactByIdGetAsyncWithHttpInfo(
+        Settings::User().StudyId(), received, failed);
 }
 
 void ShowContactFailPopup()

@@ -5,7 +5,6 @@
 namespace Quorvane::Veltaro::QueuePolicy {
 namespace {
 
-using Api::Outcome;
 using enum Decision;
 
 struct Case {
@@ -26,52 +25,54 @@ const History FailingAlone{.faults = 4, .failingSeconds = 120, .othersDeliveredM
 /// Just as long, but nothing went through meanwhile: an outage.
 const History FailingInAnOutage{.faults = 4, .failingSeconds = 120};
 
-Reply Status(Outcome outcome, QStringList codes = {})
+/// A failure, as its caller heard of it.
+Reply Status(int status, QStringList codes = {})
 {
-    return {outcome, false, std::move(codes)};
+    return {Api::ReplyOutcome(status, true, codes), std::move(codes)};
 }
-const Reply NotFound{Outcome::RefusedForGood, true};
-const Reply AskedToWait{Outcome::PassingFault, false, {}, Api::Headers{{"Retry-After", "20"}}};
+const Reply Delivered{Api::ReplyOutcome(201), {}, {}, true};
+const Reply NoReply{Api::ReplyOutcome()};
+const Reply AskedToWait{Api::ReplyOutcome(429), {}, Api::Headers{{"Retry-After", "20"}}};
 
 const Case Cases[] = {
-    {"delivered", Status(Outcome::Delivered), Answer, {}, Deliver, Reason::Delivered},
-    {"a repeat that the backend has", Status(Outcome::RefusedForGood, {"EntryAlreadyExists"}), Answer, {}, Deliver,
+    {"delivered", Delivered, Answer, {}, Deliver, Reason::Delivered},
+    {"a repeat that the backend has", Status(409, {"EntryAlreadyExists"}), Answer, {}, Deliver, Reason::AlreadyThere},
+    {"a summary that the backend has", Status(409, {"SessionSummaryAlreadyExists"}), Answer, {}, Deliver,
         Reason::AlreadyThere},
-    {"a summary that the backend has", Status(Outcome::RefusedForGood, {"SessionSummaryAlreadyExists"}), Answer, {},
-        Deliver, Reason::AlreadyThere},
 
     {"no network", {}, FailingAlone, {}, TryAgain, Reason::Offline, 1},
-    {"a first passing fault", Status(Outcome::PassingFault), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
-    {"the fourth in a row", Status(Outcome::PassingFault), {.faults = 3}, {}, TryAgain, Reason::PassingFault, 4},
-    {"at the longest wait", Status(Outcome::PassingFault), {.faults = 12}, {}, TryAgain, Reason::PassingFault, 30},
+    {"no reply", NoReply, Answer, {}, TryAgain, Reason::PassingFault, 0.5},
+    {"the fourth in a row", Status(503), {.faults = 3}, {}, TryAgain, Reason::PassingFault, 4},
+    {"at the longest wait", Status(408), {.faults = 12}, {}, TryAgain, Reason::PassingFault, 30},
+    {"a captive portal's page", {Api::ReplyOutcome(200).Unusable()}, Answer, {}, TryAgain, Reason::PassingFault, 0.5},
+    {"a delivery whose caller heard of a failure", {Api::ReplyOutcome(200)}, Answer, {}, TryAgain, Reason::PassingFault,
+        0.5},
     {"a backend that asks for a pause", AskedToWait, Answer, {}, TryAgain, Reason::PassingFault, 20},
-    {"an answer failing alone", Status(Outcome::PassingFault), FailingAlone, {}, SetAside, Reason::FailingAlone},
-    {"a report failing alone", Status(Outcome::PassingFault),
+    {"an answer failing alone", Status(500), FailingAlone, {}, SetAside, Reason::FailingAlone},
+    {"a report failing alone", Status(500),
         {.isSessionReport = true, .faults = 4, .failingSeconds = 120, .othersDeliveredMeanwhile = true}, {}, Drop,
         Reason::FailingAlone},
-    {"failing alone, but not long enough", Status(Outcome::PassingFault),
+    {"failing alone, but not long enough", Status(500),
         {.faults = 4, .failingSeconds = 119, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault, 8},
-    {"failing alone long enough, but tried too few times", Status(Outcome::PassingFault),
+    {"failing alone long enough, but tried too few times", Status(500),
         {.faults = 3, .failingSeconds = 600, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault, 4},
-    {"an outage, however long", Status(Outcome::PassingFault), {.faults = 40, .failingSeconds = 3600}, {}, TryAgain,
-        Reason::PassingFault, 30},
-    {"an outage of two minutes", Status(Outcome::PassingFault), FailingInAnOutage, {}, TryAgain, Reason::PassingFault,
-        8},
+    {"an outage, however long", Status(500), {.faults = 40, .failingSeconds = 3600}, {}, TryAgain, Reason::PassingFault,
+        30},
+    {"an outage of two minutes", Status(500), FailingInAnOutage, {}, TryAgain, Reason::PassingFault, 8},
 
-    {"a first refusal", Status(Outcome::RefusedForGood), Answer, {}, TryAgain, Reason::RefusedForGood, 0.5},
-    {"the sixth refusal of an answer", Status(Outcome::RefusedForGood), {.refusals = 5}, {}, SetAside,
+    {"a first refusal", Status(422), Answer, {}, TryAgain, Reason::RefusedForGood, 0.5},
+    {"the sixth refusal of an answer", Status(422), {.refusals = 5}, {}, SetAside, Reason::RefusedForGood},
+    {"the sixth refusal of a report", Status(422), {.isSessionReport = true, .refusals = 5}, {}, Drop,
         Reason::RefusedForGood},
-    {"the sixth refusal of a report", Status(Outcome::RefusedForGood), {.isSessionReport = true, .refusals = 5}, {},
-        Drop, Reason::RefusedForGood},
-    {"not found while a step is ahead", NotFound, Answer, {.isStepAhead = true}, TryAgain, Reason::NotThereYet, 10.5},
-    {"not found after the last step", NotFound, Answer, {}, Drop, Reason::Gone},
-    {"a report not found", NotFound, Report, {}, Drop, Reason::Gone},
+    {"not found while a step is ahead", Status(404), Answer, {.isStepAhead = true}, TryAgain, Reason::NotThereYet,
+        10.5},
+    {"not found after the last step", Status(404), Answer, {}, Drop, Reason::Gone},
+    {"a report not found", Status(404), Report, {}, Drop, Reason::Gone},
 
-    {"a refused login", Status(Outcome::LoginRefused), Answer, {}, KeepForNextLogin, Reason::LoginEnded},
-    {"a refused login, with the code", Status(Outcome::LoginRefused, {"Unauthorized"}), Answer, {}, KeepForNextLogin,
-        Reason::LoginEnded},
-    {"a refused login of a report", Status(Outcome::LoginRefused), Report, {}, KeepForNextLogin, Reason::LoginEnded},
-    {"a refused login of an answer that failed long", Status(Outcome::LoginRefused), FailingAlone, {}, KeepForNextLogin,
+    {"a refused login", Status(401), Answer, {}, KeepForNextLogin, Reason::LoginEnded},
+    {"a refused login, with the code", Status(403, {"Unauthorized"}), Answer, {}, KeepForNextLogin, Reason::LoginEnded},
+    {"a refused login of a report", Status(401), Report, {}, KeepForNextLogin, Reason::LoginEnded},
+    {"a refused login of an answer that failed long", Status(401), FailingAlone, {}, KeepForNextLogin,
         Reason::LoginEnded},
 };
 

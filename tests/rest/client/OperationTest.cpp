@@ -62,27 +62,43 @@ TEST_F(OperationTest, AllSixVariantsDeliverTheResult)
     EXPECT_EQ(LastRequest().Header("Cookie"), "");
 }
 
-TEST_F(OperationTest, EveryReplyEndsTheWaitOnTheRightSide)
+TEST_F(OperationTest, EveryReplyEndsTheWaitOnTheRightSideWithWhatItMeans)
 {
     const struct {
         Server::Reply reply;
-        bool succeeds, hasError;
+        /// The data of a success, or the error of a failure.
+        bool succeeds, hasData;
+        Outcome outcome;
+        bool isUsable;
     } cases[] = {
-        {{204}, true, false},
-        {{304}, false, false},
-        {{409, R"({"errors":[{"errorCode":"EntryAlreadyExists"}]})"}, false, true},
-        {{401, R"({"errors":[]})", "application/json", {{"WWW-Authenticate", "Bearer"}}}, false, true},
-        {{200, "<html>secret</html>"}, false, false},
-        {{502, "<html>secret</html>"}, false, false},
+        {{200, R"({"id":5})"}, true, true, Outcome::Delivered, true},
+        {{204}, true, false, Outcome::PassingFault, false},
+        {{304}, false, false, Outcome::Delivered, true},
+        {{409, R"({"errors":[{"errorCode":"EntryAlreadyExists"}]})"}, false, true, Outcome::RefusedForGood, true},
+        {{400, R"({"errors":[{"errorCode":"Unauthorized"}]})"}, false, true, Outcome::LoginRefused, true},
+        {{401, R"({"errors":[]})", "application/json", {{"WWW-Authenticate", "Bearer"}}}, false, true,
+            Outcome::LoginRefused, true},
+        {{200, "<html>secret</html>"}, false, false, Outcome::PassingFault, false},
+        {{502, "<html>secret</html>"}, false, false, Outcome::PassingFault, false},
+        {{404, "{}"}, false, true, Outcome::RefusedForGood, false},
     };
-    for (const auto& [reply, succeeds, hasError] : cases) {
+    for (const auto& [reply, succeeds, hasData, outcome, isUsable] : cases) {
         SetReply(reply);
         const auto call = Finish(api.ThingGetYieldWithHttpInfo());
         ASSERT_EQ(call->CallSucceeded(), succeeds) << reply.status;
         EXPECT_EQ(succeeds ? call->SuccessInfo()->StatusCode() : call->ErrorInfo()->StatusCode(), reply.status);
-        EXPECT_EQ(succeeds ? call->SuccessInfo()->Data().has_value() : call->ErrorInfo()->Data().has_value(), hasError);
+        EXPECT_EQ(succeeds ? call->SuccessInfo()->Data().has_value() : call->ErrorInfo()->Data().has_value(), hasData);
+        const ReplyOutcome& carried = succeeds ? call->SuccessInfo()->Outcome() : call->ErrorInfo()->Outcome();
+        EXPECT_EQ(carried.Class(), outcome) << reply.body.toStdString();
+        EXPECT_EQ(carried.IsUsable(), isUsable) << reply.body.toStdString();
+        EXPECT_FALSE(carried.IsNoReply());
     }
     EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("secret"));
+
+    SetReply({0});
+    const auto call = Finish(api.ThingGetYieldWithHttpInfo());
+    EXPECT_TRUE(call->ErrorInfo()->Outcome().IsNoReply());
+    EXPECT_TRUE(call->ErrorInfo()->Outcome().Is(Outcome::PassingFault));
 }
 
 TEST_F(OperationTest, ABlockingCallDecodesWhateverTheStatusAndNeverRetries)

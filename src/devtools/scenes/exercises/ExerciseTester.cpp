@@ -106,9 +106,9 @@ void ExerciseTester::StartAssignment(int id)
 
 void ExerciseTester::DisplayError(const ErrorResponse& response)
 {
-    const int status = response.StatusCode();
-    if (status == 0)
+    if (response.Outcome().IsNoReply())
         return ToolPage::ShowOutput(*_errorOutput, UnknownError);
+    const int status = response.StatusCode();
     QStringList errors;
     if (response.Data() && response.Data()->Errors()) {
         for (const Api::ApiError& error : *response.Data()->Errors())

@@ -74,7 +74,7 @@ TexturePtr ImageFetch::ReadFile() const
 TexturePtr ImageFetch::WriteFile(const Api::RestResponse& response) const
 {
     try {
-        if (!response.IsSuccess())
+        if (!Api::ReplyOutcome(response.statusCode).CarriesResult())
             throw IOException(Api::StatusName(response.statusCode) + " " + response.errorMessage);
         TexturePtr texture = Texture::Decode(response.body);
         if (!texture)

@@ -274,16 +274,12 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
     const int send = ++delivery->sends;
     delivery->replyReceived = false;
     delivery->sentUnder = Api::Configuration::Default()->Login();
-    const Action delivered = Bind(this, [this, delivery] { OnReply(delivery, {Api::Outcome::Delivered}, nullptr); });
+    const Action delivered = Bind(
+        this, [this, delivery] { OnReply(delivery, {.outcome = Api::ReplyOutcome(200), .isSuccess = true}, nullptr); });
     const auto failed = Bind(this, [this, delivery, send](const Api::ErrorResponse& response) {
         if (send != delivery->sends || delivery->replyReceived)
             return;
-        const QStringList codes = Api::ErrorCodesOf(response);
-        // Whatever reaches this failed, also a 2xx whose body could not be used, such as a captive portal's page.
-        Api::Outcome outcome = Api::OutcomeOf(response.StatusCode(), codes);
-        if (outcome == Api::Outcome::Delivered)
-            outcome = Api::Outcome::PassingFault;
-        OnReply(delivery, {outcome, response.StatusCode() == 404, codes, response.Headers()}, &response);
+        OnReply(delivery, {response.Outcome(), Api::ErrorCodesOf(response), response.Headers()}, &response);
     });
     // Whatever goes wrong, the routine must live on to try again.
     Guarded([&] {
@@ -301,7 +297,7 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
     co_await WaitUntil(isAnswered);
     // No reply in time is a passing fault; a late success still confirms the record.
     if (!delivery->isOver && !delivery->replyReceived)
-        OnReply(delivery, {Api::Outcome::PassingFault}, nullptr);
+        OnReply(delivery, {.outcome = Api::ReplyOutcome()}, nullptr);
 }
 
 void AnswerStepObserver::OnReply(
@@ -313,7 +309,7 @@ void AnswerStepObserver::OnReply(
         return;
     delivery->replyReceived = true;
     const Clock::Instant now = Clock::Now();
-    const bool isPassingFault = reply.outcome == Api::Outcome::PassingFault;
+    const bool isPassingFault = QueuePolicy::ClassOf(reply) == Api::Outcome::PassingFault;
     // Only the backend's taking of another request since the last try tells this record's fault from an outage.
     const std::optional<Clock::Instant> previousFault = delivery->lastFault;
     if (isPassingFault) {

@@ -7,6 +7,15 @@ bool IsAlreadyThere(const QStringList& errorCodes)
     return errorCodes.contains("EntryAlreadyExists") || errorCodes.contains("SessionSummaryAlreadyExists");
 }
 
+std::optional<Api::Outcome> ClassOf(const Reply& reply)
+{
+    if (!reply.outcome)
+        return std::nullopt;
+    // What its caller heard of as a failure failed, even where the status says delivered.
+    const Api::Outcome outcome = reply.outcome->Class();
+    return outcome == Api::Outcome::Delivered && !reply.isSuccess ? Api::Outcome::PassingFault : outcome;
+}
+
 Verdict Decide(const Reply& reply, const History& history, const Run& run)
 {
     using enum Decision;
@@ -18,7 +27,7 @@ Verdict Decide(const Reply& reply, const History& history, const Run& run)
     if (IsAlreadyThere(reply.errorCodes))
         return {Deliver, Reason::AlreadyThere};
 
-    switch (*reply.outcome) {
+    switch (*ClassOf(reply)) {
     case Api::Outcome::Delivered:
         return {Deliver, Reason::Delivered};
     case Api::Outcome::LoginRefused:
@@ -35,7 +44,7 @@ Verdict Decide(const Reply& reply, const History& history, const Run& run)
         break;
     }
 
-    if (reply.isNotFound) {
+    if (reply.outcome->IsNotFound()) {
         if (run.isStepAhead)
             return {TryAgain, Reason::NotThereYet, NOT_THERE_YET_WAIT_SECONDS};
         return {Drop, Reason::Gone};

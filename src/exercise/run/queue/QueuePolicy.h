@@ -42,13 +42,13 @@ enum class Reason {
 
 /// What came of one try.
 struct Reply {
-    /// Absent when nothing was sent, since the device had no network.
-    std::optional<Api::Outcome> outcome;
-    /// The backend has no such step or session: a refusal for good, which during an assignment may still pass.
-    bool isNotFound = false;
+    /// As the client classified the reply. Absent when nothing was sent, since the device had no network.
+    std::optional<Api::ReplyOutcome> outcome;
     QStringList errorCodes;
     /// Of the reply, for "Retry-After".
     std::optional<Api::Headers> headers;
+    /// Its caller heard of a success. A reply whose caller heard of a failure failed, whatever its status.
+    bool isSuccess = false;
 };
 
 /// What the record met before this try.
@@ -92,6 +92,9 @@ constexpr double NOT_THERE_YET_WAIT_SECONDS = 10.5;
 
 /// The codes with which the backend says that it has the record already.
 bool IsAlreadyThere(const QStringList& errorCodes);
+
+/// The class that the queue takes a reply for. Absent when nothing was sent.
+std::optional<Api::Outcome> ClassOf(const Reply& reply);
 
 Verdict Decide(const Reply& reply, const History& history, const Run& run);
 

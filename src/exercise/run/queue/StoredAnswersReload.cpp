@@ -44,7 +44,7 @@ Routine StoredAnswersReload::Run(const RequestsContainer& requests, Queue queue)
             continue;
         }
         LogError(Facility, "Failed to load assignment, but there are still pending answer steps!");
-        if (*failure && Api::OutcomeOf((*failure)->StatusCode()) == Api::Outcome::RefusedForGood) {
+        if (*failure && (*failure)->Outcome().Is(Api::Outcome::RefusedForGood)) {
             firstRefusal = firstRefusal.value_or(Clock::Now());
             if (++refusals >= REFUSED_TRIES && Clock::ToSeconds(Clock::Now() - *firstRefusal) >= REFUSED_SECONDS) {
                 SetAside(requests, queue, **failure);

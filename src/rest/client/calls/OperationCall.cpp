@@ -48,8 +48,13 @@ OperationCall& OperationCall::File(const char* name, QIODevice* stream)
 
 QStringList ErrorCodesOf(const ErrorResponse& failure)
 {
+    return ErrorCodesOf(failure.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>()));
+}
+
+QStringList ErrorCodesOf(const List<ApiError>& errors)
+{
     QStringList codes;
-    for (const ApiError& error : failure.Data().value_or(ApiErrorResponse()).Errors().value_or(List<ApiError>()))
+    for (const ApiError& error : errors)
         codes += error.ErrorCode().value_or("");
     return codes;
 }
@@ -58,15 +63,16 @@ void OperationCall::Start(std::function<Action(const RestResponse&)> prepareSucc
 {
     _client.CallApiAsync(_parameters, [name = _name, prepareSuccess, onFail](const RestResponse& response) {
         Action deliverSuccess;
-        ErrorResponse failure(response.statusCode, response.headers, std::nullopt);
+        ErrorResponse failure(response.statusCode, response.headers, std::nullopt, response.outcome);
         try {
-            if (response.IsSuccess())
+            if (response.outcome.CarriesResult())
                 deliverSuccess = prepareSuccess(response);
             else if (onFail)
                 failure = Decode<ApiErrorResponse>(response);
         } catch (const ApiException& error) {
             Log::Error("ApiClient",
                 Format("The reply {0} to {1} cannot be decoded: {2}", response.statusCode, name, error.Message()));
+            failure = ErrorResponse(response.statusCode, response.headers, std::nullopt, response.outcome.Unusable());
         }
 
         if (deliverSuccess)

@@ -12,6 +12,14 @@ using FailCallback = Callback<std::optional<ApiErrorResponse>>;
 
 /// The codes of the errors that a failure's body names, in their order.
 QStringList ErrorCodesOf(const ErrorResponse& failure);
+QStringList ErrorCodesOf(const List<ApiError>& errors);
+
+/// A delivery whose data its caller cannot use, as the failure that it amounts to.
+template <class T>
+ErrorResponse Unusable(const ApiResponse<T>& reply)
+{
+    return {reply.StatusCode(), reply.Headers(), std::nullopt, reply.Outcome().Unusable()};
+}
 
 struct RequiredArgument {
     const char* name;
@@ -107,10 +115,14 @@ public:
     }
 
 private:
+    /// A delivery without the data that was asked for cannot be used either.
     template <class T>
     static ApiResponse<T> Decode(const RestResponse& response)
     {
-        return {response.statusCode, response.headers, ApiClient::Deserialize<T>(response)};
+        std::optional<T> data = ApiClient::Deserialize<T>(response);
+        const bool isUsable = data || std::same_as<T, NoResult> || !response.outcome.CarriesResult();
+        return {response.statusCode, response.headers, std::move(data),
+            isUsable ? response.outcome : response.outcome.Unusable()};
     }
 
     template <class T>

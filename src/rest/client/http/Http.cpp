@@ -1,7 +1,6 @@
 #include "rest/client/http/Http.h"
 
 #include "host/core/Enum.h"
-#include "rest/client/Outcome.h"
 
 namespace Quorvane::Veltaro::Api {
 namespace {
@@ -24,11 +23,6 @@ QByteArray MethodName(Method method)
 {
     constexpr const char* names[] = {"GET", "POST", "PUT", "DELETE", "PATCH"};
     return names[static_cast<int>(method)];
-}
-
-bool RestResponse::IsSuccess() const
-{
-    return OutcomeOf(statusCode) == Outcome::Delivered && statusCode >= 200 && statusCode != 304;
 }
 
 QString StatusName(int statusCode)

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "rest/client/Outcome.h"
+#include "rest/client/http/Headers.h"
+
 #include <QByteArray>
-#include <QString>
 
 #include <functional>
-#include <map>
 
 namespace Quorvane::Veltaro::Api {
 
 enum class Method { Get, Post, Put, Delete, Patch };
-
-struct IgnoringCase {
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
-};
-
-/// One value a name; names match whatever their case.
-using Headers = std::map<QString, QString, IgnoringCase>;
 
 struct HttpRequest {
     Method method = Method::Get;
@@ -32,9 +26,8 @@ struct RestResponse {
     Headers headers;
     QByteArray body;
     QString errorMessage;
-
-    /// Delivered by OutcomeOf, and carrying what was asked for: neither informational nor "not modified".
-    bool IsSuccess() const;
+    /// Filled in by the client once the reply is in.
+    ReplyOutcome outcome;
 };
 
 using ResponseCallback = std::function<void(const RestResponse&)>;

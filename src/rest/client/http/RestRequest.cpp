@@ -59,6 +59,7 @@ RestRequest::RestRequest(const QString& baseUrl, const CallParameters& parameter
           parameters.headerParams}
     , _login(parameters.login)
     , _takesLateReply(parameters.takesLateReply)
+    , _care(parameters.care)
     , _origin(++nextOrigin)
 {
     if (!parameters.queryParams.empty())
@@ -75,6 +76,23 @@ RestRequest::RestRequest(const QString& baseUrl, const CallParameters& parameter
         _http.body = EncodeMultipart(parameters, boundary);
         _http.headers["Content-Type"] = "multipart/form-data; boundary=" + boundary;
     }
+}
+
+HoldCount& RequestCare::OwnFailureHolds()
+{
+    static HoldCount holds;
+    return holds;
+}
+
+HoldCount& RequestCare::UnseenHolds()
+{
+    static HoldCount holds;
+    return holds;
+}
+
+RequestCare RequestCare::Held()
+{
+    return {.handlesOwnFailure = OwnFailureHolds().IsHeld(), .isUnseen = UnseenHolds().IsHeld()};
 }
 
 std::shared_ptr<const RestRequest> RestRequest::WithHeader(

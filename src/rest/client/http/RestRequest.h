@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/data/ScopedHold.h"
 #include "rest/client/http/Http.h"
 
 #include <QtGlobal>
@@ -12,6 +13,20 @@
 namespace Quorvane::Veltaro::Api {
 
 using TextPairs = std::vector<std::pair<QString, QString>>;
+
+/// What the caller of a request takes on itself, for the request's whole life, re-sends included.
+struct RequestCare {
+    /// It tells the participant of the request's failure itself, and the popups of the network leave it alone.
+    bool handlesOwnFailure = false;
+    /// Nothing shows that it is under way: no waiting indicator, nor a popup for its being sent offline.
+    bool isUnseen = false;
+
+    /// Held by a caller just around its sends: the requests made meanwhile take that on. Main thread only.
+    static HoldCount& OwnFailureHolds();
+    static HoldCount& UnseenHolds();
+    /// What the holds say now.
+    static RequestCare Held();
+};
 
 struct FileParameter {
     QString name;
@@ -32,10 +47,11 @@ struct CallParameters {
     std::vector<FileParameter> fileParams;
     TextPairs pathParams;
     std::optional<QString> contentType;
-    /// The login that the call is made under; 0 for none. The client fills it in.
+    /// The login that the call is made under; 0 for none. The client fills it in, and the care too.
     int login = 0;
     /// Its reply still counts when it comes after the time-out, of which the callback hears first.
     bool takesLateReply = false;
+    RequestCare care;
 };
 
 /// One call, fixed when it is made. Every re-send uses the same object, whose identity tells calls apart.
@@ -50,6 +66,8 @@ public:
     /// The login it was made under, which a renewed token keeps and another participant's does not. 0 for none.
     int Login() const { return _login; }
     bool TakesLateReply() const { return _takesLateReply; }
+    bool HandlesOwnFailure() const { return _care.handlesOwnFailure; }
+    bool IsUnseen() const { return _care.isUnseen; }
     /// A new call of the same request, with the header set to the value, or without it.
     std::shared_ptr<const RestRequest> WithHeader(const QString& name, const std::optional<QString>& value) const;
     /// The same for a request and the calls that WithHeader makes of it, such as one sent again with a renewed token.
@@ -60,6 +78,7 @@ private:
     HttpRequest _http;
     int _login = 0;
     bool _takesLateReply = false;
+    RequestCare _care;
     quint64 _origin;
 };
 

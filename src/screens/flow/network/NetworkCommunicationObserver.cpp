@@ -17,12 +17,6 @@ namespace {
 /// Long enough for the indicator to stay up between two requests that follow each other.
 constexpr double IndicatorLingerSeconds = 0.1;
 
-/// The start-up does without new translations.
-bool IsLocalizationUpdate(const Api::RestRequestPtr& request)
-{
-    return request && request->Resource() == "/api/v1/Localization/ui";
-}
-
 }
 
 void NetworkCommunicationObserver::Initialize()
@@ -32,7 +26,7 @@ void NetworkCommunicationObserver::Initialize()
     _waitingIndicator = std::make_shared<WaitingIndicatorLayout>();
 
     ListenTo(ApiEvents::RequestSent, &Self::RequestSent);
-    ListenTo(ApiEvents::SuccessResponseReceived, &Self::SuccessResponseReceived);
+    ListenTo(ApiEvents::SuccessResponseReceived, &Self::ResponseReceived);
     ListenTo(ApiEvents::FailResponseReceived, &Self::FailResponseReceived);
     ListenTo(ApiEvents::StartLoadingProgress, &Self::StartLoadingProgress);
     ListenTo(ApiEvents::EndLoadingProgress, &Self::EndLoadingProgress);
@@ -78,34 +72,18 @@ SystemPopupPtr NetworkCommunicationObserver::ShowErrorPopupWithBugReportButton(b
 
 void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
 {
-    // Sent again with a renewed token, it is still the same request.
-    const auto origin = std::ranges::find_if(_held,
-        [&args](const auto& each) { return args.Request() && each.first->Origin() == args.Request()->Origin(); });
-    Held held = origin == _held.end() ? Held() : origin->second;
-    held.isQuiet = held.isQuiet || NetworkErrorPopups::AreQuiet();
-    held.isHidden = held.isHidden || WaitingIndicator::IsHidden();
-    // Those that nobody can send again any more would wait here for ever.
-    std::erase_if(_held, [](const auto& each) { return each.first.use_count() == 1; });
-    if (held.isQuiet || held.isHidden)
-        _held[args.Request()] = held;
-
+    const bool isUnseen = args.Request() && args.Request()->IsUnseen();
     if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable) {
-        if (!held.isHidden)
+        if (!isUnseen)
             ShowWaitingIndicator();
         return;
     }
     // Where nothing may be shown, nobody could let the reply through later, so it comes as it comes, and the caller
     // hears of it. Else the popup's only way on is to try again.
-    if (held.isQuiet || held.isHidden)
+    if (isUnseen || (args.Request() && args.Request()->HandlesOwnFailure()))
         return;
     RequestPopups::Client().IgnoreResponse(args.Request());
     RequestPopups::ShowSentOffline(args);
-}
-
-void NetworkCommunicationObserver::SuccessResponseReceived(const ApiResponseArgs& args)
-{
-    _held.erase(args.Request());
-    ResponseReceived();
 }
 
 void NetworkCommunicationObserver::ResponseReceived()
@@ -116,12 +94,7 @@ void NetworkCommunicationObserver::ResponseReceived()
 
 void NetworkCommunicationObserver::FailResponseReceived(const ApiResponseArgs& args)
 {
-    const auto found = _held.find(args.Request());
-    const bool isQuiet = (found != _held.end() && found->second.isQuiet) || NetworkErrorPopups::AreQuiet();
-    // Its last reply, unless a popup offers to send it again.
-    if (found != _held.end() && (isQuiet || !args.Callback()))
-        _held.erase(found);
-    LogInfoFormat(this, "SuppresNetwork errors: {0}", isQuiet);
+    const bool isQuiet = (args.Request() && args.Request()->HandlesOwnFailure()) || NetworkErrorPopups::AreQuiet();
     ResponseReceived();
     if (isQuiet)
         return;
@@ -143,8 +116,6 @@ void NetworkCommunicationObserver::ConnectionRefused(const ApiResponseArgs& args
 {
     // Nothing is switched off for good here: one reply that did not come says nothing of the next request.
     LogInfo(this, "Connection refused....");
-    if (Settings::NonPersistent().AppState() == AppState::AppInitialization && !IsLocalizationUpdate(args.Request()))
-        _startUpRefused();
     if (args.Response())
         LogInfo(this, "response args status code: " + Api::StatusName(args.Response()->statusCode));
     if (const auto exercise = ExerciseDefinition::Current(); !exercise || !exercise->HasAnyParadigmStep())

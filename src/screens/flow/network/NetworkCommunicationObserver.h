@@ -14,7 +14,7 @@ class SystemPopupLayout;
 class WaitingIndicatorLayout;
 
 /// Shows what the REST client is doing: the waiting indicator, the loading screen, and a popup for a failed request.
-/// A request sent while NetworkErrorPopups::Quiet or WaitingIndicator::Hide is held stays so until its last reply.
+/// It leaves alone a request whose caller handles its failure, or that is unseen, as the request says.
 class NetworkCommunicationObserver
     : public BaseObserver<NetworkCommunicationObserver, ApiEvents, ExerciseEvents, AppCycleEvents> {
 public:
@@ -23,22 +23,13 @@ public:
     void ShowWaitingIndicatorWhileWaiting(Action callback, float seconds);
     std::shared_ptr<SystemPopupLayout> ShowErrorPopupWithBugReportButton(bool addOkButton);
 
-    /// Raised when the start-up cannot reach the backend, and must stop.
-    Signal<>& StartUpRefused() { return _startUpRefused; }
     /// Raised when the participant wants to report an unexpected error, with whether they are a citizen scientist.
     Signal<bool>& IssueReportRequested() { return _issueReportRequested; }
 
 private:
     void Initialize() override;
 
-    /// What was held when a request was sent.
-    struct Held {
-        bool isQuiet = false;
-        bool isHidden = false;
-    };
-
     void RequestSent(const ApiRequestArgs& args);
-    void SuccessResponseReceived(const ApiResponseArgs& args);
     void ResponseReceived();
     void FailResponseReceived(const ApiResponseArgs& args);
     void ConnectionChecked(const ApiResponseArgs& args, bool isConnected);
@@ -60,9 +51,6 @@ private:
     /// An exercise is quiet from the start of its load to its end.
     ScopedHold _exerciseQuiet;
     ScopedHold _exerciseHidden;
-    /// Only requests sent while something was held, until their last reply.
-    std::map<Api::RestRequestPtr, Held> _held;
-    Signal<> _startUpRefused;
     Signal<bool> _issueReportRequested;
 };
 

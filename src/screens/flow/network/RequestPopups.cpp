@@ -16,7 +16,7 @@
 namespace Quorvane::Veltaro::RequestPopups {
 namespace {
 
-constexpr int Forbidden = 403;
+using Api::Outcome;
 
 LayoutLayer& PopupLayer()
 {
@@ -109,19 +109,33 @@ LocalizedString MessageOf(const Api::List<Api::ApiError>& errors)
     return messages.isEmpty() ? "popup_message_unknown_error" : LocalizedString::Verbatim(messages.join("\n\n"));
 }
 
-void ShowErrorPopup(const ApiResponseArgs& failure, const LocalizedString& message)
+/// What a failure says, by its outcome. `ownNoReply`: a caller that handles the failure itself takes a missing reply
+/// for a missing connection, which the network's popups check first.
+std::pair<LocalizedString, LocalizedString> WordsOf(
+    const Api::ReplyOutcome& outcome, const std::optional<Api::List<Api::ApiError>>& errors, bool ownNoReply)
 {
-    const bool mustRetry = failure.Callback() && Settings::NonPersistent().AppState() == AppState::AppInitialization;
-    const SystemPopupPtr popup = SystemPopupLayout::CreateError("popup_header_default_error", message, !mustRetry);
-    PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
-    OfferRetry(*popup, failure);
+    if (outcome.IsUsable() && errors)
+        return {"popup_header_default_error", MessageOf(*errors)};
+    if (outcome.IsNoReply() && ownNoReply)
+        return {"popup_header_no_internet", "popup_message_no_internet"};
+    if (outcome.IsNoReply() || outcome.StatusClass() == Outcome::Delivered)
+        return {"popup_header_default_error", "popup_message_unknown_error"};
+    return {"popup_header_critical_network_error", "popup_text_critical_network_error"};
 }
 
-void ShowCriticalErrorPopup(const ApiResponseArgs& failure)
+std::pair<LocalizedString, LocalizedString> WordsOf(const Api::ErrorResponse& failure)
 {
-    OfferRetry(
-        *CommonPopups::ShowFatalError("popup_header_critical_network_error", "popup_text_critical_network_error"),
-        failure);
+    return WordsOf(failure.Outcome(), failure.Data() ? failure.Data()->Errors() : std::nullopt, true);
+}
+
+void ShowErrorPopup(const ApiResponseArgs& failure)
+{
+    const Api::RestResponse& response = failure.Response().value();
+    const auto [header, text] = WordsOf(response.outcome, ErrorsOf(response), false);
+    const bool mustRetry = failure.Callback() && Settings::NonPersistent().AppState() == AppState::AppInitialization;
+    const SystemPopupPtr popup = SystemPopupLayout::CreateError(header, text, !mustRetry);
+    PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
+    OfferRetry(*popup, failure);
 }
 
 }
@@ -161,13 +175,24 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
         return LogInfoFormat("NetworkCommunicationObserver",
             "Don't display generic fail response as there already is an open popup: {0}", open->Id());
     }
-    const Api::RestResponse& response = failure.Response().value();
-    const auto errors = ErrorsOf(response);
-    const bool isCritical = !errors && response.statusCode >= 400 && response.statusCode <= 599;
-    if (!isCritical)
-        ShowErrorPopup(failure, MessageOf(errors.value_or(Api::List<Api::ApiError>())));
-    else if (response.statusCode != Forbidden)
-        ShowCriticalErrorPopup(failure);
+    // The end of the login says it.
+    if (!failure.Response()->outcome.Is(Outcome::LoginRefused) || failure.Response()->outcome.IsUsable())
+        ShowErrorPopup(failure);
+}
+
+SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton)
+{
+    if (!failure.Outcome().Is(Outcome::PassingFault))
+        return nullptr;
+    const SystemPopupPtr popup = ShowFailure(failure, addOkButton);
+    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
+    return popup;
+}
+
+SystemPopupPtr ShowFailure(const Api::ErrorResponse& failure, bool addOkButton)
+{
+    const auto [header, text] = WordsOf(failure);
+    return SystemPopupLayout::CreateError(header, text, addOkButton);
 }
 
 }

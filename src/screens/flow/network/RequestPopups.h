@@ -2,8 +2,11 @@
 
 #include "rest/client/ApiClient.h"
 #include "rest/client/ApiEvents.h"
+#include "rest/client/calls/OperationCall.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
 
-/// What the participant is told of a request that went wrong. Each offers to try again where that is possible.
+/// What the participant is told of a request that went wrong, by the reply's outcome: only a passing fault offers to
+/// try again, and none asks to close the app.
 namespace Quorvane::Veltaro::RequestPopups {
 
 /// The client that sends the requests again.
@@ -13,7 +16,14 @@ Api::ApiClient& Client();
 void ShowSentOffline(const ApiRequestArgs& sent);
 /// Takes the place of the popup that is open.
 void ShowConnectionLost(const ApiResponseArgs& failure);
-/// The backend's errors, or else a general message. Nothing while another popup is open.
+/// The backend's errors, or else what the outcome says: that the server did not answer, did not answer as expected, or
+/// has a problem. Nothing while another popup is open, nor for a refused login without errors, whose end tells of it.
 void HandleNetworkErrors(const ApiResponseArgs& failure);
+
+/// For a caller that handles its own failure, in the same words, but that no reply says that there is no connection.
+/// A passing fault's popup, with its offer to try again; null for any other failure.
+SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton = true);
+/// The same words for any failure, with no offer.
+SystemPopupPtr ShowFailure(const Api::ErrorResponse& failure, bool addOkButton = true);
 
 }

@@ -1,5 +1,6 @@
 #include "screens/flow/registration/Registration.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/localization/Loca.h"
 #include "app/text/StringValidation.h"
 #include "rest/endpoints/Swagger.h"
@@ -7,6 +8,7 @@
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/FormPage.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "screens/flow/onboarding/SettingsAndOnboarding.h"
 #include "screens/flow/registration/PasswordRequirementsBoxContent.h"
 #include "screens/flow/terms/LegalTermsLayout.h"
@@ -114,10 +116,40 @@ private:
     }
 };
 
+/// `tryAgain` sends again what met a passing fault.
+void Failed(const ErrorResponse& failure, Action tryAgain)
+{
+    if (RequestPopups::ShowPassingFault(failure, std::move(tryAgain)))
+        return;
+    RequestPopups::ShowFailure(failure);
+    BackToFirstPage();
+}
+
 void LoadUserData()
 {
     AuthenticationObserver::Instance().UpdateUserData(
         true, [] { Broadcast("Registration", AppCycleEvents::UserLoggedIn); });
+}
+
+Routine LogInAsNewcomer(QString userName, QString password)
+{
+    std::shared_ptr<const WaitForAsyncCallWithHttpInfo<JWTResponse>> login;
+    {
+        const ScopedHold quiet = NetworkErrorPopups::Quiet();
+        login = Swagger::LoginApi().ApiV1LoginPostYieldWithHttpInfo(AuthenticateUserCommand(userName, password));
+    }
+    co_await login;
+    const auto& reply = login->SuccessInfo();
+    if (!AuthenticationObserver::Instance().AcceptLogin(reply ? reply->Data() : std::nullopt, false)) {
+        // The account is there: only the login is tried again.
+        Failed(reply ? Unusable(*reply) : *login->ErrorInfo(),
+            [=] { AuthenticationObserver::Instance().StartRoutine(LogInAsNewcomer(userName, password)); });
+        co_return;
+    }
+
+    AuthenticationObserver::SendLanguage();
+    SystemPopupLayout::CreateWithOkButton(
+        "registration_complete_popup_header", "registration_complete_popup_text", Emoji::None, LoadUserData);
 }
 
 }
@@ -146,26 +178,21 @@ void ShowLegalTermsLayout(const QString& email, const QString& password)
 
 Routine RegistrationRoutine(QString email, QString password)
 {
-    const auto joining = Swagger::SubjectsApi().ApiV1SubjectsCitizenSciencePostYield(
-        JoinCitizenScienceStudyRequest(email, password, Loca::CurrentLanguageCode(),
-            Loca::Get("legal_terms_version").ToString(), Loca::Get("security_terms_version").ToString(), true));
+    std::shared_ptr<const WaitForAsyncCallWithHttpInfo<RegisteredStudySubjectResponse>> joining;
+    {
+        const ScopedHold quiet = NetworkErrorPopups::Quiet();
+        joining = Swagger::SubjectsApi().ApiV1SubjectsCitizenSciencePostYieldWithHttpInfo(
+            JoinCitizenScienceStudyRequest(email, password, Loca::CurrentLanguageCode(),
+                Loca::Get("legal_terms_version").ToString(), Loca::Get("security_terms_version").ToString(), true));
+    }
     co_await joining;
-    if (!joining->Data() || !joining->Data()->UserName()) {
-        BackToFirstPage();
+    const auto& joined = joining->SuccessInfo();
+    if (!joined || !joined->Data() || !joined->Data()->UserName()) {
+        Failed(joined ? Unusable(*joined) : *joining->ErrorInfo(),
+            [=] { AuthenticationObserver::Instance().StartRoutine(RegistrationRoutine(email, password)); });
         co_return;
     }
-
-    const auto login =
-        Swagger::LoginApi().ApiV1LoginPostYield(AuthenticateUserCommand(joining->Data()->UserName(), password));
-    co_await login;
-    if (!AuthenticationObserver::Instance().AcceptLogin(login->Data(), false)) {
-        BackToFirstPage();
-        co_return;
-    }
-
-    AuthenticationObserver::SendLanguage();
-    SystemPopupLayout::CreateWithOkButton(
-        "registration_complete_popup_header", "registration_complete_popup_text", Emoji::None, LoadUserData);
+    co_await LogInAsNewcomer(*joined->Data()->UserName(), password);
 }
 
 }

@@ -9,7 +9,7 @@ namespace Quorvane::Veltaro::Registration {
 
 void StartRegistrationProcess();
 void ShowLegalTermsLayout(const QString& email, const QString& password);
-/// Whatever fails here leads back to the first page.
+/// What may pass is offered again, from the request that met it. A refusal is said, and leads back to the first page.
 Routine RegistrationRoutine(QString email, QString password);
 
 }

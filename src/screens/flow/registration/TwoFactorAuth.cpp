@@ -6,6 +6,7 @@
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/LoginApi.h"
 #include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "ui/kit/base/LayoutConstants.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
@@ -94,20 +95,32 @@ void TwoFactorAuth::ContinueClicked(const Action& continueAction)
     const auto isStillAsked = [this, popup = Ref(_twoAuthLayout.get())] {
         return popup && popup == _twoAuthLayout.get();
     };
-    const auto valid = Bind(this, [this, continueAction, isStillAsked](const std::optional<JWTResponse>& reply) {
-        if (isStillAsked())
-            reply && reply->Token() ? CodeValid(*reply, continueAction) : CodeInvalid();
+    const auto checked = Bind(this, [this, continueAction, isStillAsked](const ApiResponse<JWTResponse>& reply) {
+        if (!isStillAsked())
+            return;
+        if (reply.Data() && reply.Data()->Token())
+            CodeValid(*reply.Data(), continueAction);
+        else
+            CheckFailed(Unusable(reply), continueAction);
     });
-    const auto invalid = Bind(this, [this, isStillAsked] {
+    const auto failed = Bind(this, [this, continueAction, isStillAsked](const ErrorResponse& failure) {
         if (isStillAsked())
-            CodeInvalid();
+            CheckFailed(failure, continueAction);
     });
     // A code refused is said in the popup itself.
     const ScopedHold quiet = NetworkErrorPopups::Quiet();
-    Swagger::LoginApi().ApiV1LoginVerifyCodePostAsync(
+    Swagger::LoginApi().ApiV1LoginVerifyCodePostAsyncWithHttpInfo(
         TwoFactorAuthenticateUserCommand(
             Settings::User().SessionToken(), Settings::User().RefreshToken(), _twoAuthLayout->GetInputString()),
-        valid, invalid);
+        checked, failed);
+}
+
+void TwoFactorAuth::CheckFailed(const ErrorResponse& failure, const Action& continueAction)
+{
+    // Only a refusal says that the code was not accepted. What may pass is offered again, with the same code.
+    if (!RequestPopups::ShowPassingFault(
+            failure, Bind(this, [this, continueAction] { ContinueClicked(continueAction); })))
+        CodeInvalid();
 }
 
 void TwoFactorAuth::CodeValid(const JWTResponse& reply, const Action& continueAction)

@@ -8,6 +8,9 @@ namespace Quorvane::Veltaro {
 
 namespace Api {
 struct JWTResponse;
+struct ApiErrorResponse;
+template <class T>
+class ApiResponse;
 }
 
 /// Asks for the code that guards a change to the account, counts down its validity, and has the backend check it.
@@ -28,6 +31,7 @@ private:
 
     void ContinueClicked(const Action& continueAction);
     void CodeValid(const Api::JWTResponse& reply, const Action& continueAction);
+    void CheckFailed(const Api::ApiResponse<Api::ApiErrorResponse>& failure, const Action& continueAction);
     void CodeInvalid();
     void ResendTwoAuthCode();
     void CloseClicked(const Action& closeAction);

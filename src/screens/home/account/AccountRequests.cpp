@@ -1,5 +1,6 @@
 #include "screens/home/account/AccountRequests.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/WaitingIndicator.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
@@ -9,6 +10,7 @@
 #include "rest/endpoints/accounts/UsersApi.h"
 #include "rest/records/accounts/Login.h"
 #include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro::AccountRequests {
@@ -95,13 +97,15 @@ void LoadLoginName(Action then)
 
 void SendConfirmationLink(Action onSent)
 {
-    const auto failed = [] {
-        SystemPopupLayout::CreateError("popup_data_collection_title", "popup_email_confirmation_fail");
+    const auto failed = [onSent](const ErrorResponse& failure) {
+        if (!RequestPopups::ShowPassingFault(failure, [onSent] { SendConfirmationLink(onSent); }))
+            SystemPopupLayout::CreateError("popup_data_collection_title", "popup_email_confirmation_fail");
     };
     // Without a name the backend takes the caller's account. An empty one would name none.
     const QString name = Settings::NonPersistent().LoginName();
-    Swagger::UsersApi().ApiV1UsersEmailConfirmationPostAsync(
-        ConfirmEmailRequest(name.isEmpty() ? std::nullopt : std::optional(name)), Bind(Session(), std::move(onSent)),
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    Swagger::UsersApi().ApiV1UsersEmailConfirmationPostAsyncWithHttpInfo(
+        ConfirmEmailRequest(name.isEmpty() ? std::nullopt : std::optional(name)), Bind(Session(), onSent),
         Bind(Session(), failed));
 }
 

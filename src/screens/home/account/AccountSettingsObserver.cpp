@@ -1,5 +1,6 @@
 #include "screens/home/account/AccountSettingsObserver.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
@@ -7,6 +8,7 @@
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/AppFlowObserver.h"
 #include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "screens/home/account/AccountRequests.h"
 #include "screens/home/account/IssueReportLayout.h"
 #include "screens/home/account/NotificationSettingsLayout.h"
@@ -53,10 +55,14 @@ void DeleteAccount()
         SystemPopupLayout::CreateInfo("popup_header_account_was_deleted", "popup_message_account_was_deleted");
         Broadcast("AccountSettingsObserver", AppCycleEvents::RequestUserLogout);
     };
-    const auto refused = [] {
-        SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_account_not_deleted");
+    // What may pass is offered again, without a second code.
+    const auto failed = [](const Api::ErrorResponse& failure) {
+        if (!RequestPopups::ShowPassingFault(failure, DeleteAccount))
+            SystemPopupLayout::CreateError("popup_header_default_error", "popup_message_account_not_deleted");
     };
-    Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentDeleteAsync(Bind(session, deleted), Bind(session, refused));
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentDeleteAsyncWithHttpInfo(
+        Bind(session, deleted), Bind(session, failed));
 }
 
 }

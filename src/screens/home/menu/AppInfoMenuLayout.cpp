@@ -1,5 +1,6 @@
 #include "screens/home/menu/AppInfoMenuLayout.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
 #include "rest/endpoints/Swagger.h"
@@ -7,6 +8,7 @@
 #include "rest/endpoints/studies/StudyContactApi.h"
 #include "screens/flow/AppFlowObserver.h"
 #include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "screens/home/ContactViews.h"
 #include "screens/home/account/AccountSettingsObserver.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
@@ -17,7 +19,6 @@ namespace {
 namespace Contents = Globals::Contents;
 
 constexpr auto Name = "AppInfoLayout";
-constexpr int NotFound = 404;
 
 void UserDataSuccessResponse()
 {
@@ -30,7 +31,7 @@ void UserDataFailResponse(const Api::ErrorResponse& response)
     const char* text = "popup_data_collection_error_study";
     if (Settings::User().IsCitizenScienceAccount()) {
         text = "popup_data_collection_error_cs";
-    } else if (response.StatusCode() == NotFound) {
+    } else if (response.Outcome().IsNotFound()) {
         text = "popup_data_collection_error_no_email_study";
         LogError(Name, "Error Requesting User Data! - E-mail not found for current Study!");
     }
@@ -38,17 +39,25 @@ void UserDataFailResponse(const Api::ErrorResponse& response)
     SystemPopupLayout::CreateError("popup_header_default_error", text);
 }
 
+/// What may pass is offered again, without a second code.
+void SendUserDataRequest()
+{
+    const Owner session = AuthenticationObserver::Instance().Session();
+    const auto failed = [](const Api::ErrorResponse& failure) {
+        if (!RequestPopups::ShowPassingFault(failure, SendUserDataRequest))
+            UserDataFailResponse(failure);
+    };
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentRequestUserDataPostAsyncWithHttpInfo(
+        Bind(session, UserDataSuccessResponse), Bind(session, failed));
+}
+
 void RequestUserData()
 {
-    AuthenticationObserver& authentication = AuthenticationObserver::Instance();
-    const auto send = [session = authentication.Session()] {
-        Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentRequestUserDataPostAsyncWithHttpInfo(
-            Bind(session, UserDataSuccessResponse), Bind(session, UserDataFailResponse));
-    };
     if (Settings::User().IsCitizenScienceAccount())
-        authentication.StartTwoFactorAuth(send);
+        AuthenticationObserver::Instance().StartTwoFactorAuth(SendUserDataRequest);
     else
-        send();
+        SendUserDataRequest();
 }
 
 void OnDataCollectionClick(bool isCitizenScienceAccount)

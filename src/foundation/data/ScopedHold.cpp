@@ -1,4 +1,4 @@
-#include "app/ScopedHold.h"
+#include "foundation/data/ScopedHold.h"
 
 #include "host/scene/Scene.h"
 
