@@ -8,9 +8,9 @@ VELTARO_ENUM(AdviserCategory, Introduction, Memory, Nutrition, Sport, Sleep)
 
 /// Login, the way between the main screens, and the adviser.
 VELTARO_ENUM(AppCycleEvents, AppStarted, RequestUserLogin, UserLoggedIn, RequestUserLogout, UserLoggedOut,
-    RequestWelcomeScreen, VisionTestRequested, UpdateUserDataRequested, UserDataUpdated, FirebaseTokenUpdated,
-    CompanionTaskListRequested, CompanionAdviserMainScreenRequested, CompanionAdviserCategorySelected,
-    CompanionAdviserTopicSelected, CompanionAccountRequested)
+    RequestLoginRenewal, RequestWelcomeScreen, VisionTestRequested, UpdateUserDataRequested, UserDataUpdated,
+    FirebaseTokenUpdated, CompanionTaskListRequested, CompanionAdviserMainScreenRequested,
+    CompanionAdviserCategorySelected, CompanionAdviserTopicSelected, CompanionAccountRequested)
 
 /// Travels with CompanionAdviserCategorySelected.
 class AdviserCategoryArgs : public BaseArgs<AppCycleEvents> {

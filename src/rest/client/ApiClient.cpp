@@ -301,6 +301,9 @@ void ApiClient::Report(const CallPtr& call, const RestResponse& response, bool a
 void ApiClient::BroadcastFailure(
     const RestRequestPtr& request, const RestResponse& response, const ResponseCallback& retry)
 {
+    // The app itself no longer acts on it: the renewal takes a 401 before anyone hears of it.
+    if (response.outcome.StatusClass() == Outcome::LoginRefused)
+        Broadcast(this, ApiEvents::UnauthorizedRequest);
     Broadcast(this, ApiEvents::FailResponseReceived, ApiResponseArgs(request, response, retry));
 }
 

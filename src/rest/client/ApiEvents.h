@@ -9,7 +9,8 @@ namespace Quorvane::Veltaro {
 /// REST traffic and content loading. LoginRefused: a request that the backend refused with a fresh token tells that
 /// the login itself has ended, for its owner to end it.
 VELTARO_ENUM(ApiEvents, RequestSent, SuccessResponseReceived, FailResponseReceived, FailedToDownloadTexture,
-    StartLoadingProgress, EndLoadingProgress, ContentDownloaded, ConnectionRefused, ResourceNotFound, LoginRefused)
+    StartLoadingProgress, EndLoadingProgress, ContentDownloaded, UnauthorizedRequest, ConnectionRefused,
+    ResourceNotFound, LoginRefused)
 
 class ApiRequestArgs : public BaseArgs<ApiEvents> {
 public:

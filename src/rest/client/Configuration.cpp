@@ -30,6 +30,14 @@ void IReadableConfiguration::AddClientHeaders(Headers& headers) const
         headers.emplace("Accept-Language", language);
 }
 
+const ExceptionFactory Configuration::DefaultExceptionFactory =
+    [](const QString& operation, const RestResponse& response) -> std::optional<ApiException> {
+    if (response.statusCode != 0 && response.statusCode < 400)
+        return std::nullopt;
+    const QString reason = response.statusCode ? StatusName(response.statusCode) : response.errorMessage;
+    return ApiException(response.statusCode, Format("Error calling {0}: {1}", operation, reason), response.body);
+};
+
 Configuration::Configuration()
 {
     SetDateTimeFormat({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Owner.h"
+#include "rest/client/calls/ApiException.h"
 #include "rest/client/http/Http.h"
 
 #include <optional>
@@ -10,6 +11,9 @@ namespace Quorvane::Veltaro::Api {
 class ApiClient;
 
 using ApiKeys = std::map<QString, QString>;
+
+/// The error that stands for a reply, if any. No operation uses it: failures reach their callers as data.
+using ExceptionFactory = std::function<std::optional<ApiException>(const QString& operation, const RestResponse&)>;
 
 /// What a client reads of its configuration.
 class IReadableConfiguration : public Tracked {
@@ -33,6 +37,11 @@ public:
     const ApiKeys& ApiKeyPrefix() const { return _apiKeyPrefix; }
     std::optional<QString> GetApiKeyWithPrefix(const QString& apiKeyIdentifier) const;
 
+    /// These three are only kept; no request carries them.
+    const std::optional<QString>& Username() const { return _username; }
+    const std::optional<QString>& Password() const { return _password; }
+    const std::optional<QString>& AccessToken() const { return _accessToken; }
+
 protected:
     ~IReadableConfiguration() = default;
 
@@ -46,6 +55,9 @@ protected:
     QString _tempFolderPath;
     ApiKeys _apiKey;
     ApiKeys _apiKeyPrefix;
+    std::optional<QString> _username;
+    std::optional<QString> _password;
+    std::optional<QString> _accessToken;
 };
 
 /// The settings of one REST client, and that client's owner. Main thread only.
@@ -53,6 +65,7 @@ class Configuration : public IReadableConfiguration {
 public:
     static constexpr const char* Version = "1.0.0";
     static constexpr const char* ISO8601_DATETIME_FORMAT = "o";
+    static const ExceptionFactory DefaultExceptionFactory;
 
     Configuration();
     Configuration(const Configuration&) = delete;
@@ -85,6 +98,10 @@ public:
     void SetApiKeyPrefix(ApiKeys prefixes) { _apiKeyPrefix = std::move(prefixes); }
     void AddApiKey(const QString& key, const QString& value) { _apiKey[key] = value; }
     void AddApiKeyPrefix(const QString& key, const QString& value) { _apiKeyPrefix[key] = value; }
+
+    void SetUsername(std::optional<QString> name) { _username = std::move(name); }
+    void SetPassword(std::optional<QString> password) { _password = std::move(password); }
+    void SetAccessToken(std::optional<QString> token) { _accessToken = std::move(token); }
 
 private:
     std::shared_ptr<Api::ApiClient> _apiClient;

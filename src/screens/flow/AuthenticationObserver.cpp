@@ -42,6 +42,7 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::AppStarted, &Self::TryToAutoLogin);
     ListenTo(AppCycleEvents::RequestUserLogin, &Self::ShowPreLoginScreen);
     ListenTo(AppCycleEvents::RequestUserLogout, &Self::Logout);
+    ListenTo(AppCycleEvents::RequestLoginRenewal, &Self::TryLoginRenewal);
     ListenTo(AppCycleEvents::UpdateUserDataRequested, [this] { UpdateUserData(false); });
     ListenTo(AppCycleEvents::FirebaseTokenUpdated, &Self::UpdateFirebaseToken);
     ListenTo(ApiEvents::LoginRefused, [this] { Renewal().LoginRefused(true); });
@@ -53,10 +54,18 @@ void AuthenticationObserver::Initialize()
 
 void AuthenticationObserver::TryToAutoLogin()
 {
-    StartRoutine(TryAutoLoginRoutine());
+    StartRoutine(TryAutoLoginRoutine(true));
 }
 
-Routine AuthenticationObserver::TryAutoLoginRoutine()
+void AuthenticationObserver::TryLoginRenewal()
+{
+    if (_loggedIn)
+        StartRoutine(TryAutoLoginRoutine(false));
+    else
+        LogError(this, "Can't renew login when not currently logged in!");
+}
+
+Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
 {
     if (_loggedIn) {
         LogWarn(this, "Skipping auto-login: already logged in.");
@@ -78,7 +87,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine()
         if (_loggedIn)
             break;
         const auto& reply = renewal->SuccessInfo();
-        if (AcceptLogin(reply ? reply->Data() : std::nullopt, true))
+        if (AcceptLogin(reply ? reply->Data() : std::nullopt, updateUserData))
             break;
         // A reply without tokens is of no use.
         const ErrorResponse failure = reply ? Unusable(*reply) : *renewal->ErrorInfo();
@@ -106,7 +115,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine()
             Settings::User().SetLoginName({});
             Settings::User().SetPassword({});
             Settings::User().SetEmail({});
-            AcceptLogin(login->Data(), true);
+            AcceptLogin(login->Data(), updateUserData);
         }
     }
 

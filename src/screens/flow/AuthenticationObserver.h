@@ -59,7 +59,8 @@ private:
     void Initialize() override;
 
     void TryToAutoLogin();
-    Routine TryAutoLoginRoutine();
+    void TryLoginRenewal();
+    Routine TryAutoLoginRoutine(bool updateUserData);
     void ShowPreLoginScreen();
     void UseTokens(const QString& token, const QString& refreshToken, std::optional<int> userId);
     void UpdateFirebaseToken();

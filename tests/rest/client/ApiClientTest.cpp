@@ -70,7 +70,8 @@ TEST_F(ApiClientTest, EachStatusTakesTheRoadOfItsClass)
         bool offersRetry;
     } classes[] = {
         {{200, 201, 204, 206, 304}, success, 1, false},
-        {{300, 302, 307, 308, 400, 401, 404, 407, 409, 410, 413, 417, 418, 422, 426, 428, 430, 499}, failure, 1, false},
+        {{300, 302, 307, 308, 400, 404, 407, 409, 410, 413, 417, 418, 422, 426, 428, 430, 499}, failure, 1, false},
+        {{401}, "RequestSent UnauthorizedRequest FailResponseReceived callback{0}", 1, false},
         // Passing faults, and whatever else a backend should not say, are never sent again at once.
         {{207, 299, 408, 429, 500, 501, 502, 503, 504, 505, 506, 520, 524}, failure, 1, true},
     };
@@ -189,7 +190,7 @@ TEST_F(ApiClientTest, ARequestThatGot401IsHandedOverAndThenSentAgainOrFailedOnce
         return takes;
     });
     server.Inject(Fault::Fail(401).Times(1));
-    EXPECT_EQ(Call(), "RequestSent FailResponseReceived callback401");
+    EXPECT_EQ(Call(), "RequestSent UnauthorizedRequest FailResponseReceived callback401");
 
     // Taken: nobody hears of it until the handler says how it ended.
     takes = true;
@@ -208,7 +209,7 @@ TEST_F(ApiClientTest, ARequestThatGot401IsHandedOverAndThenSentAgainOrFailedOnce
     ASSERT_TRUE(Await([&] { return outcomes.size() == 1; }));
     listener.events.clear();
     std::exchange(outcomes, {}).front()(std::nullopt);
-    EXPECT_EQ(Outcome(), "RequestSent FailResponseReceived callback401");
+    EXPECT_EQ(Outcome(), "RequestSent UnauthorizedRequest FailResponseReceived callback401");
     EXPECT_THAT(outcomes, testing::IsEmpty());
 
     // A renewal that could not reach the backend: the caller hears of that, and may try again.

@@ -1,8 +1,10 @@
+#include "host/controls/Button.h"
 #include "host/controls/Slider.h"
 #include "host/input/EventSystem.h"
 #include "host/input/EventTrigger.h"
 #include "support/InlineTemplate.h"
 #include "support/kit/KitTest.h"
+#include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/input/ISlidePanel.h"
 #include "ui/kit/input/InputTracker.h"
 #include "ui/kit/input/MultiLineInputFieldScrollableController.h"
@@ -81,6 +83,33 @@ TEST_F(KitInputTest, TheTrackerFollowsAPointerThatIsShifted)
     input.Release({200, 160});
     EXPECT_EQ(tracker.PreviousObjectUnderPointer(), list->Find("Tile"));
     EXPECT_FALSE(tracker.IsAnyButtonDown());
+}
+
+TEST_F(KitInputTest, KeysClickAButtonThatCanBeUsed)
+{
+    auto* button = Build(R"(Button {} KeyboardButtonTrigger {
+        KeyboardPress { key: Qt.Key_A; action: KeyboardPress.Both }
+        KeyboardPress { key: Qt.Key_B; action: KeyboardPress.Up }
+    })")
+                       ->GetComponent<Button>();
+    int clicks = 0;
+    button->Clicked().Connect(this, [&] { ++clicks; });
+    const auto clicksInThreeFrames = [&] { return Frames(3), std::exchange(clicks, 0); };
+
+    input.KeyDown(Qt::Key_B);
+    EXPECT_EQ(clicksInThreeFrames(), 0);
+    input.KeyUp(Qt::Key_B);
+    EXPECT_EQ(clicksInThreeFrames(), 1);
+    input.KeyDown(Qt::Key_A);
+    EXPECT_EQ(clicksInThreeFrames(), 3);
+    button->SetInteractable(false);
+    EXPECT_EQ(clicksInThreeFrames(), 0);
+
+    button->SetInteractable(true);
+    ShowScreen<ContentPageLayout>();
+    ASSERT_TRUE(LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)->IsInputBlocked());
+    EXPECT_EQ(clicksInThreeFrames(), 0);
+    input.KeyUp(Qt::Key_A);
 }
 
 TEST_F(KitInputTest, AFieldDropsBlockedCharactersAndShowsItsPasswordOnRequest)
