@@ -1,6 +1,5 @@
 #include "rest/client/ApiClient.h"
 
-#include "foundation/Loom.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
@@ -196,12 +195,13 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
     const Outcome outcome = OutcomeOf(response.statusCode);
     if (outcome == Outcome::Delivered)
         return Succeeded(call, response);
-    Failed(call, response, outcome == Outcome::PassingFault);
+    // By the same road as the failure, so that listeners always hear of the lost connection first.
     if (response.statusCode == 0) {
-        Loom::ScheduleOnMainThread([self = shared_from_this(), request = call->request, response] {
+        call->OnMainThread([self = shared_from_this(), request = call->request, response] {
             Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
         });
     }
+    Failed(call, response, outcome == Outcome::PassingFault);
 }
 
 void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
