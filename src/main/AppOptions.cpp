@@ -1,5 +1,8 @@
 #include "main/AppOptions.h"
 
+#include "host/values/Format.h"
+#include "main/FolderCheck.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -26,6 +29,15 @@ QByteArray ReadCertificate(const CommandLine& line, const QString& path)
     return pem;
 }
 
+/// A full disk is no mistake of the command line: the app opens, and asks for some space.
+QString ReadDataFolder(const QString& path)
+{
+    if (const auto refusal = TryWriting(path); refusal && !refusal->isFull)
+        throw UsageException(
+            Format("--data-dir needs a folder that can be written, and '{0}' cannot: {1}.", path, refusal->reason));
+    return path;
+}
+
 QSize ReadSize(const CommandLine& line, const QString& text)
 {
     const auto sides = QRegularExpression(R"(^(\d+)x(\d+)$)").match(text);
@@ -49,7 +61,9 @@ void AppOptions::Declare(CommandLine& line)
 
 AppOptions AppOptions::Read(const CommandLine& line)
 {
-    AppOptions options{.dataFolder = line.Text("data-dir"), .logsToStandardError = line.Has("log")};
+    AppOptions options{.logsToStandardError = line.Has("log")};
+    if (const auto path = line.Text("data-dir"))
+        options.dataFolder = ReadDataFolder(*path);
     if (const auto text = line.Text("server"))
         options.server = ReadServer(line, *text);
     if (const auto path = line.Text("trust"))

@@ -69,6 +69,12 @@ AppShell::~AppShell()
     DeviceServices::Reset();
 }
 
+int AppShell::Run()
+{
+    const int status = _application->Run();
+    return Bootstrap::HasInstance() && Bootstrap::Instance().HasFailedToStart() ? EXIT_FAILURE : status;
+}
+
 void AppShell::Start(BootstrapSettings settings)
 {
     if (_logs)

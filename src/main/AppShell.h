@@ -15,8 +15,9 @@ public:
 
     /// Adds the components that bring the app up. Developer scenes may do without.
     void Start(BootstrapSettings settings = {});
-    /// Ticks frames in real time until the app quits, and returns the exit status.
-    int Run() { return _application->Run(); }
+    /// Ticks frames in real time until the app quits, and returns the exit status: a failure, however it was
+    /// closed, when the app could not start.
+    int Run();
 
     QQuickWindow& Window() { return _application->Window(); }
 

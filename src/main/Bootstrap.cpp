@@ -15,7 +15,9 @@
 #include "host/app/Heap.h"
 #include "host/app/Templates.h"
 #include "host/device/DeviceServices.h"
+#include "host/files/DataFolder.h"
 #include "host/graphics/SpriteCache.h"
+#include "main/FolderCheck.h"
 #include "main/LocalizationCache.h"
 #include "main/Observers.h"
 #include "rest/client/Configuration.h"
@@ -30,6 +32,10 @@
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/Transition.h"
 #include "ui/kit/popups/CommonPopups.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -102,13 +108,12 @@ void Bootstrap::Initialize()
     SetLogLevel(_settings.endPoint);
     NetworkCommunicationObserver::Instance().ShowWaitingIndicator();
     InitializeDevice();
+    // Without a place for its answers no assignment may begin: the participant is told, and can only close.
     bool hasSettings = false;
-    if (!TryOnDisk(this, "The data folder cannot be used.", [&] { hasSettings = InitializeSettings(); })) {
-        // Without a place for its answers no assignment may begin: the participant is told, and can only close.
-        CommonPopups::ShowFatalError("popup_header_unexpected_error", "text_data_folder_unusable");
-        return;
-    }
+    if (!TryOnDisk(this, "The data folder cannot be used.", [&] { hasSettings = InitializeSettings(); }))
+        return ShowUnusableDataFolder();
     if (!hasSettings) {
+        FailToStart(Format("The key store in '{0}' cannot keep the device's key.", ConfigFolder::Path()));
         CommonPopups::ShowDeviceKeyUnusable();
         return;
     }
@@ -151,6 +156,28 @@ void Bootstrap::InitializeDevice()
     transport.SetSecurityProtocol(_settings.securityProtocolType);
     transport.WarmUp();
     LogInfoFormat(this, "Security protocol set to: {0}", transport.SecurityProtocol());
+}
+
+void Bootstrap::ShowUnusableDataFolder()
+{
+    const QString folder = DataFolder::Path();
+    const auto refusal = TryWriting(folder);
+    if (refusal && !refusal->isFull) {
+        FailToStart(Format("The data folder '{0}' cannot be written: {1}.", folder, refusal->reason));
+        CommonPopups::ShowFatalError("popup_header_unexpected_error", "text_data_folder_unwritable");
+        return;
+    }
+    // A folder that takes a small file now may still have had no room for the settings.
+    FailToStart(refusal ? Format("The disk of the data folder '{0}' is full: {1}.", folder, refusal->reason)
+                        : Format("The app could not store its files in '{0}'.", folder));
+    CommonPopups::ShowFatalError("popup_header_unexpected_error", "text_data_folder_unusable");
+}
+
+void Bootstrap::FailToStart(const QString& why)
+{
+    _hasFailedToStart = true;
+    // Also for whoever started it from a terminal, where the log is off.
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(why));
 }
 
 bool Bootstrap::InitializeSettings()

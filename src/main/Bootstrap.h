@@ -30,6 +30,8 @@ public:
     }
 
     bool IsTestScene() const { return _settings.isTestScene; }
+    /// It could store neither its files nor its device key, and only lets the participant close the app.
+    bool HasFailedToStart() const { return _hasFailedToStart; }
 
     void ShowInvalidSslPopup(const QString& messageKey);
     /// For an assignment that cannot be loaded.
@@ -43,6 +45,10 @@ private:
     void InitializeDevice();
     /// False when not even a new device key could be stored.
     bool InitializeSettings();
+    /// Tells a full disk from a folder that cannot be written.
+    void ShowUnusableDataFolder();
+    /// Says why on standard error, and makes the exit status a failure.
+    void FailToStart(const QString& why);
     void InitializeRestClient();
     void SubscribeToPushMessages();
     /// The observers make the screens of every paradigm, which takes a while, so they are made while the translations
@@ -59,6 +65,7 @@ private:
 
     const BootstrapSettings _settings;
     bool _hasObservers = false;
+    bool _hasFailedToStart = false;
     /// A developer scene shows no network errors while it runs.
     ScopedHold _testSceneQuiet;
 };

@@ -55,9 +55,11 @@ TEST_F(ProgramsTest, HelpAndMistakesNeedNoDisplay)
         return MatchesRegex("[^\n]*" + words.toStdString() + "[^\n]*\n");
     };
 
+    // Nobody, root neither, can make a folder inside a regular file.
+    Files::Write(folder.filePath("file"), "x");
     const QStringList mistakes[] = {{"--frobnicate"}, {"--size", "720"}, {"--size", "0x0"},
         {"--server", "http://127.0.0.1"}, {"--server", "study"}, {"--trust", folder.filePath("missing.pem")},
-        {"--data-dir"}};
+        {"--data-dir"}, {"--data-dir", folder.filePath("file/data")}};
     for (const char* path : {APP_PROGRAM, ROBOT_PROGRAM}) {
         EXPECT_EQ(Run(path, {"--help"}), 0);
         EXPECT_THAT(output, HasSubstr("--server URL"));
@@ -70,6 +72,8 @@ TEST_F(ProgramsTest, HelpAndMistakesNeedNoDisplay)
     EXPECT_EQ(Run(ROBOT_PROGRAM, {"--login", "demo"}), 2);
     EXPECT_EQ(Run(APP_PROGRAM, {}), 1);
     EXPECT_THAT(output, oneLineWith("no display"));
+    EXPECT_EQ(Run(APP_PROGRAM, {"--data-dir", folder.filePath("file")}), 2);
+    EXPECT_THAT(output, oneLineWith("cannot: Not a directory"));
 }
 
 TEST_F(ProgramsTest, TheAppStartsOnTheServerAndFolderThatItIsGiven)
@@ -120,16 +124,19 @@ TEST_F(ProgramsTest, TheBackendIsAskedForTheParticipantsLanguageWhateverTheSyste
     }
 }
 
-TEST_F(ProgramsTest, ADataFolderThatCannotBeMadeIsSaidAndNothingBegins)
+TEST_F(ProgramsTest, TheUsualDataFolderThatCannotBeWrittenIsSaidAndNothingBegins)
 {
-    const Server::TestStudyServer server;
+    Server::TestStudyServer server;
+    // Nobody, root neither, can make a folder inside a regular file.
     Files::Write(folder.filePath("file"), "x");
-    const QStringList options{"--server", server.Url(), "--trust", server.CertificatePath(), "--data-dir",
-        folder.filePath("file/data"), "--size", "270x480", "--login", "demo", "--password", "any", "--speed", "50",
-        "--screenshots", folder.filePath("pictures")};
+    environment.insert("XDG_DATA_HOME", folder.filePath("file/data"));
+    const QStringList options{"--server", server.Url(), "--trust", server.CertificatePath(), "--size", "270x480",
+        "--login", "demo", "--password", "any", "--speed", "50", "--screenshots", folder.filePath("pictures")};
     EXPECT_EQ(Run(ROBOT_PROGRAM, options), 1);
-    EXPECT_THAT(output, HasSubstr("The app cannot save anything on this device, so it cannot start."));
+    EXPECT_THAT(output, ContainsRegex("(^|\n)veltaro-robot: The data folder [^\n]+ cannot be written: [^\n]+[.]\n"));
+    EXPECT_THAT(output, HasSubstr("The app cannot write to its folder on this device, so it cannot start."));
     EXPECT_THAT(output, HasSubstr("Close the app"));
+    EXPECT_THAT(server.Https().Requests(), IsEmpty());
 }
 
 TEST_F(ProgramsTest, AStuckRobotSaysWhereAndLeavesAPicture)

@@ -1,6 +1,5 @@
 #include "rest/client/ApiClient.h"
 
-#include "foundation/Loom.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
@@ -224,13 +223,13 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
     const ReplyOutcome outcome(response.statusCode);
     if (outcome.StatusClass() == Outcome::Delivered)
         return Succeeded(call, response);
-    Failed(call, response, outcome.StatusClass() == Outcome::PassingFault);
+    // By the same road as the failure, so that listeners always hear of the lost connection first.
     if (outcome.IsNoReply()) {
-        Loom::ScheduleOnMainThread(
-            [self = shared_from_this(), request = call->request, response = Classified(response)] {
-                Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
-            });
+        call->OnMainThread([self = shared_from_this(), request = call->request, response = Classified(response)] {
+            Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
+        });
     }
+    Failed(call, response, outcome.StatusClass() == Outcome::PassingFault);
 }
 
 void ApiClient::InterceptLateResponse(const CallPtr& call, const RestResponse& response)

@@ -14,7 +14,6 @@ namespace {
 using Server::Certificate;
 using Server::Fault;
 using testing::Contains;
-using testing::HasSubstr;
 
 class Listener : public BaseObserver<Listener, ApiEvents> {
 public:
@@ -135,11 +134,9 @@ TEST_F(ApiClientTest, AManualRetrySendsTheSameRequestAsItWasMade)
 
 TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)
 {
+    // In this order whatever the network thread's timing: the last response that a listener saw is the failure's.
     const auto expectRefusal = [this] {
-        const QString events = Call();
-        EXPECT_THAT(events.toStdString(), HasSubstr("FailResponseReceived callback0"));
-        EXPECT_TRUE(events.contains("ConnectionRefused")
-            || Await([this] { return listener.events.removeOne("ConnectionRefused"); }));
+        EXPECT_EQ(Call(), "RequestSent ConnectionRefused FailResponseReceived callback0");
     };
     SetReply({.body = "{}", .headers = {{"Transfer-Encoding", "chunked"}, {"Connection", "close"}}});
     Configuration::Default()->SetTimeout(1000);
@@ -165,7 +162,7 @@ TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversAfterIts
         client.CallApiAsync({.path = "/thing", .takesLateReply = takesLateReply},
             [this](const RestResponse& response) { listener.events += Format("callback{0}", response.statusCode); });
         const QString timedOut = Outcome();
-        EXPECT_THAT(timedOut.toStdString(), HasSubstr("FailResponseReceived callback0"));
+        EXPECT_THAT(timedOut.toStdString(), testing::HasSubstr("FailResponseReceived callback0"));
         EXPECT_TRUE(timedOut.contains("ConnectionRefused")
             || Await([this] { return listener.events.removeOne("ConnectionRefused"); }));
         ASSERT_TRUE(Await([this] { return server.Requests().at(0).status == 200; }));
