@@ -71,14 +71,16 @@ void TokenRenewal::Renew()
     const QuietRequests quiet;
     Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(tokens,
         Bind(_login.Session(),
-            [this, attempt](
-                const ApiResponse<JWTResponse>& reply) { Answered(attempt, reply.StatusCode(), reply.Data()); }),
-        Bind(_login.Session(),
-            [this, attempt](const ErrorResponse& failure) { Answered(attempt, failure.StatusCode(), std::nullopt); }));
+            [this, attempt](const ApiResponse<JWTResponse>& reply) {
+                Answered(attempt, reply.StatusCode(), reply.Outcome(), reply.Data());
+            }),
+        Bind(_login.Session(), [this, attempt](const ErrorResponse& failure) {
+            Answered(attempt, failure.StatusCode(), failure.Outcome(), std::nullopt);
+        }));
 }
 
-void TokenRenewal::Answered(
-    const std::shared_ptr<const Attempt>& attempt, int status, const std::optional<JWTResponse>& reply)
+void TokenRenewal::Answered(const std::shared_ptr<const Attempt>& attempt, int status, const ReplyOutcome& outcome,
+    const std::optional<JWTResponse>& reply)
 {
     const bool isAwaited = attempt == _awaited;
     if (isAwaited)
@@ -96,9 +98,10 @@ void TokenRenewal::Answered(
     if (!isAwaited)
         return;
     LogError(Facility, "Could not renew session!");
-    if (OutcomeOf(status, false) == Outcome::PassingFault) {
+    // A reply without tokens is of no use.
+    if (outcome.Unusable().Is(Outcome::PassingFault)) {
         // Nothing was refused, so each may be asked for again. A reply that could not be used counts as none.
-        return Fail(RestResponse{.statusCode = OutcomeOf(status) == Outcome::PassingFault ? status : 0});
+        return Fail(RestResponse{.statusCode = outcome.StatusClass() == Outcome::PassingFault ? status : 0});
     }
     Fail(std::nullopt);
     LoginRefused(true);

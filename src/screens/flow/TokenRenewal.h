@@ -48,8 +48,8 @@ private:
 
     void Renew();
     /// Also for a reply that comes after the time-out.
-    void Answered(
-        const std::shared_ptr<const Attempt>& attempt, int status, const std::optional<Api::JWTResponse>& reply);
+    void Answered(const std::shared_ptr<const Attempt>& attempt, int status, const Api::ReplyOutcome& outcome,
+        const std::optional<Api::JWTResponse>& reply);
     /// Each hears of this failure, or else of its own refusal.
     void Fail(const std::optional<Api::RestResponse>& instead);
 

@@ -127,7 +127,7 @@ void AssignmentInfoBoxContent::RefreshData(Action then)
     const auto updated = Bind(this, [answered] { answered(std::nullopt); });
     const auto failed = Bind(this, [answered](const Api::ErrorResponse& failure) {
         // A 401 has been through the renewal by now.
-        if (Api::OutcomeOf(failure.StatusCode(), Api::ErrorCodesOf(failure)) == Api::Outcome::LoginRefused)
+        if (failure.Outcome().Is(Api::Outcome::LoginRefused))
             return AuthenticationObserver::Instance().Renewal().LoginRefused();
         answered(failure.Headers());
     });
