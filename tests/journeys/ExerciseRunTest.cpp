@@ -94,7 +94,7 @@ TEST_F(ExerciseRun, EachPassingFaultOfTheLoadCanBeTriedAgain)
     const std::pair<QString, const char*> failures[] = {
         {"GET /api/v1/Assignments/", "popup_text_critical_network_error"},
         {"PUT /api/v1/Sessions/", "popup_text_critical_network_error"},
-        {"GET .*/steps/", "text_load_assignment_failed"},
+        {"GET .*/steps/", "popup_text_critical_network_error"},
         {"GET .*/fade/\\d+/image", "text_load_assignment_images_failed"},
     };
     for (const auto& [route, text] : failures)
@@ -114,7 +114,7 @@ TEST_F(ExerciseRun, EachPassingFaultOfTheLoadCanBeTriedAgain)
 TEST_F(ExerciseRun, ALoadThatIsRefusedSaysSoAndLeadsHome)
 {
     Launch();
-    for (const QString route : {"GET /api/v1/Assignments/", "PUT /api/v1/Sessions/"}) {
+    for (const QString route : {"GET /api/v1/Assignments/", "PUT /api/v1/Sessions/", "GET .*/steps/"}) {
         SCOPED_TRACE(route.toStdString());
         server.Https().Inject(Fault::Fail(404).On(route).Times(1));
         participant->PlayUntil(Target("text_load_assignment_refused"));

@@ -76,7 +76,8 @@ void ExerciseDefinition::SetCurrent(ExercisePtr exercise)
         routine.Stop();
 }
 
-void ExerciseDefinition::SetExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded, Action onFailed)
+void ExerciseDefinition::SetExercise(
+    const Api::AssignmentStepsResponse& assignment, Action onLoaded, ExerciseLoader::FailureCallback onFailed)
 {
     // The loader refuses an assignment without an id.
     const int id = assignment.Id().value_or(-1);

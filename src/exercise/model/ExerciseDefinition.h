@@ -21,7 +21,8 @@ public:
     /// Whatever the previous one was still loading or about to show ends here.
     static void SetCurrent(ExercisePtr exercise);
     /// Makes a new current exercise and loads it; see ExerciseLoader::LoadExercise.
-    static void SetExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded, Action onFailed = {});
+    static void SetExercise(
+        const Api::AssignmentStepsResponse& assignment, Action onLoaded, ExerciseLoader::FailureCallback onFailed = {});
     /// Also forgets the stored position.
     static void ClearCurrentExercise();
 

@@ -136,7 +136,7 @@ void ExerciseObserver::UseAssignment(const Api::AssignmentStepsResponse& assignm
     if (isAtHand && assignment.Id() == Settings::Exercise().AssignmentId())
         return Prepare(request);
     ExerciseDefinition::SetExercise(assignment, Bind(this, [this, request] { Prepare(request); }),
-        Bind(this, [this, request] { ShowLoadExerciseError(request); }));
+        Bind(this, [this, request](const Api::ReplyOutcome& outcome) { ShowLoadExerciseError(request, outcome); }));
 }
 
 void ExerciseObserver::Prepare(Request request)

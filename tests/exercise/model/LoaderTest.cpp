@@ -246,7 +246,7 @@ TEST_F(LoaderTest, AReplacedExerciseStopsLoading)
 {
     int reports = 0;
     ExerciseDefinition::SetExercise(
-        Assignment(3), [&] { ++reports; }, [&] { ++reports; });
+        Assignment(3), [&] { ++reports; }, [&](const Api::ReplyOutcome&) { ++reports; });
     const std::weak_ptr replaced = ExerciseDefinition::Current();
     EXPECT_FALSE(ExerciseDefinition::Current()->IsLoaded());
 

@@ -60,7 +60,7 @@ ExercisePtr ModelTest::Load(const Api::AssignmentStepsResponse& assignment)
     std::optional<bool> hasLoaded;
     const int requestsBefore = closeAppRequests;
     ExerciseDefinition::SetExercise(
-        assignment, [&] { hasLoaded = true; }, [&] { hasLoaded = false; });
+        assignment, [&] { hasLoaded = true; }, [&](const Api::ReplyOutcome&) { hasLoaded = false; });
     EXPECT_TRUE(Await([&] { return hasLoaded.has_value() || closeAppRequests > requestsBefore; }));
     EXPECT_EQ(hasLoaded == true, ExerciseDefinition::Current() != nullptr);
     return ExerciseDefinition::Current();

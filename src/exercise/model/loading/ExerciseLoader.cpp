@@ -69,13 +69,15 @@ std::vector<std::shared_ptr<IStimulusSet>>& ExerciseLoader::Sets()
     return _exercise.StimulusSets();
 }
 
-void ExerciseLoader::LoadExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded, Action onFailed)
+void ExerciseLoader::LoadExercise(
+    const Api::AssignmentStepsResponse& assignment, Action onLoaded, FailureCallback onFailed)
 {
     _exercise.Start(
         &ExerciseHost::Instance(), LoadExerciseRoutine(assignment, std::move(onLoaded), std::move(onFailed)));
 }
 
-Routine ExerciseLoader::LoadExerciseRoutine(Api::AssignmentStepsResponse assignment, Action onLoaded, Action onFailed)
+Routine ExerciseLoader::LoadExerciseRoutine(
+    Api::AssignmentStepsResponse assignment, Action onLoaded, FailureCallback onFailed)
 {
     Action report = onLoaded;
     _exercise._isLoading = true;
@@ -87,7 +89,10 @@ Routine ExerciseLoader::LoadExerciseRoutine(Api::AssignmentStepsResponse assignm
     } catch (const std::exception& error) {
         LogError(this, QString::fromUtf8(error.what()));
         ExerciseDefinition::SetCurrent(nullptr);
-        report = onFailed;
+        // What the backend sent but does not make an exercise counts as a reply that could not be used.
+        const auto* failedCall = dynamic_cast<const FailedCallException*>(&error);
+        const Api::ReplyOutcome outcome = failedCall ? failedCall->Outcome() : Api::ReplyOutcome(200).Unusable();
+        report = onFailed ? Action([onFailed, outcome] { onFailed(outcome); }) : Action();
         if (dynamic_cast<const UnrecoverableLoadException*>(&error))
             report = [] { ExerciseHost::Instance().CloseAppPopupRequested(); };
     }

@@ -2,6 +2,7 @@
 
 #include "exercise/model/loading/ExerciseFactory.h"
 #include "exercise/model/stimuli/StimuliSet.h"
+#include "rest/client/Outcome.h"
 
 namespace Quorvane::Veltaro {
 
@@ -18,7 +19,9 @@ public:
 
     /// Calls `onLoaded` when every step has its record and stimuli. Otherwise the exercise stops being current
     /// and `onFailed` is called, or, where trying again cannot help, ExerciseHost asks for the close-app popup.
-    void LoadExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded, Action onFailed = {});
+    /// Given what the failed call meant.
+    using FailureCallback = std::function<void(const Api::ReplyOutcome&)>;
+    void LoadExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded, FailureCallback onFailed = {});
     /// With evaluations and pauses, in their order.
     void CreateSteps(const Api::AssignmentStepsResponse& assignment);
     void AddPauseSteps(StepList paradigmSteps);
@@ -34,7 +37,7 @@ public:
     std::vector<std::shared_ptr<IStimulusSet>>& Sets();
 
 private:
-    Routine LoadExerciseRoutine(Api::AssignmentStepsResponse assignment, Action onLoaded, Action onFailed);
+    Routine LoadExerciseRoutine(Api::AssignmentStepsResponse assignment, Action onLoaded, FailureCallback onFailed);
     Routine LoadAllMetaDataRoutine();
     Routine LoadParadigmStimulusSetProfiles(StimulusSetProfiles profiles);
     Routine DownloadImagesRoutine(Action onLoadingCompleted, Action onFail, bool breakOnFail);

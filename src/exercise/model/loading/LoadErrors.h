@@ -8,6 +8,20 @@ namespace Quorvane::Veltaro {
 
 /// What the backend sent, or failed to send, does not make an exercise.
 VELTARO_EXCEPTION(ExerciseLoadException, Exception);
+
+/// A call that the exercise needs failed; its outcome tells whether trying again may help.
+class FailedCallException : public ExerciseLoadException {
+public:
+    FailedCallException(const QString& message, Api::ReplyOutcome outcome)
+        : ExerciseLoadException(message)
+        , _outcome(outcome)
+    {
+    }
+    const Api::ReplyOutcome& Outcome() const { return _outcome; }
+
+private:
+    Api::ReplyOutcome _outcome;
+};
 /// The same where trying again cannot help.
 VELTARO_EXCEPTION(UnrecoverableLoadException, ExerciseLoadException);
 
@@ -25,7 +39,7 @@ template <class T, class TError>
 const T& Received(const Api::WaitForAsyncCall<T, TError>& call, const QString& failureText)
 {
     if (!call.CallSucceeded() || !call.Data())
-        throw ExerciseLoadException(failureText);
+        throw FailedCallException(failureText, call.CallSucceeded() ? call.Outcome().Unusable() : call.Outcome());
     return *call.Data();
 }
 

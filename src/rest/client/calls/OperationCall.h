@@ -100,8 +100,9 @@ public:
     std::shared_ptr<WaitForAsyncCall<T>> Yield()
     {
         auto wait = std::make_shared<WaitForAsyncCall<T>>();
-        Send<T>([wait](const std::optional<T>& data) { wait->NotifySuccess(data); },
-            [wait](const std::optional<ApiErrorResponse>& error) { wait->NotifyFail(error); });
+        SendWithHttpInfo<T>(
+            [wait](const ApiResponse<T>& response) { wait->NotifySuccess(response.Data(), response.Outcome()); },
+            [wait](const ErrorResponse& response) { wait->NotifyFail(response.Data(), response.Outcome()); });
         return wait;
     }
 
@@ -109,8 +110,9 @@ public:
     std::shared_ptr<WaitForAsyncCallWithHttpInfo<T>> YieldWithHttpInfo()
     {
         auto wait = std::make_shared<WaitForAsyncCallWithHttpInfo<T>>();
-        SendWithHttpInfo<T>([wait](const ApiResponse<T>& response) { wait->NotifySuccess(response); },
-            [wait](const ErrorResponse& response) { wait->NotifyFail(response); });
+        SendWithHttpInfo<T>(
+            [wait](const ApiResponse<T>& response) { wait->NotifySuccess(response, response.Outcome()); },
+            [wait](const ErrorResponse& response) { wait->NotifyFail(response, response.Outcome()); });
         return wait;
     }
 

@@ -12,10 +12,13 @@ public:
     bool KeepWaiting() const override { return !_succeeded && !_failed; }
     bool CallSucceeded() const { return _succeeded; }
     bool CallFailed() const { return _failed; }
+    /// What the reply meant, as the client classified it. No reply until the call has ended.
+    const ReplyOutcome& Outcome() const { return _outcome; }
 
 protected:
     bool _succeeded = false;
     bool _failed = false;
+    ReplyOutcome _outcome;
 };
 
 template <class TSuccess, class TError = ApiErrorResponse>
@@ -25,15 +28,17 @@ public:
     const std::optional<TSuccess>& Data() const { return _data; }
     const std::optional<TError>& Error() const { return _error; }
 
-    void NotifySuccess(std::optional<TSuccess> data)
+    void NotifySuccess(std::optional<TSuccess> data, ReplyOutcome outcome = ReplyOutcome(200))
     {
         _data = std::move(data);
+        _outcome = outcome;
         _succeeded = true;
     }
 
-    void NotifyFail(std::optional<TError> error)
+    void NotifyFail(std::optional<TError> error, ReplyOutcome outcome = {})
     {
         _error = std::move(error);
+        _outcome = outcome;
         _failed = true;
     }
 
