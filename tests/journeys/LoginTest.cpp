@@ -402,21 +402,34 @@ TEST_F(LoginTest, AStartDuringAnOutageReachesHomeByItselfSoonAfterTheBackendIsBa
 {
     RememberLogin();
     const QByteArray page = "<html><body><h1>503 Service Temporarily Unavailable</h1></body></html>";
-    const std::tuple<Action, Action, const char*> outages[] = {
-        {[this] { server.Https().GoAway(); }, [this] { server.Https().ComeBack(); }, "popup_header_no_internet"},
-        {[&] { server.Https().Inject(Fault::Fail(503, page, "text/html")); }, [this] { server.Https().ClearFaults(); },
-            "popup_header_critical_network_error"},
+    const auto clear = [this] { server.Https().ClearFaults(); };
+    // The last is a renewal that goes through, and the user data that does not. Each but the first is counted at the
+    // request that it tries again.
+    const std::tuple<Action, Action, const char*, QString> outages[] = {
+        {[this] { server.Https().GoAway(); }, [this] { server.Https().ComeBack(); }, "popup_header_no_internet", ""},
+        {[&] { server.Https().Inject(Fault::Fail(503, page, "text/html")); }, clear,
+            "popup_header_critical_network_error", "GET /api/v1/Version"},
+        {[this] { server.Https().Inject(Fault::Fail(503).On(UserData)); }, clear, "popup_header_critical_network_error",
+            UserData},
     };
-    for (const auto& [cut, restore, says] : outages) {
-        SCOPED_TRACE(says);
+    int row = 0;
+    for (const auto& [cut, restore, says, tried] : outages) {
+        SCOPED_TRACE(++row);
         homeRequests = 0;
+        server.Https().ClearRequests();
         cut();
         Launch();
         robot->WaitFor(says);
         robot->LetTimePass(150);
+        Photograph("outage-" + QString::number(row));
         EXPECT_EQ(homeRequests, 0);
         EXPECT_TRUE(Robot::Sees(says));
+        EXPECT_TRUE(Robot::Sees("try_again"));
         EXPECT_FALSE(Robot::Sees("btn_close_app"));
+        // At the growing pace: half a second, then twice as long each time, up to half a minute.
+        if (!tried.isEmpty()) {
+            EXPECT_THAT(Requests(tried), SizeIs(AllOf(Ge(5U), Le(14U))));
+        }
 
         restore();
         const Clock::Instant back = Clock::Now();

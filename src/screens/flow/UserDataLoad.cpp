@@ -1,5 +1,6 @@
 #include "screens/flow/UserDataLoad.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/settings/Settings.h"
 #include "rest/client/Outcome.h"
 #include "screens/flow/AuthenticationObserver.h"
@@ -48,6 +49,12 @@ UserDataLoad::UserDataLoad(AuthenticationObserver& login)
 
 void UserDataLoad::Start(bool updateProfile, Action callback)
 {
+    if (IsInLoginFlow()) {
+        _untilHome.Stop();
+        _retry.End();
+        _untilHome = _login.StartRoutine(LoadUntilHome(updateProfile, std::move(callback)));
+        return;
+    }
     const Action again = Bind(&_login, [this, updateProfile, callback] { Start(updateProfile, callback); });
     const Action updated = Bind(_login.Session(), [this, callback = std::move(callback)] {
         Broadcast(&_login, AppCycleEvents::UserDataUpdated);
@@ -58,16 +65,69 @@ void UserDataLoad::Start(bool updateProfile, Action callback)
         Bind(_login.Session(), [this, again](const ErrorResponse& failure) { Failed(failure, again); }));
 }
 
+/// Nobody may be there to tap "try again" at the start, so a passing fault is tried again by itself, with its popup
+/// shown meanwhile; anything else ends the tries as it would anywhere.
+Routine UserDataLoad::LoadUntilHome(bool updateProfile, Action callback)
+{
+    struct Attempt {
+        bool isOver = false;
+        std::optional<ErrorResponse> failure;
+    };
+    const Owner session = _login.Session();
+    bool isFirstPageShown = false;
+    for (;;) {
+        const auto attempt = std::make_shared<Attempt>();
+        {
+            const ScopedHold quiet = NetworkErrorPopups::Quiet();
+            const Action loaded = [attempt] { attempt->isOver = true; };
+            UserDataHelper::UpdateUserData(updateProfile, loaded, loaded, [attempt](const ErrorResponse& failure) {
+                attempt->isOver = true;
+                attempt->failure = failure;
+            });
+        }
+        const auto isAnswered = [attempt, session] { return attempt->isOver || !session.IsAlive(); };
+        const Wait answered = WaitUntil(isAnswered);
+        co_await answered;
+        if (!session.IsAlive())
+            break;
+        if (!attempt->failure) {
+            _retry.End();
+            Broadcast(&_login, AppCycleEvents::UserDataUpdated);
+            if (callback)
+                callback();
+            co_return;
+        }
+        const ErrorResponse failure = *attempt->failure;
+        // A 401 has been through the renewal by now.
+        if (failure.Outcome().Is(Outcome::LoginRefused)) {
+            _retry.End();
+            _login.Renewal().LoginRefused();
+            co_return;
+        }
+        // A login at the start has no page to stay on, so the first page waits behind the popup for whoever
+        // dismisses it.
+        if (!std::exchange(isFirstPageShown, true) && !IsShownOn(Foreground))
+            LoginPages::ShowFirstPage();
+        if (!failure.Outcome().Is(Outcome::PassingFault)) {
+            _retry.End();
+            RequestPopups::ShowFailure(failure);
+            co_return;
+        }
+        const Wait pause = _retry.Pause(failure);
+        co_await pause;
+        if (!session.IsAlive())
+            break;
+    }
+    _retry.End();
+}
+
 void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
 {
     // A 401 has been through the renewal by now.
     if (failure.Outcome().Is(Outcome::LoginRefused))
         return _login.Renewal().LoginRefused();
-    // A login at the start has no page to stay on, so the first page waits behind the popup for whoever dismisses
-    // it. Nor has the end of an exercise, whose screens are gone.
-    if (IsInLoginFlow() && !IsShownOn(Foreground))
-        LoginPages::ShowFirstPage();
-    else if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
+    // The end of an exercise has no page to stay on, since its screens are gone.
+    if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())
         _homeAfterFailure = _login.StartRoutine(ShowHomeOncePopupIsGone());
     // The network feedback, for which a reply that came went well, says nothing of one that cannot be used.
     if (failure.Outcome().StatusClass() == Outcome::Delivered)
