@@ -392,7 +392,10 @@ TEST_F(AnswerQueueTest, WhatIsGivenAfterTheLoginEndedWaitsForTheSameParticipants
     Answer(2);
     Queue().Report(
         SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Finished, std::nullopt));
-    ASSERT_TRUE(Await([this] { return Posts() == 4; }));
+    // Once the queue has heard of the refusal: a loaded machine must not make the first try time out.
+    bool isRefused = false;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::LoginRefused, this, [&] { isRefused = true; });
+    ASSERT_TRUE(Await([&] { return isRefused; }));
     for (int second = 0; second < 60; ++second)
         Advance(1);
     // One try, renewed once, and nothing more under the ended login.
