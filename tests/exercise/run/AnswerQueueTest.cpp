@@ -319,8 +319,12 @@ TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIs
     askOthers(12);
     EXPECT_THAT(Delivered(), IsEmpty());
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    // Once the backend is back, a fault more is no reason either: the outage was not this record's own.
     server.Https().ClearFaults();
+    server.Https().Inject(Fault::Fail(503).On("POST").Times(1));
+    askOthers(1);
     Drain();
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S"));
 
     const QString failing = RecordOf(1, "F");
@@ -329,7 +333,7 @@ TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIs
     Answer(2);
     const int session = Settings::Exercise().PreviousSessionId();
     Queue().Report(SessionReport(session, Enums::SessionState::Finished, std::nullopt));
-    askOthers(1);
+    askOthers(1.5, 5);
     // Those after it went on; the end of the session waits for it.
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2S", "3F", "3S"));
     EXPECT_NE(server.AccountOf(account).sessions[0].state, "Finished");
@@ -338,7 +342,7 @@ TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIs
     // Its failing time survives a restart: the two minutes do not start again.
     Restart();
     GoHome();
-    askOthers(1.75, 10);
+    askOthers(1.75, 5);
     EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
     const std::vector<SetAsideAnswer> kept = SetAsideAnswers::Load();
     ASSERT_EQ(kept.size(), 1);

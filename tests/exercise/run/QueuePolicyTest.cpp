@@ -21,9 +21,9 @@ struct Case {
 const History Answer;
 const History Report{.isSessionReport = true};
 /// Failing for two minutes and five tries with this one, while the backend took other requests.
-const History FailingAlone{.faults = 4, .failingSeconds = 120, .othersDeliveredMeanwhile = true};
-/// Just as long, but nothing went through meanwhile: an outage.
-const History FailingInAnOutage{.faults = 4, .failingSeconds = 120};
+const History FailingAlone{.faults = 4, .aloneFaults = 4, .aloneSeconds = 120, .othersDeliveredMeanwhile = true};
+/// Just as long, but nothing went through since its last try: an outage.
+const History FailingInAnOutage{.faults = 4, .aloneFaults = 4, .aloneSeconds = 120};
 
 /// A failure, as its caller heard of it.
 Reply Status(int status, QStringList codes = {})
@@ -50,14 +50,17 @@ const Case Cases[] = {
     {"a backend that asks for a pause", AskedToWait, Answer, {}, TryAgain, Reason::PassingFault, 20},
     {"an answer failing alone", Status(500), FailingAlone, {}, SetAside, Reason::FailingAlone},
     {"a report failing alone", Status(500),
-        {.isSessionReport = true, .faults = 4, .failingSeconds = 120, .othersDeliveredMeanwhile = true}, {}, Drop,
-        Reason::FailingAlone},
+        {.isSessionReport = true, .faults = 4, .aloneFaults = 4, .aloneSeconds = 120, .othersDeliveredMeanwhile = true},
+        {}, Drop, Reason::FailingAlone},
     {"failing alone, but not long enough", Status(500),
-        {.faults = 4, .failingSeconds = 119, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault, 8},
+        {.faults = 4, .aloneFaults = 4, .aloneSeconds = 119, .othersDeliveredMeanwhile = true}, {}, TryAgain,
+        Reason::PassingFault, 8},
     {"failing alone long enough, but tried too few times", Status(500),
-        {.faults = 3, .failingSeconds = 600, .othersDeliveredMeanwhile = true}, {}, TryAgain, Reason::PassingFault, 4},
-    {"an outage, however long", Status(500), {.faults = 40, .failingSeconds = 3600}, {}, TryAgain, Reason::PassingFault,
-        30},
+        {.faults = 3, .aloneFaults = 3, .aloneSeconds = 600, .othersDeliveredMeanwhile = true}, {}, TryAgain,
+        Reason::PassingFault, 4},
+    {"an outage, however long", Status(500), {.faults = 40}, {}, TryAgain, Reason::PassingFault, 30},
+    {"the first fault once a long outage is over", Status(503), {.faults = 40, .othersDeliveredMeanwhile = true}, {},
+        TryAgain, Reason::PassingFault, 30},
     {"an outage of two minutes", Status(500), FailingInAnOutage, {}, TryAgain, Reason::PassingFault, 8},
 
     {"a first refusal", Status(422), Answer, {}, TryAgain, Reason::RefusedForGood, 0.5},

@@ -11,7 +11,8 @@ namespace Api {
 namespace {
 
 VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (ProcessedSteps, int, Key("$processedSteps")),
-    (Faults, int, Key("$faults")), (FailingSeconds, double, Key("$failingSeconds")))
+    (Faults, int, Key("$faults")), (AloneFaults, int, Key("$aloneFaults")),
+    (AloneSeconds, double, Key("$aloneSeconds")))
 
 }
 }
@@ -42,8 +43,8 @@ Api::JsonValue PendingAnswer::Store() const
     if (!record)
         throw InvalidOperationException("There is no record to store.");
     const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
-    const QByteArray numbers =
-        Api::Json::Write(Api::StoredNumbers(sessionId, processedSteps, ifAny(faults), ifAny(failingSeconds)));
+    const QByteArray numbers = Api::Json::Write(
+        Api::StoredNumbers(sessionId, processedSteps, ifAny(faults), ifAny(aloneFaults), ifAny(aloneSeconds)));
     return Api::JsonValue::Parse(record->Store().Json().chopped(1) + ',' + numbers.sliced(1));
 }
 
@@ -56,7 +57,8 @@ PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
         .sessionId = numbers.SessionId().value_or(-1),
         .processedSteps = numbers.ProcessedSteps(),
         .faults = numbers.Faults().value_or(0),
-        .failingSeconds = numbers.FailingSeconds().value_or(0)};
+        .aloneFaults = numbers.AloneFaults().value_or(0),
+        .aloneSeconds = numbers.AloneSeconds().value_or(0)};
 }
 
 }

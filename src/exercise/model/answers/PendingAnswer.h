@@ -15,10 +15,11 @@ struct PendingAnswer {
     std::optional<int> processedSteps;
     /// Only with the last record of a step, and not after Restore.
     std::weak_ptr<IAnswerStep> step;
-    /// Passing faults in a row, and how long the backend has been failing it, so that a restart does not start the
-    /// count again.
+    /// Passing faults in a row, for the pace of its tries; and of them the tries, and their time, that failed while the
+    /// backend took other requests. Stored, so that a restart does not start them again.
     int faults = 0;
-    double failingSeconds = 0;
+    int aloneFaults = 0;
+    double aloneSeconds = 0;
 
     /// -1 without a record.
     int StepIdentifier() const { return record ? record->StepIdentifier() : -1; }
@@ -31,8 +32,8 @@ struct PendingAnswer {
     /// backend has sent meanwhile makes a step count twice.
     void Confirm() const;
 
-    /// The stored form of the record, with the numbers as members "$sessionId", "$processedSteps", "$faults" and
-    /// "$failingSeconds".
+    /// The stored form of the record, with the numbers as members "$sessionId", "$processedSteps", "$faults",
+    /// "$aloneFaults" and "$aloneSeconds".
     Api::JsonValue Store() const;
     /// Raises FormatException.
     static PendingAnswer Restore(const Api::JsonValue& stored);

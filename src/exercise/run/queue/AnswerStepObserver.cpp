@@ -310,11 +310,13 @@ void AnswerStepObserver::OnReply(
     delivery->replyReceived = true;
     const Clock::Instant now = Clock::Now();
     const bool isPassingFault = QueuePolicy::ClassOf(reply) == Api::Outcome::PassingFault;
-    // Only the backend's taking of another request since the last try tells this record's fault from an outage.
+    // Only the backend's taking of another request since the last try tells this record's fault from an outage, and
+    // only such time counts towards setting it aside.
     const std::optional<Clock::Instant> previousFault = delivery->lastFault;
+    const bool isAlone = previousFault && _lastDelivery && *_lastDelivery > *previousFault;
     if (isPassingFault) {
-        if (previousFault)
-            delivery->answer.failingSeconds += Clock::ToSeconds(now - *previousFault);
+        if (isAlone)
+            delivery->answer.aloneSeconds += Clock::ToSeconds(now - *previousFault);
         delivery->lastFault = now;
     }
     const ExercisePtr exercise = ExerciseDefinition::Current();
@@ -322,8 +324,9 @@ void AnswerStepObserver::OnReply(
         .isSessionReport = delivery->report.has_value(),
         .refusals = delivery->refusals,
         .faults = delivery->answer.faults,
-        .failingSeconds = delivery->answer.failingSeconds,
-        .othersDeliveredMeanwhile = _lastDelivery && (!previousFault || *_lastDelivery > *previousFault),
+        .aloneFaults = delivery->answer.aloneFaults,
+        .aloneSeconds = delivery->answer.aloneSeconds,
+        .othersDeliveredMeanwhile = isAlone,
     };
     const QueuePolicy::Verdict verdict = QueuePolicy::Decide(
         reply, history, {.isStepAhead = IsExerciseRunning() && exercise && exercise->UpcomingStep()});
@@ -376,6 +379,8 @@ void AnswerStepObserver::OnReply(
         ++delivery->refusals;
     if (isPassingFault) {
         ++delivery->answer.faults;
+        if (isAlone)
+            ++delivery->answer.aloneFaults;
         _lastFailed = delivery;
         const double queueWait = _pace.Next(reply.headers);
         _queueDueAt = now + Clock::FromSeconds(queueWait);

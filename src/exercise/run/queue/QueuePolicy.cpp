@@ -34,9 +34,9 @@ Verdict Decide(const Reply& reply, const History& history, const Run& run)
         // The backend refuses whoever sends it, not what is sent.
         return {KeepForNextLogin, Reason::LoginEnded};
     case Api::Outcome::PassingFault: {
-        const int tries = history.faults + 1;
-        if (history.othersDeliveredMeanwhile && tries >= LONGEST_FAULT_TRIES
-            && history.failingSeconds >= LONGEST_FAULT_SECONDS)
+        // Only what failed while the backend took others counts: an outage of the whole backend sets nothing aside.
+        if (history.othersDeliveredMeanwhile && history.aloneFaults + 1 >= LONGEST_FAULT_TRIES
+            && history.aloneSeconds >= LONGEST_FAULT_SECONDS)
             return {giveUp, Reason::FailingAlone};
         return {TryAgain, Reason::PassingFault, Api::RetryPace::After(history.faults, reply.headers)};
     }

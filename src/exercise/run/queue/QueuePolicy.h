@@ -57,10 +57,11 @@ struct History {
     bool isSessionReport = false;
     /// Refusals for good before this one.
     int refusals = 0;
-    /// Passing faults in a row before this one.
+    /// Passing faults in a row before this one, for the pace.
     int faults = 0;
-    /// How long it has been failing, across restarts; 0 before its first passing fault.
-    double failingSeconds = 0;
+    /// Of those, the tries that failed while the backend took other requests, and their time, across restarts.
+    int aloneFaults = 0;
+    double aloneSeconds = 0;
     /// The backend took another request since the record's previous try: it is up, and fails this record alone.
     bool othersDeliveredMeanwhile = false;
 };

@@ -112,7 +112,8 @@ void RequestsContainer::Update(const PendingAnswer& answer)
     if (found == _entries.end())
         return;
     found->answer.faults = answer.faults;
-    found->answer.failingSeconds = answer.failingSeconds;
+    found->answer.aloneFaults = answer.aloneFaults;
+    found->answer.aloneSeconds = answer.aloneSeconds;
     found->stored = found->answer.Store();
     Save();
 }

@@ -175,8 +175,9 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
         return LogInfoFormat("NetworkCommunicationObserver",
             "Don't display generic fail response as there already is an open popup: {0}", open->Id());
     }
-    // The end of the login says it.
-    if (!failure.Response()->outcome.Is(Outcome::LoginRefused) || failure.Response()->outcome.IsUsable())
+    // The end of the login says it. A failure without a response cannot be explained, and says so.
+    const std::optional<Api::RestResponse>& response = failure.Response();
+    if (!response || !response->outcome.Is(Outcome::LoginRefused) || response->outcome.IsUsable())
         ShowErrorPopup(failure);
 }
 
