@@ -73,12 +73,6 @@ std::optional<Versions> ReadVersions(const VersionReply& call)
     return Versions{*minimum, *current, *own};
 }
 
-/// A delivery whose versions cannot be read counts as a passing fault.
-Api::ErrorResponse FailureOf(const VersionReply& call)
-{
-    return call.CallSucceeded() ? Api::Unusable(*call.SuccessInfo()) : *call.ErrorInfo();
-}
-
 void InstallEncryptionErrorProxy()
 {
     const auto proxy = ZubPrefs::androidEncryptionErrorProxy = std::make_shared<AndroidEncryptionErrorProxy>();
@@ -286,7 +280,8 @@ Routine Bootstrap::StartupRoutine()
             co_await CheckVersion(versions->minimum, versions->current, versions->own);
             co_return;
         }
-        const Api::ErrorResponse failure = FailureOf(*call);
+        // A delivery whose versions cannot be read counts as a passing fault.
+        const Api::ErrorResponse failure = call->Failure();
         LogError(this, "Connection failed - error: " + (failure.Data() ? ToText(*failure.Data()) : QString()));
         if (!failure.Outcome().Is(Api::Outcome::PassingFault)) {
             retry.End();

@@ -3,14 +3,13 @@
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseHost.h"
 #include "exercise/model/ExerciseRandom.h"
+#include "exercise/model/answers/AnswerRecords.h"
 #include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/model/events/StepArgs.h"
 #include "exercise/model/steps/QuestionSteps.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
-#include "rest/records/paradigms/VisionTest.h"
-#include "rest/records/sessions/Sessions.h"
 
 namespace Quorvane::Veltaro {
 
@@ -187,12 +186,10 @@ bool ExerciseDefinition::IsSkipped(const StepPtr& step) const
 /// Questions and trials are numbered apart, so the kind of step counts too. A summary has no step number.
 std::shared_ptr<IAnswerStep> ExerciseDefinition::FindStepOf(const Api::IStepAnswerRequest& record) const
 {
-    const int identifier = record.StepIdentifier();
-    const bool isSummary = identifier == Api::SaveSessionSummaryRequest::SessionSummaryFakeStepId
-        || identifier == Api::VisionTestSummaryRequest::VisionTestSummaryFakeStepId;
+    const bool isSummary = AnswerRecords::IsSummary(record);
     const auto kind = record.InstantiateRelatedStepType();
     for (const StepPtr& step : _steps) {
-        if (typeid(*step) == typeid(*kind) && (isSummary || step->StepId() == identifier))
+        if (typeid(*step) == typeid(*kind) && (isSummary || step->StepId() == record.StepIdentifier()))
             return std::dynamic_pointer_cast<IAnswerStep>(step);
     }
     return nullptr;

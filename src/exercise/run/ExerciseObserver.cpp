@@ -100,7 +100,7 @@ Routine ExerciseObserver::Load(Request request)
     co_await assignment;
     const auto& loaded = assignment->SuccessInfo();
     if (!loaded || !loaded->Data()) {
-        ShowLoadExerciseError(request, loaded ? loaded->Outcome().Unusable() : assignment->ErrorInfo()->Outcome());
+        ShowLoadExerciseError(request, assignment->FailureOutcome());
         co_return;
     }
 

@@ -90,7 +90,7 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
         if (AcceptLogin(reply ? reply->Data() : std::nullopt, updateUserData))
             break;
         // A reply without tokens is of no use.
-        const ErrorResponse failure = reply ? Unusable(*reply) : *renewal->ErrorInfo();
+        const ErrorResponse failure = renewal->Failure();
         if (!failure.Outcome().Is(Outcome::PassingFault))
             break;
         LogWarn(this, "The session could not be renewed for want of a reply.");

@@ -108,6 +108,13 @@ void Register()
     Table();
 }
 
+bool IsSummary(const IStepAnswerRequest& record)
+{
+    const int identifier = record.StepIdentifier();
+    return identifier == SaveSessionSummaryRequest::SessionSummaryFakeStepId
+        || identifier == VisionTestSummaryRequest::VisionTestSummaryFakeStepId;
+}
+
 void Send(const IStepAnswerRequest& record, int sessionId, Action onSuccess, Callback<ErrorResponse> onFail)
 {
     Table().at(typeid(record))(record, {sessionId, std::move(onSuccess), std::move(onFail)});

@@ -8,6 +8,9 @@ namespace Quorvane::Veltaro::AnswerRecords {
 /// Makes them known to IStepAnswerRequest. ExerciseHost and PendingAnswer see to it.
 void Register();
 
+/// A summary of a session or of a vision test, which answers no numbered step.
+bool IsSummary(const Api::IStepAnswerRequest& record);
+
 /// `sessionId` is the address of a session summary.
 void Send(
     const Api::IStepAnswerRequest& record, int sessionId, Action onSuccess, Api::Callback<Api::ErrorResponse> onFail);

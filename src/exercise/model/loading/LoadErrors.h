@@ -39,7 +39,7 @@ template <class T, class TError>
 const T& Received(const Api::WaitForAsyncCall<T, TError>& call, const QString& failureText)
 {
     if (!call.CallSucceeded() || !call.Data())
-        throw FailedCallException(failureText, call.CallSucceeded() ? call.Outcome().Unusable() : call.Outcome());
+        throw FailedCallException(failureText, call.FailureOutcome());
     return *call.Data();
 }
 

@@ -7,8 +7,8 @@
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/ExerciseHost.h"
+#include "exercise/model/answers/AnswerRecords.h"
 #include "exercise/model/answers/SetAsideAnswers.h"
-#include "exercise/model/steps/EvaluationSteps.h"
 #include "exercise/run/queue/StoredAnswersReload.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
@@ -54,12 +54,7 @@ struct AnswerStepObserver::Delivery {
     int sentUnder = 0;
 
     /// A report, or a summary of the session, which goes after every record given before it.
-    bool WaitsForThoseBefore() const
-    {
-        const int identifier = answer.StepIdentifier();
-        return report || identifier == Api::SaveSessionSummaryRequest::SessionSummaryFakeStepId
-            || identifier == Api::VisionTestSummaryRequest::VisionTestSummaryFakeStepId;
-    }
+    bool WaitsForThoseBefore() const { return report || (answer.record && AnswerRecords::IsSummary(*answer.record)); }
 
     QString Name() const
     {

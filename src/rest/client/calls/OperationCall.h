@@ -7,19 +7,11 @@
 
 namespace Quorvane::Veltaro::Api {
 
-using ErrorResponse = ApiResponse<ApiErrorResponse>;
 using FailCallback = Callback<std::optional<ApiErrorResponse>>;
 
 /// The codes of the errors that a failure's body names, in their order.
 QStringList ErrorCodesOf(const ErrorResponse& failure);
 QStringList ErrorCodesOf(const List<ApiError>& errors);
-
-/// A delivery whose data its caller cannot use, as the failure that it amounts to.
-template <class T>
-ErrorResponse Unusable(const ApiResponse<T>& reply)
-{
-    return {reply.StatusCode(), reply.Headers(), std::nullopt, reply.Outcome().Unusable()};
-}
 
 struct RequiredArgument {
     const char* name;

@@ -6,6 +6,15 @@
 
 namespace Quorvane::Veltaro::Api {
 
+using ErrorResponse = ApiResponse<ApiErrorResponse>;
+
+/// A delivery whose data its caller cannot use, as the failure that it amounts to.
+template <class T>
+ErrorResponse Unusable(const ApiResponse<T>& reply)
+{
+    return {reply.StatusCode(), reply.Headers(), std::nullopt, reply.Outcome().Unusable()};
+}
+
 /// Lets a routine wait until a call has finished, in whatever way.
 class WaitForAsyncCallBase : public WaitObject {
 public:
@@ -14,6 +23,8 @@ public:
     bool CallFailed() const { return _failed; }
     /// What the reply meant, as the client classified it. No reply until the call has ended.
     const ReplyOutcome& Outcome() const { return _outcome; }
+    /// The same for a caller that cannot use what a delivery brought: then it is one whose body could not be used.
+    ReplyOutcome FailureOutcome() const { return _succeeded ? _outcome.Unusable() : _outcome; }
 
 protected:
     bool _succeeded = false;
@@ -52,6 +63,12 @@ class WaitForAsyncCallWithHttpInfo : public WaitForAsyncCall<ApiResponse<TSucces
 public:
     const std::optional<ApiResponse<TSuccess>>& SuccessInfo() const { return this->Data(); }
     const std::optional<ApiResponse<TError>>& ErrorInfo() const { return this->Error(); }
+    /// The failure that the finished call amounts to for a caller that cannot use its result: its error, or its
+    /// delivery as one whose body could not be used.
+    ErrorResponse Failure() const requires std::same_as<TError, ApiErrorResponse>
+    {
+        return SuccessInfo() ? Unusable(*SuccessInfo()) : *ErrorInfo();
+    }
 };
 
 }

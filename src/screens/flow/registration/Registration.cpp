@@ -142,7 +142,7 @@ Routine LogInAsNewcomer(QString userName, QString password)
     const auto& reply = login->SuccessInfo();
     if (!AuthenticationObserver::Instance().AcceptLogin(reply ? reply->Data() : std::nullopt, false)) {
         // The account is there: only the login is tried again.
-        Failed(reply ? Unusable(*reply) : *login->ErrorInfo(),
+        Failed(login->Failure(),
             [=] { AuthenticationObserver::Instance().StartRoutine(LogInAsNewcomer(userName, password)); });
         co_return;
     }
@@ -188,7 +188,7 @@ Routine RegistrationRoutine(QString email, QString password)
     co_await joining;
     const auto& joined = joining->SuccessInfo();
     if (!joined || !joined->Data() || !joined->Data()->UserName()) {
-        Failed(joined ? Unusable(*joined) : *joining->ErrorInfo(),
+        Failed(joining->Failure(),
             [=] { AuthenticationObserver::Instance().StartRoutine(RegistrationRoutine(email, password)); });
         co_return;
     }
