@@ -116,7 +116,7 @@ TEST_F(ExerciseRun, ALoadThatIsRefusedSaysSoAndLeadsHome)
     Launch();
     for (const QString route : {"GET /api/v1/Assignments/", "PUT /api/v1/Sessions/", "GET .*/steps/"}) {
         SCOPED_TRACE(route.toStdString());
-        server.Https().Inject(Fault::Fail(404).On(route).Times(1));
+        server.Https().Inject(Fault::Fail(404, R"({"errors": [{"errorCode": "NotFound"}]})").On(route).Times(1));
         participant->PlayUntil(Target("text_load_assignment_refused"));
         EXPECT_FALSE(Robot::Sees("try_again"));
         EXPECT_FALSE(Robot::Sees("text_load_assignment_failed"));
@@ -227,26 +227,56 @@ TEST_F(ExerciseRun, WhatIsGivenAfterTheLoginEndedReachesTheBackendOnceTheSamePar
     EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::IsEmpty());
 }
 
-TEST_F(ExerciseRun, AnAnswerThatKeepsGettingUnauthorizedEndsTheLoginAndGoesAfterTheNext)
-{
-    const QString refused = R"("stepId":\s*302\b)";
-    server.Https().Inject(Fault::Fail(401, R"({"errors": [{"errorCode": "Unauthorized"}]})")
-                              .On("POST .*/answers/")
-                              .Carrying(refused)
-                              .Times(2));
-    Launch();
-    PlayUntilAnswered(1);
-    participant->PlayUntil("the logout", [] { return !AuthenticationObserver::Instance().IsLoggedIn(); });
-    // The client renews once and sends it once more; its second refusal ends the login, which keeps the answers.
-    EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(), 2);
-    // The renewal at the start, and the one for the refused answer.
-    EXPECT_THAT(Requests("POST /api/v1/Login/refresh"), testing::SizeIs(2));
-    EXPECT_EQ(FirstSession().answers.size(), 1);
+struct UnauthorizedAnswer {
+    int status;
+    /// The backend refuses the first renewal too, and so ends the login once.
+    bool isLoginEndedOnce;
+};
 
-    PlayToTheEndOfTheAssignment();
-    EXPECT_EQ(FirstSession().answers.size(), 5);
-    EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(), 3);
+void PrintTo(const UnauthorizedAnswer& refusal, std::ostream* out)
+{
+    *out << refusal.status << (refusal.isLoginEndedOnce ? " after the end of a login" : "");
 }
+
+class AnAnswerRefusedAsUnauthorized : public ExerciseRun, public testing::WithParamInterface<UnauthorizedAnswer> { };
+
+TEST_P(AnAnswerRefusedAsUnauthorized, EndsAtMostOneLoginAndIsKeptAsideWhileTheOthersGoOn)
+{
+    const UnauthorizedAnswer refusal = GetParam();
+    const QString refused = R"("stepId":\s*302\b)";
+    server.Https().Inject(Fault::Fail(refusal.status, R"({"errors": [{"errorCode": "Unauthorized"}]})")
+                              .On("POST .*/answers/")
+                              .Carrying(refused));
+    int logouts = 0;
+    GetEventManager<AppCycleEvents>().AddListener(AppCycleEvents::UserLoggedOut, this, [&] { ++logouts; });
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    if (refusal.isLoginEndedOnce) {
+        server.Https().Inject(Fault::Fail(401, R"({"errors": [{"errorCode": "InvalidRefreshToken"}]})")
+                                  .On("POST /api/v1/Login/refresh")
+                                  .Times(1));
+    }
+    PlayToTheEndOfTheAssignment();
+    participant->PlayUntil("btn_start_next_exercise");
+
+    EXPECT_EQ(logouts, refusal.isLoginEndedOnce ? 1 : 0);
+    EXPECT_TRUE(AuthenticationObserver::Instance().IsLoggedIn());
+    EXPECT_EQ(FirstSession().state, "Finished");
+    EXPECT_EQ(FirstSession().answers.size(), 4);
+    ASSERT_EQ(SetAsideAnswers::Load().size(), 1);
+    EXPECT_EQ(SetAsideAnswers::Load()[0].StepId(), 302);
+    // Under a login that the backend takes, each try is renewed once and refused again right after.
+    const size_t underEndedLogin = refusal.isLoginEndedOnce ? 1 : 0;
+    EXPECT_EQ(server.Https().Requests("POST .*/answers/", refused).size(),
+        underEndedLogin + 2 * QueuePolicy::REFUSED_SEND_TRIES);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, AnAnswerRefusedAsUnauthorized,
+    testing::Values(UnauthorizedAnswer{401, false}, UnauthorizedAnswer{400, false}, UnauthorizedAnswer{403, false},
+        UnauthorizedAnswer{401, true}, UnauthorizedAnswer{403, true}),
+    [](const auto& info) {
+        return std::to_string(info.param.status) + (info.param.isLoginEndedOnce ? "AfterAnEndedLogin" : "");
+    });
 
 TEST_F(ExerciseRun, AnAnswerThatTheBackendKeepsFailingHoldsBackNoOtherAndTheSessionEndsSoonAfter)
 {
@@ -369,6 +399,81 @@ TEST_F(ExerciseRun, ABackendThatFailsForTwoMinutesIsAskedLessAndLessOftenAndGets
     }
     EXPECT_THAT(waits, ElementsAre("0.5", "1", "2", "4", "8", "16", "30", "30", "30", "0.5"));
 }
+
+class TheAnswersRouteDown : public ExerciseRun, public testing::WithParamInterface<int> { };
+
+TEST_P(TheAnswersRouteDown, SetsNothingAsideWhileHomeRefreshesAndEveryAnswerArrivesOnce)
+{
+    const QString answers = "POST .*/answers/|POST .*/summary";
+    Launch();
+    PlayUntilAnswered(2);
+    // Only the route of the answers is down: the user data that home asks for meanwhile is delivered.
+    server.Https().Inject(Fault::Fail(500, R"({"errors": []})").On(answers));
+    const Clock::Instant outage = Clock::Now();
+    // The participant ends the assignment meanwhile, and waits at home.
+    participant->PlayUntil(Target("assignment_results_pending_popup_text"));
+    robot->Tap("btn_ok");
+    robot->LetTimePass(60 * GetParam() - Clock::ToSeconds(Clock::Now() - outage));
+    EXPECT_TRUE(Robot::Sees("header_assignment_results_pending"));
+    EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
+    const auto refreshes = server.Https().Requests("GET /api/v1/Subjects/current$");
+    EXPECT_GE(std::ranges::count_if(refreshes, [](const auto& each) { return *each.status == 200; }), GetParam());
+
+    server.Https().ClearFaults();
+    robot->WaitFor("btn_start_next_exercise");
+    EXPECT_EQ(FirstSession().state, "Finished");
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
+    const auto posts = server.Https().Requests(answers);
+    EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status / 100 == 2; }), 5);
+    EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status == 409; }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TheAnswersRouteDown, testing::Values(15, 40),
+    [](const auto& info) { return std::to_string(info.param) + "Minutes"; });
+
+struct InTheBackendsPlace {
+    const char* name;
+    Fault fault;
+};
+
+void PrintTo(const InTheBackendsPlace& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+const QByteArray PortalPage = "<html><body><form>Accept the terms of the hotel's network</form></body></html>";
+
+class SomethingInTheBackendsPlace : public ExerciseRun, public testing::WithParamInterface<InTheBackendsPlace> { };
+
+TEST_P(SomethingInTheBackendsPlace, ForAMinuteLosesNoAnswerAndTheSessionFinishes)
+{
+    int toldGone = 0;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::ResourceNotFound, this, [&] { ++toldGone; });
+    Launch();
+    PlayUntilAnswered(2);
+    server.Https().Inject(GetParam().fault);
+    const Clock::Instant start = Clock::Now();
+    participant->PlayUntil("a minute", [&] { return Clock::Now() - start >= Clock::FromSeconds(60); });
+    server.Https().ClearFaults();
+    participant->PlayUntil("btn_start_next_exercise");
+
+    EXPECT_EQ(FirstSession().state, "Finished");
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
+    EXPECT_EQ(toldGone, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, SomethingInTheBackendsPlace,
+    testing::Values(InTheBackendsPlace{"Portal",
+                        Fault::Fail(302, PortalPage, "text/html")
+                            .WithHeader("Location", "http://portal.example/login")
+                            .On("POST|PUT")},
+        InTheBackendsPlace{
+            "Forbidden", Fault::Fail(403, "<html><body>403 Forbidden</body></html>", "text/html").On("POST|PUT")},
+        InTheBackendsPlace{
+            "NotFound", Fault::Fail(404, "<html><body>404 Not Found</body></html>", "text/html").On("POST|PUT")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Refusal {
     const char* name;

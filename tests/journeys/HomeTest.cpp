@@ -243,34 +243,34 @@ TEST_F(HomeTest, AnswersStillPendingLeaveTheOtherRequestsTheirOutcomeAndTheirPop
     EXPECT_FALSE(AnswerStepObserver::Instance().QueueIsEmpty());
 }
 
-TEST_F(HomeTest, AnswersWhoseAssignmentIsGoneAreSetAsideAndHomeGoesOn)
+TEST_F(HomeTest, StoredAnswersWaitWhileTheBackendCannotFindTheirAssignmentForMinutes)
 {
     BeCitizenWithQuestionnaire();
     StartAtHome();
     server.Https().Inject(Fault::Fail(503).On(Answers));
     participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
 
+    // After a restart, the backend's own 404 for three minutes, while the user data still names the assignment.
     server.Https().ClearFaults();
-    server.Https().Inject(Fault::Fail(404).On("GET /api/v1/Assignments/"));
+    server.Https().Inject(Fault::Fail(404, R"({"errors":[{"errorCode":"NotFound"}]})").On("GET /api/v1/Assignments/"));
     Launch();
     robot->WaitFor("header_assignment_results_pending");
-    robot->WaitFor("header_welcome_exercise_box");
-    EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
-    EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1));
+    robot->LetTimePass(180);
+    EXPECT_TRUE(Robot::Sees("header_assignment_results_pending"));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_THAT(server.AnswerLines(), IsEmpty());
-    // Two minutes at the retry pace, where it was asked for every 30 s for ever.
-    EXPECT_THAT(Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(StoredAnswersReload::REFUSED_TRIES), Le(12))));
+    // At the retry pace, where it was asked for every 30 s for ever.
+    EXPECT_THAT(Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(8), Le(16))));
 
-    // The assignment is back: the task goes on after the step set aside, which is not asked again.
+    // The assignment is back: its answers go, and the task goes on after them.
     server.Https().ClearFaults();
-    const QString setAside = Format(R"("StepIdentifier":\s*{0}\b)", SetAsideAnswers::Load()[0].StepId().value());
-    ASSERT_THAT(server.Https().Requests(Answers, setAside), SizeIs(Ge(1)));
-    server.Https().ClearRequests();
+    robot->WaitFor("header_welcome_exercise_box");
+    EXPECT_THAT(server.AnswerLines(), Not(IsEmpty()));
+    EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
     robot->Tap("btn_resume_exercise");
     participant->PlayUntil("btn_start_next_exercise");
     EXPECT_EQ(StateOfSession(), "Finished");
-    EXPECT_THAT(server.Https().Requests(Answers, setAside), IsEmpty());
-    EXPECT_THAT(server.Https().Requests(Answers), Not(IsEmpty()));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
 TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)

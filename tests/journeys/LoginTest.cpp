@@ -15,6 +15,8 @@ using namespace testing;
 
 const QString Renewal = "POST /api/v1/Login/refresh";
 const QString UserData = "GET /api/v1/Subjects/current$";
+/// The backend's own refusal of a login; a refusal without its words is no refusal.
+const QByteArray LoginRefusal = R"({"errors": [{"errorCode": "Unauthorized"}]})";
 const QString UserInfo = "GET /api/v1/Users/current";
 
 class LoginTest : public FlowJourney {
@@ -71,7 +73,7 @@ TEST_F(LoginTest, AWrongPasswordIsSaidOnceAndRenewsNothing)
 {
     // Tokens that are still good stay stored when the start's renewal gets no answer.
     RememberLogin();
-    server.Https().Inject(Fault::Fail(403).On(Renewal).Times(1));
+    server.Https().Inject(Fault::Fail(403, LoginRefusal).On(Renewal).Times(1));
     Launch();
     LoginPlayer::OpenLoginPage(*robot, false);
     robot->Fill(Field(0), "demo");
@@ -237,15 +239,18 @@ TEST_F(LoginTest, ARefusedRenewalEndsTheLoginAtOnceOutsideAnExercise)
 
 TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)
 {
-    RememberLogin();
-    server.Https().Inject(Fault::Fail(401).On(UserData));
+    server.Https().Inject(Fault::Fail(401, LoginRefusal).On(UserData));
+    server.Https().Inject(Fault::Fail(401, LoginRefusal).On(Renewal).Times(1));
     Launch();
+    LoginPlayer::OpenLoginPage(*robot, false);
+    LoginPlayer::LogIn(*robot, {"demo", Password});
     ExpectLoggedOut();
-    EXPECT_THAT(Requests(Renewal), SizeIs(2));
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
     EXPECT_EQ(homeRequests, 0);
 
-    // The backend that fails to answer is asked again, and the login waits for it.
-    for (const int status : {0, 503, 404, 200}) {
+    // The backend that fails to answer is asked again, and the login waits for it, as it does for anything that
+    // is not the backend's own word: a gateway's 404 or 401, an empty delivery.
+    for (const int status : {0, 503, 404, 401, 200}) {
         SCOPED_TRACE(status);
         CloseApp();
         RememberLogin();
@@ -257,7 +262,7 @@ TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)
         EXPECT_TRUE(Authentication().IsLoggedIn());
         EXPECT_NE(Settings::User().RefreshToken(), "");
         EXPECT_EQ(homeRequests, 0);
-        EXPECT_EQ(Robot::Sees("try_again"), status != 404) << "A 404 offers only to close the app.";
+        EXPECT_TRUE(Robot::Sees("try_again"));
         server.Https().ClearFaults();
         if (status == 200) {
             // Whoever dismisses the popup finds the first page behind it.
@@ -265,19 +270,26 @@ TEST_F(LoginTest, OnlyARefusalOfTheLoginEndsItWhenTheUserDataCannotBeLoaded)
             robot->WaitFor("btn_begin");
             EXPECT_TRUE(Authentication().IsLoggedIn());
             PlayToHome();
-        } else if (status != 404) {
+        } else {
             robot->Tap("try_again");
             WaitForHome();
         }
     }
 
-    // At home the refused request goes once more with a renewed token, and a second refusal is final.
+    // At home the refused request goes once more with a renewed token: a refusal of the request ends no login, a
+    // refusal of the renewal does.
     server.Https().ClearRequests();
-    server.Https().Inject(Fault::Fail(401).On(UserData));
+    server.Https().Inject(Fault::Fail(401, LoginRefusal).On(UserData));
+    Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+    robot->WaitUntil("the second refusal", [this] { return Requests(UserData).size() == 2; });
+    robot->LetTimePass(1);
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+    server.Https().Inject(Fault::Fail(401, LoginRefusal).On(Renewal).Times(1));
     Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
     ExpectLoggedOut();
-    EXPECT_THAT(Requests(UserData), SizeIs(2));
-    EXPECT_THAT(Requests(Renewal), SizeIs(1));
+    EXPECT_THAT(Requests(UserData), SizeIs(3));
+    EXPECT_THAT(Requests(Renewal), SizeIs(2));
 }
 
 TEST_F(LoginTest, ALoginTriedOfflineAfterARefusedConnectionIsTriedAgain)
@@ -468,11 +480,24 @@ TEST_F(LoginTest, AGatewaysPageDuringAnOutageNeverAsksToCloseTheApp)
     server.Https().ClearFaults();
     robot->Tap("try_again");
     robot->LetTimePass(1);
-    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    if (Robot::Sees(Target::Screen("SystemPopup")))
+        Robot::GiveUp("a popup stays");
 
-    // The backend ends the login: its refusals without a body, the logout's among them, open nothing over the first
-    // page.
-    server.Https().Inject(Fault::Fail(401));
+    // A gateway that answers 401 to everything, the renewal too, ends no login.
+    server.Https().Inject(Fault::Fail(401, page, "text/html").Times(4));
+    SendSomeRequest();
+    robot->WaitUntil("the renewal", [this] { return !Requests(Renewal).isEmpty(); });
+    robot->LetTimePass(2);
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+    EXPECT_FALSE(Robot::Sees("btn_close_app"));
+    server.Https().ClearFaults();
+    robot->Tap("try_again");
+    robot->LetTimePass(1);
+    if (Robot::Sees(Target::Screen("SystemPopup")))
+        Robot::GiveUp("a popup stays");
+
+    // The backend ends the login: its refusals, the logout's among them, open nothing over the first page.
+    server.Https().Inject(Fault::Fail(401, LoginRefusal));
     SendSomeRequest();
     ExpectLoggedOut();
     robot->LetTimePass(2);

@@ -84,11 +84,13 @@ TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
         {400, R"({"errors": []})", general},
         {400, R"({"errors": [{"errorCode": "Unknown"}]})", general},
         {0, "", general + again},
-        {302, "", problem},
-        {403, "", problem},
-        {404, "", problem},
-        {400, "{}", problem},
-        {400, R"({"errors": 7})", problem},
+        // Not the backend's own word: something in its way, which may pass.
+        {302, "", problem + again},
+        {302, twoErrors, problem + again},
+        {403, "", problem + again},
+        {404, "", problem + again},
+        {400, "{}", problem + again},
+        {400, R"({"errors": 7})", problem + again},
         {500, "<html>Internal error</html>", problem + again},
         {503, gateway, problem + again},
         {429, gateway, problem + again},
@@ -117,7 +119,7 @@ TEST_F(NetworkFeedbackTest, ShowsOnePopupAtATimeAndTriesAgain)
 
 TEST_F(NetworkFeedbackTest, AServerThatGoesAwayReplacesTheOpenPopupAndServesAgainWhenItIsBack)
 {
-    Fail(404);
+    Fail(404, R"({"errors": []})");
     server.Https().GoAway();
     Send();
     robot->WaitFor("popup_header_no_internet");

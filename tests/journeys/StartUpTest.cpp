@@ -331,9 +331,9 @@ TEST_F(StartUpTest, KeepsAskingWhileTheVersionRequestGetsNoReply)
 
 TEST_F(StartUpTest, AVersionCheckThatIsRefusedForGoodCanOnlyClose)
 {
-    server.Https().Inject(Fault::Fail(404).On(VersionRequest));
+    server.Https().Inject(Fault::Fail(404, R"({"errors": [{"errorCode": "NotFound"}]})").On(VersionRequest));
     Launch();
-    robot->WaitFor("popup_header_critical_network_error");
+    robot->WaitFor("popup_header_default_error");
     EXPECT_FALSE(Robot::Sees("try_again"));
     ExpectOnlyClosing();
     EXPECT_THAT(Requests(VersionRequest), SizeIs(1));

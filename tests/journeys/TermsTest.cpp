@@ -78,9 +78,9 @@ TEST_F(TermsTest, OutdatedTermsAreAcceptedOneAfterTheOther)
     robot->WaitFor("info_terms_of_use_text_study");
     GoBack();
 
-    server.Https().Inject(Fault::Fail(403).On(Acceptance).Times(1));
+    server.Https().Inject(Fault::Fail(403, R"({"errors": []})").On(Acceptance).Times(1));
     robot->Tap("btn_reaccept_legal_terms_agree");
-    robot->WaitFor("popup_header_critical_network_error");
+    robot->WaitFor("popup_header_default_error");
     EXPECT_FALSE(Robot::Sees("try_again"));
     robot->Tap("btn_ok");
     EXPECT_EQ(Settings::User().LocallyAcceptedLegalTermsVersion(), "0.0");

@@ -25,26 +25,6 @@ QString Status(const RestResponse& response)
     return Format("{0} - {1}", response.statusCode, StatusName(response.statusCode));
 }
 
-/// The reply with its outcome. The body of a failure is usable when it holds a list of errors, which a proxy's page
-/// does not.
-RestResponse Classified(RestResponse response)
-{
-    const bool isDelivered = OutcomeOf(response.statusCode) == Outcome::Delivered;
-    if (isDelivered || response.body.isEmpty()) {
-        response.outcome = ReplyOutcome(response.statusCode, isDelivered);
-        return response;
-    }
-    std::optional<List<ApiError>> errors;
-    try {
-        if (const auto body = Conversions::Deserialize<ApiErrorResponse>(response))
-            errors = body->Errors();
-    } catch (const ApiException&) {
-    }
-    response.outcome =
-        ReplyOutcome(response.statusCode, errors.has_value(), ErrorCodesOf(errors.value_or(List<ApiError>())));
-    return response;
-}
-
 }
 
 /// All that the network thread needs of a call, so that it never reads the configuration.
@@ -167,6 +147,29 @@ std::unique_ptr<QIODevice> ApiClient::DeserializeStream(const RestResponse& resp
     return stream;
 }
 
+/// The body of a failure is the backend's word when it holds a list of errors, which a gateway's page does not.
+RestResponse ApiClient::Classified(RestResponse response)
+{
+    // What the renewal found out about the login stays with the reply.
+    const ReplyOutcome before = response.outcome;
+    const bool isDelivered = OutcomeOf(response.statusCode) == Outcome::Delivered;
+    std::optional<List<ApiError>> errors;
+    if (!isDelivered && !response.body.isEmpty()) {
+        try {
+            if (const auto body = Conversions::Deserialize<ApiErrorResponse>(response))
+                errors = body->Errors();
+        } catch (const ApiException&) {
+        }
+    }
+    response.outcome = ReplyOutcome(
+        response.statusCode, isDelivered || errors.has_value(), ErrorCodesOf(errors.value_or(List<ApiError>())));
+    if (before.IsLoginEnded())
+        response.outcome = response.outcome.LoginEnded();
+    if (before.IsLoginHeld())
+        response.outcome = response.outcome.LoginHeld();
+    return response;
+}
+
 ApiClient::CallPtr ApiClient::MakeCall(RestRequestPtr request, ResponseCallback callback, bool isRenewed) const
 {
     return std::make_shared<Call>(std::move(request), std::move(callback), Dispatcher::Current(), ITransport::Current(),
@@ -229,7 +232,7 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
             Broadcast(self.get(), ApiEvents::ConnectionRefused, ApiResponseArgs(request, response));
         });
     }
-    Failed(call, response, outcome.StatusClass() == Outcome::PassingFault);
+    Failed(call, response);
 }
 
 void ApiClient::InterceptLateResponse(const CallPtr& call, const RestResponse& response)
@@ -258,14 +261,19 @@ void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
     });
 }
 
-void ApiClient::Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry)
+void ApiClient::Failed(const CallPtr& call, const RestResponse& response)
 {
-    call->OnMainThread([this, self = shared_from_this(), call, response, allowManualRetry] {
-        const RestResponse classified = Classified(response);
+    call->OnMainThread([this, self = shared_from_this(), call, response] {
+        RestResponse classified = Classified(response);
+        // Its token was renewed for it just now, so a refusal says nothing of the login.
+        if (call->isRenewed)
+            classified.outcome = classified.outcome.LoginHeld();
         LogError(this, "Request failed: " + Status(classified));
-        const bool isRefusedToken = classified.outcome.StatusClass() == Outcome::LoginRefused;
+        // A 401, or "Unauthorized" with any status: only a refused renewal tells that the login itself is over.
+        const bool isRefusedToken = classified.outcome.Is(Outcome::LoginRefused);
+        // Only what may pass offers a retry: a gateway's page as much as no reply.
         if (!isRefusedToken || call->isRenewed || !HandOverUnauthorized(call, classified))
-            Report(call, classified, allowManualRetry);
+            Report(call, classified, classified.outcome.Is(Outcome::PassingFault));
     });
 }
 

@@ -8,9 +8,9 @@
 
 namespace Quorvane::Veltaro::Api {
 
-/// Sends requests, classifies their replies by OutcomeOf, and brings outcomes and ApiEvents to the main thread, from
-/// where it is called. It sends nothing again by itself but a request whose token was renewed. It must be held by a
-/// shared pointer, as a Configuration does.
+/// Sends requests, classifies their replies once (`Classified`), and brings outcomes and ApiEvents to the main thread,
+/// from where it is called. It sends nothing again by itself but a request whose token was renewed. It must be held by
+/// a shared pointer, as a Configuration does.
 class ApiClient : public Conversions, public std::enable_shared_from_this<ApiClient> {
 public:
     static constexpr const char* PlaceholderBasePath = "https://localhost";
@@ -82,6 +82,9 @@ public:
     /// The body as a stream: a file in the temporary folder when the reply names one, else bytes in memory.
     std::unique_ptr<QIODevice> DeserializeStream(const RestResponse& response) const;
 
+    /// The reply with its outcome, as every reply of this client gets it: for whatever fetches past the client.
+    static RestResponse Classified(RestResponse response);
+
 private:
     struct Call;
     using CallPtr = std::shared_ptr<const Call>;
@@ -95,7 +98,7 @@ private:
     void InterceptAsyncResponse(const CallPtr& call, const RestResponse& response);
     void InterceptLateResponse(const CallPtr& call, const RestResponse& response);
     void Succeeded(const CallPtr& call, const RestResponse& response);
-    void Failed(const CallPtr& call, const RestResponse& response, bool allowManualRetry);
+    void Failed(const CallPtr& call, const RestResponse& response);
 
     /// These on the main thread only.
     bool HandOverUnauthorized(const CallPtr& call, const RestResponse& refusal);

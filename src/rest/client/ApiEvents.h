@@ -6,11 +6,10 @@
 
 namespace Quorvane::Veltaro {
 
-/// REST traffic and content loading. LoginRefused: a request that the backend refused with a fresh token tells that
-/// the login itself has ended, for its owner to end it.
+/// REST traffic and content loading.
 VELTARO_ENUM(ApiEvents, RequestSent, SuccessResponseReceived, FailResponseReceived, FailedToDownloadTexture,
     StartLoadingProgress, EndLoadingProgress, ContentDownloaded, UnauthorizedRequest, ConnectionRefused,
-    ResourceNotFound, LoginRefused)
+    ResourceNotFound)
 
 class ApiRequestArgs : public BaseArgs<ApiEvents> {
 public:

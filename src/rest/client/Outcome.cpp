@@ -35,16 +35,41 @@ Outcome OutcomeOf(int status, bool isUsable)
 ReplyOutcome::ReplyOutcome(int status, bool isUsable, const QStringList& errorCodes)
     : _status(status)
     , _isUsable(status != 0 && isUsable)
-    , _isUnauthorized(errorCodes.contains("Unauthorized"))
+    , _isUnauthorized(_isUsable && errorCodes.contains("Unauthorized"))
 {
 }
 
 Outcome ReplyOutcome::Class() const
 {
     const Outcome outcome = StatusClass();
-    if (_isUnauthorized)
+    if (_isUnauthorized || outcome == Outcome::LoginRefused) {
+        if (_isLoginHeld)
+            return IsBackendsWord() ? Outcome::RefusedForGood : Outcome::PassingFault;
         return Outcome::LoginRefused;
-    return outcome == Outcome::Delivered && !_isUsable ? Outcome::PassingFault : outcome;
+    }
+    switch (outcome) {
+    case Outcome::Delivered:
+        return _isUsable ? outcome : Outcome::PassingFault;
+    case Outcome::RefusedForGood:
+        return IsBackendsWord() ? outcome : Outcome::PassingFault;
+    case Outcome::LoginRefused:
+    case Outcome::PassingFault:
+        return outcome;
+    }
+    return Outcome::PassingFault;
+}
+
+bool ReplyOutcome::IsBackendsWord() const
+{
+    // The backend answers its own address; only something in the way sends the app elsewhere.
+    const bool isRedirect = _status >= 300 && _status <= 399 && !IsNotModified();
+    return _isUsable && !isRedirect;
+}
+
+bool ReplyOutcome::IsBackendsRefusal() const
+{
+    const Outcome outcome = Class();
+    return IsBackendsWord() && (outcome == Outcome::RefusedForGood || outcome == Outcome::LoginRefused);
 }
 
 bool ReplyOutcome::CarriesResult() const
@@ -59,14 +84,29 @@ bool ReplyOutcome::IsNotModified() const
 
 bool ReplyOutcome::IsNotFound() const
 {
-    return _status == 404;
+    return _status == 404 && IsBackendsWord();
 }
 
 ReplyOutcome ReplyOutcome::Unusable() const
 {
     ReplyOutcome unusable = *this;
     unusable._isUsable = false;
+    unusable._isUnauthorized = false;
     return unusable;
+}
+
+ReplyOutcome ReplyOutcome::LoginEnded() const
+{
+    ReplyOutcome ended = *this;
+    ended._isLoginEnded = true;
+    return ended;
+}
+
+ReplyOutcome ReplyOutcome::LoginHeld() const
+{
+    ReplyOutcome held = *this;
+    held._isLoginHeld = true;
+    return held;
 }
 
 std::optional<double> RetryAfter(const Headers& headers)
@@ -97,7 +137,7 @@ double RetryPace::After(int failures, const std::optional<Headers>& reply)
 {
     double wait = std::min(FirstSeconds * std::exp2(std::clamp(failures, 0, 30)), LongestSeconds);
     if (const auto asked = reply ? RetryAfter(*reply) : std::nullopt)
-        wait = std::clamp(*asked, wait, LongestSeconds);
+        wait = std::clamp(*asked, wait, LongestAskedSeconds);
     return wait;
 }
 

@@ -45,7 +45,6 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::RequestLoginRenewal, &Self::TryLoginRenewal);
     ListenTo(AppCycleEvents::UpdateUserDataRequested, [this] { UpdateUserData(false); });
     ListenTo(AppCycleEvents::FirebaseTokenUpdated, &Self::UpdateFirebaseToken);
-    ListenTo(ApiEvents::LoginRefused, [this] { Renewal().LoginRefused(true); });
     // An exercise goes on to its end under a refused login, which ends there.
     ListenTo(AppCycleEvents::RequestWelcomeScreen, [this] { Renewal().EndRefusedLogin(); });
     _renewal.emplace(*this);

@@ -21,6 +21,13 @@ bool IsLoginItself(const RestRequestPtr& request)
     return request->Resource() == "/api/v1/Login" || request->Resource() == "/api/v1/Login/refresh";
 }
 
+/// The refusal that a request met, as one under a login that the backend has refused.
+RestResponse UnderEndedLogin(RestResponse refusal)
+{
+    refusal.outcome = refusal.outcome.LoginEnded();
+    return refusal;
+}
+
 std::optional<QString> LoginHeaderOf(const Headers& headers)
 {
     const auto found = headers.find(AuthenticationObserver::HEADER_KEY_AUTH);
@@ -47,7 +54,7 @@ bool TokenRenewal::Take(const RestRequestPtr& request, const RestResponse& refus
         return false;
     // Its login is over, and only waits for the end of an exercise to be told so.
     if (request->Login() == _refusedLogin) {
-        outcome(refusal);
+        outcome(UnderEndedLogin(refusal));
         return true;
     }
     // Its token has been renewed since it was sent.
@@ -98,19 +105,21 @@ void TokenRenewal::Answered(const std::shared_ptr<const Attempt>& attempt, int s
     if (!isAwaited)
         return;
     LogError(Facility, "Could not renew session!");
-    // A reply without tokens is of no use.
-    if (outcome.Unusable().Is(Outcome::PassingFault)) {
-        // Nothing was refused, so each may be asked for again. A reply that could not be used counts as none.
+    // Only the backend's own refusal ends the login: a reply without tokens, a gateway's page or a redirect ends
+    // nothing, and each may be asked for again. A reply that could not be used counts as none.
+    if (!outcome.IsBackendsRefusal()) {
         return Fail(RestResponse{.statusCode = outcome.StatusClass() == Outcome::PassingFault ? status : 0});
     }
-    Fail(std::nullopt);
+    Fail(std::nullopt, true);
     LoginRefused(true);
 }
 
-void TokenRenewal::Fail(const std::optional<RestResponse>& instead)
+void TokenRenewal::Fail(const std::optional<RestResponse>& instead, bool isLoginEnded)
 {
-    for (Waiting& request : std::exchange(_waiting, {}))
-        request.outcome(instead.value_or(request.refusal));
+    for (Waiting& request : std::exchange(_waiting, {})) {
+        const RestResponse failure = instead.value_or(request.refusal);
+        request.outcome(isLoginEnded ? UnderEndedLogin(failure) : failure);
+    }
 }
 
 void TokenRenewal::LoginRefused(bool canWait)

@@ -17,11 +17,13 @@ class AuthenticationObserver;
 /// The one owner of the token's renewal, and of the decision that a login is refused.
 ///
 /// A request of the present login that the backend refuses with 401 waits here for one renewal, which only swaps the
-/// tokens, and is then sent once more with the new one; the page that asked for it stays. A request made under another
-/// login, and the login, logout and renewal themselves, are not taken: their callers hear of their 401. A renewal that
-/// gets no usable reply ends nothing: the waiting requests hear of that failure, and may be tried again, and only
-/// they tell of it. Its reply still counts when it comes after the time-out. Once the login
-/// is refused, as by a refused renewal, every later 401 of that login hears of its refusal at once.
+/// tokens, and is then sent once more with the new one; the page that asked for it stays. So does one that the
+/// backend refuses as "Unauthorized" with another status: only the renewal tells whether the login itself is over. A
+/// request made under another login, and the login, logout and renewal themselves, are not taken: their callers hear of
+/// their 401. A renewal that gets anything but the backend's own refusal ends nothing: the waiting requests hear of
+/// that failure, and may be tried again, and only they tell of it. Its reply still counts when it comes after the
+/// time-out. Once the login is refused, as by a refused renewal, every later 401 of that login hears of its refusal at
+/// once.
 class TokenRenewal {
 public:
     explicit TokenRenewal(AuthenticationObserver& login);
@@ -50,8 +52,8 @@ private:
     /// Also for a reply that comes after the time-out.
     void Answered(const std::shared_ptr<const Attempt>& attempt, int status, const Api::ReplyOutcome& outcome,
         const std::optional<Api::JWTResponse>& reply);
-    /// Each hears of this failure, or else of its own refusal.
-    void Fail(const std::optional<Api::RestResponse>& instead);
+    /// Each hears of this failure, or else of its own refusal; with `isLoginEnded`, as one under a refused login.
+    void Fail(const std::optional<Api::RestResponse>& instead, bool isLoginEnded = false);
 
     struct Waiting {
         Api::ApiClient::RenewalOutcome outcome;

@@ -98,8 +98,8 @@ Routine UserDataLoad::LoadUntilHome(bool updateProfile, Action callback)
             co_return;
         }
         const ErrorResponse failure = *attempt->failure;
-        // A 401 has been through the renewal by now.
-        if (failure.Outcome().Is(Outcome::LoginRefused)) {
+        // A 401 has been through the renewal by now, and only the refusal of that ends the login.
+        if (failure.Outcome().IsLoginEnded()) {
             _retry.End();
             _login.Renewal().LoginRefused();
             co_return;
@@ -123,8 +123,8 @@ Routine UserDataLoad::LoadUntilHome(bool updateProfile, Action callback)
 
 void UserDataLoad::Failed(const ErrorResponse& failure, const Action& again)
 {
-    // A 401 has been through the renewal by now.
-    if (failure.Outcome().Is(Outcome::LoginRefused))
+    // A 401 has been through the renewal by now, and only the refusal of that ends the login.
+    if (failure.Outcome().IsLoginEnded())
         return _login.Renewal().LoginRefused();
     // The end of an exercise has no page to stay on, since its screens are gone.
     if (IsAtHome() && !IsShownOn(Foreground) && !_homeAfterFailure.IsRunning())

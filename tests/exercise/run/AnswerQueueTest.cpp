@@ -36,6 +36,10 @@ using testing::Le;
 using testing::UnorderedElementsAre;
 
 const QByteArray Unauthorized = R"({"errors":[{"errorCode":"Unauthorized"}]})";
+/// The backend's own refusals; a gateway's page in their place refuses nothing.
+const QByteArray Invalid = R"({"errors":[{"errorCode":"ValidationError"}]})";
+const QByteArray NotFound = R"({"errors":[{"errorCode":"NotFound"}]})";
+const QByteArray GatewayPage = "<html><body><h1>Forbidden</h1></body></html>";
 
 class AnswerQueueTest : public AppTest {
 protected:
@@ -52,12 +56,22 @@ protected:
             bus.AddListener(event, this, [this](const ApiResponseArgs& args) { underWay.erase(args.Request()); });
         bus.AddListener(ApiEvents::ResourceNotFound, this, [this] { ++notFoundReports; });
         // The road of the app: the client hands a 401 over, and sends the request once more with the new token.
-        Configuration::Default()->ApiClient().SetUnauthorizedHandler([this](auto&&, auto&&, auto outcome) {
-            ++renewals;
-            RenewToken();
-            outcome(std::nullopt);
-            return true;
-        });
+        Configuration::Default()->ApiClient().SetUnauthorizedHandler(
+            [this](const RestRequestPtr& request, const RestResponse& refusal, auto outcome) {
+                // What is sent again is a request of its own.
+                underWay.erase(request);
+                ++renewals;
+                if (!isRenewalRefused) {
+                    RenewToken();
+                    outcome(std::nullopt);
+                    return true;
+                }
+                RestResponse ended = refusal;
+                ended.outcome = ended.outcome.LoginEnded();
+                ++endedLogins;
+                outcome(ended);
+                return true;
+            });
         Queue();
     }
 
@@ -186,6 +200,9 @@ protected:
     int notFoundReports = 0;
     int renewals = 0;
     int logins = 0;
+    /// The backend refuses the renewal, and so the login.
+    bool isRenewalRefused = false;
+    int endedLogins = 0;
 };
 
 TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
@@ -244,9 +261,9 @@ TEST_F(AnswerQueueTest, ABackendThatAsksForAPauseGetsItFromTheWholeQueue)
     Answer(1);
     Drain();
 
-    // A date an hour ahead asks for no more than the longest wait. Once one record is through, the others that are
+    // A date an hour ahead asks for no more than the longest pause. Once one record is through, the others that are
     // due go at once.
-    ExpectGaps(sent, {7, 30, 2, 0, 0, 0});
+    ExpectGaps(sent, {7, 300, 2, 0, 0, 0});
     EXPECT_THAT(Delivered(), ElementsAre("2S", "1F", "1S", "2F"));
 }
 
@@ -254,7 +271,7 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
 {
     BeginExercise();
     const QString refused = RecordOf(0, "S");
-    server.Https().Inject(Fault::Fail(400, R"({"errors":[{"errorCode":"ValidationError"}]})").Carrying(refused));
+    server.Https().Inject(Fault::Fail(400, Invalid).Carrying(refused));
     Answer(0);
     Answer(1);
     Drain();
@@ -286,22 +303,30 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
     EXPECT_EQ(PendingAnswer::Restore(*kept[0].Answer()).StepIdentifier(), trials[0]->StepId());
 }
 
-TEST_F(AnswerQueueTest, OnlyARefusalThatNoRepetitionChangesSetsARecordAside)
+TEST_F(AnswerQueueTest, OnlyARefusalInTheBackendsOwnWordsThatNoRepetitionChangesSetsARecordAside)
 {
     BeginExercise();
-    const std::pair<int, bool> cases[] = {{422, true}, {409, true}, {408, false}, {429, false}};
+    struct Case {
+        Fault fault;
+        bool isSetAside;
+    };
+    const Case cases[] = {
+        {Fault::Fail(409, Invalid), true},
+        // Something in the backend's way: a captive portal, a gateway.
+        {Fault::Fail(302, GatewayPage, "text/html").WithHeader("Location", "http://portal.example/"), false},
+        {Fault::Fail(403, GatewayPage, "text/html"), false},
+        {Fault::Fail(403, R"({"message":"Forbidden"})"), false},
+    };
+    const int tries = QueuePolicy::REFUSED_SEND_TRIES + 2;
     for (int trial = 0; trial < int(std::size(cases)); ++trial) {
-        const auto [status, isSetAside] = cases[trial];
         const QString record = RecordOf(trial, "F");
-        server.Https().Inject(Fault::Fail(status).Carrying(record).Times(QueuePolicy::REFUSED_SEND_TRIES));
+        server.Https().Inject(cases[trial].fault.Carrying(record).Times(tries));
         Answer(trial);
         Drain();
-        if (isSetAside) {
-            EXPECT_EQ(PostsOf(record), QueuePolicy::REFUSED_SEND_TRIES) << status;
-        }
+        EXPECT_EQ(PostsOf(record), cases[trial].isSetAside ? QueuePolicy::REFUSED_SEND_TRIES : tries + 1) << trial;
     }
-    EXPECT_THAT(Delivered(), UnorderedElementsAre("1S", "2S", "3F", "3S", "4F", "4S"));
-    EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1S", "2F", "2S", "3F", "3S", "4F", "4S"));
+    EXPECT_EQ(SetAsideAnswers::Load().size(), 1);
 }
 
 TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIsDuringAnOutage)
@@ -314,10 +339,17 @@ TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIs
             RunFor(every);
         }
     };
-    server.Https().Inject(Fault::Fail(503).Times(1000));
+    // The answers' route alone is down, and the rest of the backend answers: no answer fails alone.
+    server.Https().Inject(Fault::Fail(500).On("POST").Times(1000));
     Answer(0);
-    askOthers(12);
+    askOthers(15);
     EXPECT_THAT(Delivered(), IsEmpty());
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), 15);
+    // Nor does an outage of the whole backend set anything aside.
+    server.Https().ClearFaults();
+    server.Https().Inject(Fault::Fail(503).Times(1000));
+    askOthers(5);
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     // Once the backend is back, a fault more is no reason either: the outage was not this record's own.
     server.Https().ClearFaults();
@@ -390,25 +422,25 @@ TEST_F(AnswerQueueTest, WhatIsGivenAfterTheLoginEndedWaitsForTheSameParticipants
     BeginExercise();
     Answer(0);
     Drain();
-    // Every request of this login is refused, also after its renewal.
+    // Every request of this login is refused, and so is its renewal.
     server.Https().Inject(Fault::Fail(401, Unauthorized));
+    isRenewalRefused = true;
     Answer(1);
     Answer(2);
     Queue().Report(
         SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Finished, std::nullopt));
     // Once the queue has heard of the refusal: a loaded machine must not make the first try time out.
-    bool isRefused = false;
-    GetEventManager<ApiEvents>().AddListener(ApiEvents::LoginRefused, this, [&] { isRefused = true; });
-    ASSERT_TRUE(Await([&] { return isRefused; }));
+    ASSERT_TRUE(Await([&] { return endedLogins == 1 && underWay.empty(); }));
     for (int second = 0; second < 60; ++second)
         Advance(1);
-    // One try, renewed once, and nothing more under the ended login.
-    EXPECT_EQ(Posts(), 2 + 2);
+    // One try, and nothing more under the ended login.
+    EXPECT_EQ(Posts(), 2 + 1);
     EXPECT_EQ(renewals, 1);
     EXPECT_FALSE(Queue().QueueIsEmpty());
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
 
     server.Https().ClearFaults();
+    isRenewalRefused = false;
     Broadcast(this, AppCycleEvents::UserLoggedOut);
     Restart();
     Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
@@ -425,7 +457,7 @@ TEST_F(AnswerQueueTest, NotFoundDropsOnlyItsOwnRecordAndOnlyOutsideTheExercise)
 {
     BeginExercise();
     const QString gone = Format(R"("stepId":\s*{0}\b)", trials[0]->StepId());
-    server.Https().Inject(Fault::Fail(404).Carrying(gone).Times(4));
+    server.Https().Inject(Fault::Fail(404, NotFound).Carrying(gone).Times(4));
     Answer(0);
     Answer(1);
     RunUntil([&] { return PostsOf(gone) == 2 && underWay.empty(); });
@@ -483,29 +515,60 @@ TEST_F(AnswerQueueTest, TheAssignmentOfStoredAnswersIsAskedForLessAndLessOften)
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
-TEST_F(AnswerQueueTest, StoredAnswersWhoseAssignmentIsGoneAreSetAsideAfterAFewMinutes)
+TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentWhileTheUserDataNamesIt)
 {
     BeginExercise();
     Answer(0);
     Restart();
-    server.Https().Inject(Fault::Fail(404).On("Assignments"));
+    server.Https().Inject(Fault::Fail(404, NotFound).On("Assignments"));
     GoHome();
-    const Clock::Instant start = Clock::Now();
-    Drain();
-
-    EXPECT_GE(Clock::ToSeconds(Clock::Now() - start), StoredAnswersReload::REFUSED_SECONDS);
-    EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), StoredAnswersReload::REFUSED_TRIES);
+    RunFor(180);
     EXPECT_EQ(Posts(), 0);
-    EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
-    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), 8);
 
-    // Once the assignment is back, a resume goes on after the steps set aside, whatever count the backend gives.
+    server.Https().ClearFaults();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+
+    // Once the study has moved on to another assignment, no step can take them.
+    Answer(1);
+    Restart();
+    server.Https().Inject(Fault::Fail(404, NotFound).On("Assignments"));
+    GoHome();
+    RunFor(10);
+    Settings::Exercise().SetAssignmentId(Settings::Exercise().AssignmentId() + 1);
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+}
+
+TEST_F(AnswerQueueTest, AnAnswerRefusedAsUnauthorizedWhileTheLoginHoldsIsSetAsideAndTheOthersGoOn)
+{
+    BeginExercise();
+    const int statuses[] = {401, 400, 403};
+    for (int trial = 0; trial < int(std::size(statuses)); ++trial) {
+        const QString record = RecordOf(trial, "S");
+        server.Https().Inject(Fault::Fail(statuses[trial], Unauthorized).Carrying(record));
+        Answer(trial);
+        Drain();
+        // Each refusal came right after a renewal that went through.
+        EXPECT_EQ(PostsOf(record), 2 * QueuePolicy::REFUSED_SEND_TRIES) << statuses[trial];
+    }
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "2F", "3F"));
+    EXPECT_EQ(SetAsideAnswers::Load().size(), 3);
+    EXPECT_EQ(renewals, 3 * QueuePolicy::REFUSED_SEND_TRIES);
+    EXPECT_EQ(endedLogins, 0);
+
+    // A resume goes on after the steps set aside, whatever count the backend gives.
     server.Https().ClearFaults();
     Settings::Exercise().SetProcessedAnswerSteps(0);
     ExerciseDefinition::SetCurrent(nullptr);
     BeginExercise();
     ExerciseDefinition::Current()->PrepareForResume();
-    EXPECT_EQ(ExerciseDefinition::Current()->UpcomingStep()->StepId(), trials[1]->StepId());
+    EXPECT_EQ(ExerciseDefinition::Current()->UpcomingStep()->StepId(), trials[3]->StepId());
 }
 
 TEST_F(AnswerQueueTest, ASessionReportWaitsBehindTheAnswersAndSurvivesARestart)

@@ -20,19 +20,33 @@ struct Case {
 
 const History Answer;
 const History Report{.isSessionReport = true};
-/// Failing for two minutes and five tries with this one, while the backend took other requests.
-const History FailingAlone{.faults = 4, .aloneFaults = 4, .aloneSeconds = 120, .othersDeliveredMeanwhile = true};
+/// Four faults, for two minutes, while the queue delivered the other records.
+const History FailingAlone{.faults = 4, .aloneFaults = 4, .aloneSeconds = 120};
 /// Just as long, but nothing went through since its last try: an outage.
 const History FailingInAnOutage{.faults = 4, .aloneFaults = 4, .aloneSeconds = 120};
+/// The queue delivered others since this record began to fail, and none failed since.
+const Run Alone{.aloneSeconds = 30};
 
-/// A failure, as its caller heard of it.
+/// A failure in the backend's own words, as its caller heard of it.
 Reply Status(int status, QStringList codes = {})
 {
     return {Api::ReplyOutcome(status, true, codes), std::move(codes)};
 }
+/// The same status from something in the backend's way: a page, or an empty body.
+Reply Page(int status)
+{
+    return {Api::ReplyOutcome(status, false)};
+}
+Reply Refused(Api::ReplyOutcome outcome)
+{
+    return {outcome, outcome.IsUnauthorized() ? QStringList{"Unauthorized"} : QStringList()};
+}
 const Reply Delivered{Api::ReplyOutcome(201), {}, {}, true};
 const Reply NoReply{Api::ReplyOutcome()};
 const Reply AskedToWait{Api::ReplyOutcome(429), {}, Api::Headers{{"Retry-After", "20"}}};
+const Reply AskedToWaitLong{Api::ReplyOutcome(503), {}, Api::Headers{{"Retry-After", "120"}}};
+const Reply AskedToWaitTooLong{Api::ReplyOutcome(503), {}, Api::Headers{{"Retry-After", "86400"}}};
+const Api::ReplyOutcome Unauthorized(403, true, {"Unauthorized"});
 
 const Case Cases[] = {
     {"delivered", Delivered, Answer, {}, Deliver, Reason::Delivered},
@@ -40,7 +54,7 @@ const Case Cases[] = {
     {"a summary that the backend has", Status(409, {"SessionSummaryAlreadyExists"}), Answer, {}, Deliver,
         Reason::AlreadyThere},
 
-    {"no network", {}, FailingAlone, {}, TryAgain, Reason::Offline, 1},
+    {"no network", {}, FailingAlone, Alone, TryAgain, Reason::Offline, 0},
     {"no reply", NoReply, Answer, {}, TryAgain, Reason::PassingFault, 0.5},
     {"the fourth in a row", Status(503), {.faults = 3}, {}, TryAgain, Reason::PassingFault, 4},
     {"at the longest wait", Status(408), {.faults = 12}, {}, TryAgain, Reason::PassingFault, 30},
@@ -48,22 +62,31 @@ const Case Cases[] = {
     {"a delivery whose caller heard of a failure", {Api::ReplyOutcome(200)}, Answer, {}, TryAgain, Reason::PassingFault,
         0.5},
     {"a backend that asks for a pause", AskedToWait, Answer, {}, TryAgain, Reason::PassingFault, 20},
-    {"an answer failing alone", Status(500), FailingAlone, {}, SetAside, Reason::FailingAlone},
+    {"a backend that asks for two minutes", AskedToWaitLong, Answer, {}, TryAgain, Reason::PassingFault, 120},
+    {"a backend that asks for a day", AskedToWaitTooLong, Answer, {}, TryAgain, Reason::PassingFault, 300},
+
+    {"a portal's redirect", Page(302), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
+    {"a redirect with the backend's words", Status(302, {"Moved"}), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
+    {"a gateway's page that refuses", Page(403), {.refusals = 5}, {}, TryAgain, Reason::PassingFault, 0.5},
+    {"a gateway's page that finds nothing", Page(404), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
+    {"a gateway's 404 after the last step", Page(404), {.faults = 2}, {}, TryAgain, Reason::PassingFault, 2},
+
+    {"an answer failing alone", Status(500), FailingAlone, Alone, SetAside, Reason::FailingAlone},
     {"a report failing alone", Status(500),
-        {.isSessionReport = true, .faults = 4, .aloneFaults = 4, .aloneSeconds = 120, .othersDeliveredMeanwhile = true},
-        {}, Drop, Reason::FailingAlone},
-    {"failing alone, but not long enough", Status(500),
-        {.faults = 4, .aloneFaults = 4, .aloneSeconds = 119, .othersDeliveredMeanwhile = true}, {}, TryAgain,
-        Reason::PassingFault, 8},
+        {.isSessionReport = true, .faults = 4, .aloneFaults = 4, .aloneSeconds = 120}, Alone, Drop,
+        Reason::FailingAlone},
+    {"failing alone, but not long enough", Status(500), {.faults = 4, .aloneFaults = 4, .aloneSeconds = 89}, Alone,
+        TryAgain, Reason::PassingFault, 8},
     {"failing alone long enough, but tried too few times", Status(500),
-        {.faults = 3, .aloneFaults = 3, .aloneSeconds = 600, .othersDeliveredMeanwhile = true}, {}, TryAgain,
-        Reason::PassingFault, 4},
+        {.faults = 3, .aloneFaults = 3, .aloneSeconds = 600}, Alone, TryAgain, Reason::PassingFault, 4},
     {"an outage, however long", Status(500), {.faults = 40}, {}, TryAgain, Reason::PassingFault, 30},
-    {"the first fault once a long outage is over", Status(503), {.faults = 40, .othersDeliveredMeanwhile = true}, {},
-        TryAgain, Reason::PassingFault, 30},
+    {"the first fault once a long outage is over", Status(503), {.faults = 40}, Alone, TryAgain, Reason::PassingFault,
+        30},
     {"an outage of two minutes", Status(500), FailingInAnOutage, {}, TryAgain, Reason::PassingFault, 8},
 
     {"a first refusal", Status(422), Answer, {}, TryAgain, Reason::RefusedForGood, 0.5},
+    {"the third refusal", Status(422), {.refusals = 2}, {}, TryAgain, Reason::RefusedForGood, 2},
+    {"the fifth refusal", Status(422), {.refusals = 4}, {}, TryAgain, Reason::RefusedForGood, 8},
     {"the sixth refusal of an answer", Status(422), {.refusals = 5}, {}, SetAside, Reason::RefusedForGood},
     {"the sixth refusal of a report", Status(422), {.isSessionReport = true, .refusals = 5}, {}, Drop,
         Reason::RefusedForGood},
@@ -72,11 +95,21 @@ const Case Cases[] = {
     {"not found after the last step", Status(404), Answer, {}, Drop, Reason::Gone},
     {"a report not found", Status(404), Report, {}, Drop, Reason::Gone},
 
-    {"a refused login", Status(401), Answer, {}, KeepForNextLogin, Reason::LoginEnded},
-    {"a refused login, with the code", Status(403, {"Unauthorized"}), Answer, {}, KeepForNextLogin, Reason::LoginEnded},
-    {"a refused login of a report", Status(401), Report, {}, KeepForNextLogin, Reason::LoginEnded},
-    {"a refused login of an answer that failed long", Status(401), FailingAlone, {}, KeepForNextLogin,
+    {"a 401 under a login that is over", Status(401), Answer, {}, KeepForNextLogin, Reason::LoginEnded},
+    {"the first login that the backend ends", Refused(Api::ReplyOutcome(401).LoginEnded()), Answer, {},
+        KeepForNextLogin, Reason::LoginEnded},
+    {"the end of a login, for a report", Refused(Api::ReplyOutcome(401).LoginEnded()), Report, {}, KeepForNextLogin,
         Reason::LoginEnded},
+    {"the end of a login, with the code", Refused(Unauthorized.LoginEnded()), FailingAlone, Alone, KeepForNextLogin,
+        Reason::LoginEnded},
+    {"the end of a login, for a record refused before", Refused(Unauthorized.LoginEnded()), {.refusals = 5}, {},
+        KeepForNextLogin, Reason::LoginEnded},
+    {"a 401 right after a renewal", Refused(Api::ReplyOutcome(401).LoginHeld()), Answer, {}, TryAgain,
+        Reason::RefusedForGood, 0.5},
+    {"unauthorized right after a renewal", Refused(Unauthorized.LoginHeld()), {.refusals = 5}, {}, SetAside,
+        Reason::RefusedForGood},
+    {"a gateway's 401 right after a renewal", Refused(Api::ReplyOutcome(401, false).LoginHeld()), {.refusals = 5}, {},
+        TryAgain, Reason::PassingFault, 0.5},
 };
 
 TEST(QueuePolicyTest, DecidesEachCase)
@@ -89,6 +122,39 @@ TEST(QueuePolicyTest, DecidesEachCase)
             EXPECT_DOUBLE_EQ(verdict.wait, each.wait) << each.name;
         }
     }
+}
+
+/// What a try adds to what the record has met, which is stored with it, and the queue's own pace.
+TEST(QueuePolicyTest, CountsWhatEachTryMeets)
+{
+    const History before{.refusals = 1, .faults = 2, .aloneFaults = 1, .aloneSeconds = 10};
+
+    const Verdict alone = Decide(Status(500), before, {.queueFaults = 3, .aloneSeconds = 7.5});
+    EXPECT_EQ(alone.history, (History{.refusals = 1, .faults = 3, .aloneFaults = 2, .aloneSeconds = 17.5}));
+    EXPECT_EQ(alone.queueFaults, 4);
+    EXPECT_EQ(alone.queueWait, 4);
+
+    const Verdict outage = Decide(Status(503), before, {.queueFaults = 8});
+    EXPECT_EQ(outage.history, (History{.refusals = 1, .faults = 3, .aloneFaults = 1, .aloneSeconds = 10}));
+    EXPECT_EQ(outage.queueWait, 30);
+
+    const Verdict paused = Decide(AskedToWaitLong, before, {});
+    EXPECT_EQ(paused.queueWait, 120);
+
+    const Verdict refused = Decide(Status(422), before, {.queueFaults = 3});
+    EXPECT_EQ(refused.history.refusals, 2);
+    EXPECT_EQ(refused.history.faults, 2);
+    EXPECT_EQ(refused.queueFaults, 3) << "A refusal neither slows the queue nor speeds it up.";
+    EXPECT_FALSE(refused.queueWait);
+
+    EXPECT_EQ(Decide(Refused(Unauthorized.LoginEnded()), before, {}).history, before);
+
+    const Verdict offline = Decide({}, before, {.queueFaults = 3});
+    EXPECT_EQ(offline.history, before);
+    EXPECT_EQ(offline.queueFaults, 3);
+    EXPECT_EQ(offline.queueWait, OFFLINE_WAIT_SECONDS);
+
+    EXPECT_EQ(Decide(Delivered, before, {.queueFaults = 3}).queueFaults, 0);
 }
 
 }

@@ -62,22 +62,29 @@ TEST_F(ApiClientTest, EachStatusTakesTheRoadOfItsClass)
 {
     const QString success = "RequestSent callback{0} SuccessResponseReceived";
     const QString failure = "RequestSent FailResponseReceived callback{0}";
+    const QByteArray errors = R"({"errors":[{"errorCode":"InvalidRequest"}]})";
+    const QByteArray page = "<html><body>Please sign in to the network</body></html>";
     const struct {
         List<int> statuses;
+        QByteArray body;
         QString events;
         size_t sends;
         bool offersRetry;
     } classes[] = {
-        {{200, 201, 204, 206, 304}, success, 1, false},
-        {{300, 302, 307, 308, 400, 404, 407, 409, 410, 413, 417, 418, 422, 426, 428, 430, 499}, failure, 1, false},
-        {{401}, "RequestSent UnauthorizedRequest FailResponseReceived callback{0}", 1, false},
+        {{200, 201, 204, 206, 304}, {}, success, 1, false},
+        {{400, 404, 407, 409, 410, 413, 417, 418, 422, 426, 428, 430, 499}, errors, failure, 1, false},
+        {{401}, {}, "RequestSent UnauthorizedRequest FailResponseReceived callback{0}", 1, false},
         // Passing faults, and whatever else a backend should not say, are never sent again at once.
-        {{207, 299, 408, 429, 500, 501, 502, 503, 504, 505, 506, 520, 524}, failure, 1, true},
+        {{207, 299, 408, 429, 500, 501, 502, 503, 504, 505, 506, 520, 524}, errors, failure, 1, true},
+        // What is not the backend's own word refuses nothing: a redirect, a page, an empty body.
+        {{300, 302, 307, 308}, errors, failure, 1, true},
+        {{400, 403, 404, 409, 422}, page, failure, 1, true},
+        {{400, 403, 404}, {}, failure, 1, true},
     };
-    for (const auto& [statuses, events, sends, offersRetry] : classes) {
+    for (const auto& [statuses, body, events, sends, offersRetry] : classes) {
         for (const int status : statuses) {
             server.ClearRequests();
-            SetReply({.status = status, .headers = {{"Location", "/elsewhere"}}});
+            SetReply({.status = status, .body = body, .headers = {{"Location", "/elsewhere"}}});
             EXPECT_EQ(Call(), Format(events, status));
             EXPECT_EQ(server.Requests().size(), sends) << status;
             EXPECT_EQ(bool(listener.last.Callback()), offersRetry) << status;

@@ -80,7 +80,11 @@ TEST_F(OperationTest, EveryReplyEndsTheWaitOnTheRightSideWithWhatItMeans)
             Outcome::LoginRefused, true},
         {{200, "<html>secret</html>"}, false, false, Outcome::PassingFault, false},
         {{502, "<html>secret</html>"}, false, false, Outcome::PassingFault, false},
-        {{404, "{}"}, false, true, Outcome::RefusedForGood, false},
+        {{404, R"({"errors":[{"errorCode":"NotFound"}]})"}, false, true, Outcome::RefusedForGood, true},
+        // Something in the backend's way says nothing of the request.
+        {{404, "{}"}, false, true, Outcome::PassingFault, false},
+        {{403, "<html>secret</html>"}, false, false, Outcome::PassingFault, false},
+        {{302, R"({"errors":[{"errorCode":"Moved"}]})"}, false, true, Outcome::PassingFault, true},
     };
     for (const auto& [reply, succeeds, hasData, outcome, isUsable] : cases) {
         SetReply(reply);

@@ -33,7 +33,8 @@ TEST(RetryPaceTest, ABackendThatAsksForAPauseGetsItUpToTheLongestWait)
     } cases[] = {
         {"7", 7, 7},
         {"0", 0.5, 0.5},
-        {"3600", 30, 30},
+        {"120", 120, 120},
+        {"3600", 300, 300},
         {"soon", 0.5, 0.5},
         {date(20), 18, 20},
         {date(-20), 0.5, 0.5},
@@ -61,6 +62,43 @@ TEST(OutcomeTest, OnlyAReplyThatMayPassIsWorthAnotherTry)
         for (const int status : statuses)
             EXPECT_EQ(OutcomeOf(status), outcome) << status;
     }
+}
+
+/// Only the backend's own reply refuses anything; and whether a 401 ends a login is the renewal's to say.
+TEST(OutcomeTest, OnlyTheBackendsOwnWordRefuses)
+{
+    const QStringList unauthorized{"Unauthorized"};
+    const struct {
+        const char* name;
+        ReplyOutcome outcome;
+        Outcome expected;
+        bool isBackendsRefusal;
+    } cases[] = {
+        {"its refusal", ReplyOutcome(422, true, {"ValidationError"}), Outcome::RefusedForGood, true},
+        {"its 404", ReplyOutcome(404, true), Outcome::RefusedForGood, true},
+        {"a gateway's page", ReplyOutcome(403, false), Outcome::PassingFault, false},
+        {"a redirect, even with errors", ReplyOutcome(302, true, {"Moved"}), Outcome::PassingFault, false},
+        {"not modified", ReplyOutcome(304), Outcome::Delivered, false},
+        {"a delivery that cannot be used", ReplyOutcome(200).Unusable(), Outcome::PassingFault, false},
+        {"a refusal that cannot be read", ReplyOutcome(422, true, unauthorized).Unusable(), Outcome::PassingFault,
+            false},
+        {"its 401", ReplyOutcome(401, true), Outcome::LoginRefused, true},
+        {"an empty 401, for a renewal", ReplyOutcome(401, false), Outcome::LoginRefused, false},
+        {"unauthorized with another status", ReplyOutcome(403, true, unauthorized), Outcome::LoginRefused, true},
+        {"a 401 right after a renewal", ReplyOutcome(401, true).LoginHeld(), Outcome::RefusedForGood, true},
+        {"unauthorized right after a renewal", ReplyOutcome(400, true, unauthorized).LoginHeld(),
+            Outcome::RefusedForGood, true},
+        {"an empty 401 right after a renewal", ReplyOutcome(401, false).LoginHeld(), Outcome::PassingFault, false},
+        {"a 503 right after a renewal", ReplyOutcome(503, true).LoginHeld(), Outcome::PassingFault, false},
+    };
+    for (const auto& [name, outcome, expected, isBackendsRefusal] : cases) {
+        EXPECT_EQ(outcome.Class(), expected) << name;
+        EXPECT_EQ(outcome.IsBackendsRefusal(), isBackendsRefusal) << name;
+    }
+    EXPECT_TRUE(ReplyOutcome(404, true).IsNotFound());
+    EXPECT_FALSE(ReplyOutcome(404, false).IsNotFound());
+    EXPECT_TRUE(ReplyOutcome(401).LoginEnded().IsLoginEnded());
+    EXPECT_FALSE(ReplyOutcome(401).IsLoginEnded());
 }
 
 }

@@ -12,7 +12,7 @@ namespace {
 
 VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (ProcessedSteps, int, Key("$processedSteps")),
     (Faults, int, Key("$faults")), (AloneFaults, int, Key("$aloneFaults")),
-    (AloneSeconds, double, Key("$aloneSeconds")))
+    (AloneSeconds, double, Key("$aloneSeconds")), (Refusals, int, Key("$refusals")))
 
 }
 }
@@ -43,8 +43,8 @@ Api::JsonValue PendingAnswer::Store() const
     if (!record)
         throw InvalidOperationException("There is no record to store.");
     const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
-    const QByteArray numbers = Api::Json::Write(
-        Api::StoredNumbers(sessionId, processedSteps, ifAny(faults), ifAny(aloneFaults), ifAny(aloneSeconds)));
+    const QByteArray numbers = Api::Json::Write(Api::StoredNumbers(sessionId, processedSteps, ifAny(history.faults),
+        ifAny(history.aloneFaults), ifAny(history.aloneSeconds), ifAny(history.refusals)));
     return Api::JsonValue::Parse(record->Store().Json().chopped(1) + ',' + numbers.sliced(1));
 }
 
@@ -56,9 +56,10 @@ PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
     return {.record = std::move(record),
         .sessionId = numbers.SessionId().value_or(-1),
         .processedSteps = numbers.ProcessedSteps(),
-        .faults = numbers.Faults().value_or(0),
-        .aloneFaults = numbers.AloneFaults().value_or(0),
-        .aloneSeconds = numbers.AloneSeconds().value_or(0)};
+        .history = {.refusals = numbers.Refusals().value_or(0),
+            .faults = numbers.Faults().value_or(0),
+            .aloneFaults = numbers.AloneFaults().value_or(0),
+            .aloneSeconds = numbers.AloneSeconds().value_or(0)}};
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/model/answers/DeliveryHistory.h"
 #include "rest/client/calls/OperationCall.h"
 #include "rest/records/core/StepAnswer.h"
 
@@ -15,11 +16,8 @@ struct PendingAnswer {
     std::optional<int> processedSteps;
     /// Only with the last record of a step, and not after Restore.
     std::weak_ptr<IAnswerStep> step;
-    /// Passing faults in a row, for the pace of its tries; and of them the tries, and their time, that failed while the
-    /// backend took other requests. Stored, so that a restart does not start them again.
-    int faults = 0;
-    int aloneFaults = 0;
-    double aloneSeconds = 0;
+    /// What it met on its way so far. Stored, so that a restart does not start it again.
+    DeliveryHistory history;
 
     /// -1 without a record.
     int StepIdentifier() const { return record ? record->StepIdentifier() : -1; }
@@ -32,8 +30,8 @@ struct PendingAnswer {
     /// backend has sent meanwhile makes a step count twice.
     void Confirm() const;
 
-    /// The stored form of the record, with the numbers as members "$sessionId", "$processedSteps", "$faults",
-    /// "$aloneFaults" and "$aloneSeconds".
+    /// The stored form of the record, with the numbers as members "$sessionId", "$processedSteps", and of its
+    /// history "$faults", "$aloneFaults", "$aloneSeconds" and "$refusals", each only where it is not 0.
     Api::JsonValue Store() const;
     /// Raises FormatException.
     static PendingAnswer Restore(const Api::JsonValue& stored);

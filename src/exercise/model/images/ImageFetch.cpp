@@ -4,6 +4,7 @@
 #include "foundation/logging/LogExtensions.h"
 #include "host/app/ThreadPool.h"
 #include "host/files/Files.h"
+#include "rest/client/ApiClient.h"
 #include "rest/client/Configuration.h"
 
 #include <QUrl>
@@ -52,7 +53,7 @@ void ImageFetch::Run(const std::shared_ptr<ImageFetch>& self)
 
     transport->Send(self->_request, Timeout, [self](const Api::RestResponse& response) {
         // Answers travel on the transport's thread, and must not wait for a picture to be decoded.
-        ThreadPool::Run([self, response] { self->Finish(self->WriteFile(response)); });
+        ThreadPool::Run([self, response] { self->Finish(self->WriteFile(Api::ApiClient::Classified(response))); });
     });
 }
 
@@ -74,7 +75,7 @@ TexturePtr ImageFetch::ReadFile() const
 TexturePtr ImageFetch::WriteFile(const Api::RestResponse& response) const
 {
     try {
-        if (!Api::ReplyOutcome(response.statusCode).CarriesResult())
+        if (!response.outcome.CarriesResult())
             throw IOException(Api::StatusName(response.statusCode) + " " + response.errorMessage);
         TexturePtr texture = Texture::Decode(response.body);
         if (!texture)

@@ -34,7 +34,7 @@ struct QuietSend {
 }
 
 struct AnswerStepObserver::Delivery {
-    /// Without a record when it is a session report. Its faults and failing time are those of the delivery.
+    /// Without a record when it is a session report. Its history is that of the delivery.
     PendingAnswer answer;
     int assignmentId;
     std::optional<Api::SessionReport> report;
@@ -45,8 +45,8 @@ struct AnswerStepObserver::Delivery {
     /// Of the latest send: a failure is counted once, and only for the latest send.
     int sends = 0;
     bool replyReceived = false;
-    int refusals = 0;
-    /// The last passing fault in this run, from which the failing time grows.
+    /// The first and the last passing fault of its present run of them, since the app started.
+    std::optional<Clock::Instant> failingSince;
     std::optional<Clock::Instant> lastFault;
     /// Not tried again before this.
     Clock::Instant dueAt{};
@@ -55,6 +55,13 @@ struct AnswerStepObserver::Delivery {
 
     /// A report, or a summary of the session, which goes after every record given before it.
     bool WaitsForThoseBefore() const { return report || (answer.record && AnswerRecords::IsSummary(*answer.record)); }
+
+    QueuePolicy::History History() const
+    {
+        QueuePolicy::History history = answer.history;
+        history.isSessionReport = report.has_value();
+        return history;
+    }
 
     QString Name() const
     {
@@ -68,7 +75,6 @@ void AnswerStepObserver::Initialize()
     // Early, so that the home screen is built on what is really pending.
     ListenTo(AppCycleEvents::RequestWelcomeScreen, &AnswerStepObserver::RequeueStoredAnswers, CallOrder::EARLY);
     ListenTo(AppCycleEvents::UserLoggedOut, &AnswerStepObserver::Clear);
-    ListenTo(ApiEvents::SuccessResponseReceived, [this] { _lastDelivery = Clock::Now(); });
 }
 
 void AnswerStepObserver::Enqueue(PendingAnswer answer)
@@ -132,7 +138,7 @@ void AnswerStepObserver::Clear()
     _reportsToRequeue = 0;
     _userId.reset();
     _endedLogin.reset();
-    _pace.Reset();
+    _queueFaults = 0;
     _queueDueAt = {};
 }
 
@@ -148,14 +154,7 @@ void AnswerStepObserver::Append(DeliveryPtr delivery)
 void AnswerStepObserver::RequeueStoredAnswers()
 {
     OpenStore();
-    const int assignmentId = Settings::Exercise().AssignmentId();
-    if (!_requests.IsEmpty() && _requests.AssignmentId() != assignmentId) {
-        LogWarnFormat(this,
-            "AssignmentId of CurrentResultsJson ({0}) does not match the current AssignmentId ({1}). Clearing "
-            "CurrentResultsJson.\nJSON was:\n{2}",
-            _requests.AssignmentId(), assignmentId, _requests.StepIdentifiers());
-        _requests.Clear();
-    }
+    DropAnswersOfAnotherAssignment();
     if (_reloadRoutine.IsRunning())
         return;
     if (StoredButNotQueued().empty())
@@ -167,12 +166,27 @@ void AnswerStepObserver::RequeueStoredAnswers()
                 Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignment}));
             },
         .remove = [this](const PendingAnswer& answer) { _requests.Remove(answer.record); },
-        .changed = [this] { Broadcast(this, ExerciseEvents::AnswerQueueChanged); },
     };
     _reloadRoutine = StartRoutine([](AnswerStepObserver* self, StoredAnswersReload::Queue queue) -> Routine {
         co_await StoredAnswersReload::Run(self->_requests, std::move(queue));
+        if (self->DropAnswersOfAnotherAssignment())
+            Broadcast(self, ExerciseEvents::AnswerQueueChanged);
         self->RequeueStoredReports();
     }(this, queue));
+}
+
+/// The study has moved on: no step of the present assignment can take them.
+bool AnswerStepObserver::DropAnswersOfAnotherAssignment()
+{
+    const int assignmentId = Settings::Exercise().AssignmentId();
+    if (_requests.IsEmpty() || _requests.AssignmentId() == assignmentId)
+        return false;
+    LogWarnFormat(this,
+        "AssignmentId of CurrentResultsJson ({0}) does not match the current AssignmentId ({1}). Clearing "
+        "CurrentResultsJson.\nJSON was:\n{2}",
+        _requests.AssignmentId(), assignmentId, _requests.StepIdentifiers());
+    _requests.Clear();
+    return true;
 }
 
 /// After the stored answers, which were given before them.
@@ -214,13 +228,10 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
             Clear();
             co_return;
         }
-        if (*isOnline) {
+        if (*isOnline)
             co_await SendOnce(next);
-        } else {
-            // Nothing was sent, so neither the record's wait nor the queue's grows.
-            const QueuePolicy::Verdict verdict = QueuePolicy::Decide({}, {}, {});
-            _queueDueAt = Clock::Now() + Clock::FromSeconds(verdict.wait);
-        }
+        else
+            OnReply(next, {}, nullptr);
         if (const Action firstTried = std::exchange(next->onFirstTry, {}))
             Guarded(firstTried);
     }
@@ -298,35 +309,45 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
 void AnswerStepObserver::OnReply(
     const DeliveryPtr& delivery, const QueuePolicy::Reply& reply, const Api::ErrorResponse* failure)
 {
-    using QueuePolicy::Decision;
-    using QueuePolicy::Reason;
     if (delivery->isOver)
         return;
-    delivery->replyReceived = true;
-    const Clock::Instant now = Clock::Now();
-    const bool isPassingFault = QueuePolicy::ClassOf(reply) == Api::Outcome::PassingFault;
-    // Only the backend's taking of another request since the last try tells this record's fault from an outage, and
-    // only such time counts towards setting it aside.
-    const std::optional<Clock::Instant> previousFault = delivery->lastFault;
-    const bool isAlone = previousFault && _lastDelivery && *_lastDelivery > *previousFault;
-    if (isPassingFault) {
-        if (isAlone)
-            delivery->answer.aloneSeconds += Clock::ToSeconds(now - *previousFault);
-        delivery->lastFault = now;
-    }
-    const ExercisePtr exercise = ExerciseDefinition::Current();
-    const QueuePolicy::History history{
-        .isSessionReport = delivery->report.has_value(),
-        .refusals = delivery->refusals,
-        .faults = delivery->answer.faults,
-        .aloneFaults = delivery->answer.aloneFaults,
-        .aloneSeconds = delivery->answer.aloneSeconds,
-        .othersDeliveredMeanwhile = isAlone,
-    };
-    const QueuePolicy::Verdict verdict = QueuePolicy::Decide(
-        reply, history, {.isStepAhead = IsExerciseRunning() && exercise && exercise->UpcomingStep()});
+    delivery->replyReceived = reply.outcome.has_value();
+    const QueuePolicy::Verdict verdict = QueuePolicy::Decide(reply, delivery->History(), RunFor(*delivery));
+    Log(*delivery, verdict, reply, failure ? failure->StatusCode() : 0);
+    Follow(delivery, verdict, failure);
+}
 
-    const int status = failure ? failure->StatusCode() : 0;
+QueuePolicy::Run AnswerStepObserver::RunFor(const Delivery& delivery) const
+{
+    const ExercisePtr exercise = ExerciseDefinition::Current();
+    return {.isStepAhead = IsExerciseRunning() && exercise && exercise->UpcomingStep(),
+        .queueFaults = _queueFaults,
+        .aloneSeconds = AloneSeconds(delivery)};
+}
+
+/// Only the queue's own deliveries tell that the backend takes the other records: the home screen's requests go
+/// elsewhere, and say nothing of the route that the answers take. Once the queue has delivered others while this
+/// record failed, before a restart too, its faults count until another record fails as well, as in an outage.
+std::optional<double> AnswerStepObserver::AloneSeconds(const Delivery& delivery) const
+{
+    if (!delivery.lastFault)
+        return std::nullopt;
+    const bool othersWentThrough = _lastDelivery && *_lastDelivery > *delivery.failingSince;
+    if (!othersWentThrough && delivery.answer.history.aloneFaults == 0)
+        return std::nullopt;
+    const bool othersFail = std::ranges::any_of(_queue, [&](const DeliveryPtr& each) {
+        return each.get() != &delivery && each->lastFault && (!_lastDelivery || *each->lastFault > *_lastDelivery);
+    });
+    if (othersFail)
+        return std::nullopt;
+    return Clock::ToSeconds(Clock::Now() - *delivery.lastFault);
+}
+
+void AnswerStepObserver::Log(
+    const Delivery& delivery, const QueuePolicy::Verdict& verdict, const QueuePolicy::Reply& reply, int status) const
+{
+    using QueuePolicy::Decision;
+    using QueuePolicy::Reason;
     const QString why = Format(
         "{0}, status {1}, error code {2}", QueuePolicy::NameOf(verdict.reason), status, reply.errorCodes.value(0));
     switch (verdict.decision) {
@@ -335,54 +356,70 @@ void AnswerStepObserver::OnReply(
             LogInfoFormat(this, "Expected Error code received:'{0}'. you can ignore the following error messages.",
                 reply.errorCodes.value(0));
         }
+        return;
+    case Decision::Drop:
+        return LogErrorFormat(this, "Dropping {0}: {1}.", delivery.Name(), why);
+    case Decision::SetAside: {
+        const QueuePolicy::History& met = verdict.history;
+        const int tries = verdict.reason == Reason::RefusedForGood ? met.refusals : met.faults;
+        return LogErrorFormat(this, "Setting aside {0}: {1}, after {2} tries.", delivery.Name(), why, tries);
+    }
+    case Decision::KeepForNextLogin:
+        return LogErrorFormat(this, "Keeping {0} for the next login: {1}.", delivery.Name(), why);
+    case Decision::TryAgain:
+        break;
+    }
+    // Without a network nothing was sent, and the connection's popups tell of it.
+    if (verdict.reason == Reason::Offline)
+        return;
+    LogErrorFormat(
+        this, "Failed at submitting {0}: {1}. Sending it again in {2} s.", delivery.Name(), why, verdict.wait);
+    if (verdict.queueWait)
+        LogInfoFormat(this, "The queue goes on in {0} s.", *verdict.queueWait);
+}
+
+void AnswerStepObserver::Follow(
+    const DeliveryPtr& delivery, const QueuePolicy::Verdict& verdict, const Api::ErrorResponse* failure)
+{
+    using QueuePolicy::Decision;
+    const Clock::Instant now = Clock::Now();
+    delivery->answer.history = verdict.history;
+    _queueFaults = verdict.queueFaults;
+    if (verdict.queueWait)
+        _queueDueAt = now + Clock::FromSeconds(*verdict.queueWait);
+
+    switch (verdict.decision) {
+    case Decision::Deliver:
         _lastDelivery = now;
-        _pace.Reset();
         _queueDueAt = now;
         _lastFailed.reset();
         return Confirm(delivery);
     case Decision::Drop:
-        LogErrorFormat(this, "Dropping {0}: {1}.", delivery->Name(), why);
         Remove(delivery);
-        if (verdict.reason == Reason::Gone && !std::exchange(_reportedNotFound, true))
+        if (verdict.reason == QueuePolicy::Reason::Gone && !std::exchange(_reportedNotFound, true))
             Broadcast(this, ApiEvents::ResourceNotFound);
         return;
     case Decision::SetAside:
-        LogErrorFormat(this, "Setting aside {0}: {1}, after {2} tries.", delivery->Name(), why,
-            isPassingFault ? delivery->answer.faults + 1 : delivery->refusals + 1);
         if (!delivery->report) {
-            SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, status,
+            SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, failure ? failure->StatusCode() : 0,
                 failure ? Api::ErrorCodesOf(*failure) : QStringList());
         }
-        // Its step counts as done, so that a resume does not ask it again.
         return Confirm(delivery);
     case Decision::KeepForNextLogin:
-        LogErrorFormat(this, "Keeping {0} for the next login: {1}.", delivery->Name(), why);
-        if (delivery->sentUnder == Api::Configuration::Default()->Login() && _endedLogin != delivery->sentUnder) {
-            _endedLogin = delivery->sentUnder;
-            // Whoever owns the login ends it; the answers wait for the next one.
-            Broadcast(this, ApiEvents::LoginRefused);
-        }
-        return;
+        // Nothing more goes under that login; the participant's next one sends it again.
+        _endedLogin = delivery->sentUnder;
+        break;
     case Decision::TryAgain:
+        delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
+        if (verdict.reason == QueuePolicy::Reason::PassingFault) {
+            delivery->failingSince = delivery->failingSince.value_or(now);
+            delivery->lastFault = now;
+            _lastFailed = delivery;
+        }
         break;
     }
-
-    LogErrorFormat(
-        this, "Failed at submitting {0}: {1}. Sending it again in {2} s.", delivery->Name(), why, verdict.wait);
-    delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
-    if (verdict.reason == Reason::RefusedForGood)
-        ++delivery->refusals;
-    if (isPassingFault) {
-        ++delivery->answer.faults;
-        if (isAlone)
-            ++delivery->answer.aloneFaults;
-        _lastFailed = delivery;
-        const double queueWait = _pace.Next(reply.headers);
-        _queueDueAt = now + Clock::FromSeconds(queueWait);
-        LogInfoFormat(this, "The queue goes on in {0} s.", queueWait);
-        if (delivery->answer.record)
-            _requests.Update(delivery->answer);
-    }
+    if (delivery->answer.record)
+        _requests.Update(delivery->answer);
 }
 
 void AnswerStepObserver::Confirm(const DeliveryPtr& delivery)

@@ -44,6 +44,8 @@ private:
     void Append(DeliveryPtr delivery);
 
     void RequeueStoredAnswers();
+    /// True when there were any.
+    bool DropAnswersOfAnotherAssignment();
     std::vector<PendingAnswer> StoredButNotQueued() const;
     void RequeueStoredReports();
 
@@ -51,10 +53,15 @@ private:
     /// The record to send now, or null.
     DeliveryPtr NextDue() const;
     bool IsHeldBack(const Delivery& delivery) const;
-    Clock::Instant NextTryAt() const;
     bool IsKeptForNextLogin() const;
     Routine SendOnce(DeliveryPtr delivery);
+    /// What came of a try, or of none, without a network: the policy's verdict, logged and followed.
     void OnReply(const DeliveryPtr& delivery, const QueuePolicy::Reply& reply, const Api::ErrorResponse* failure);
+    QueuePolicy::Run RunFor(const Delivery& delivery) const;
+    std::optional<double> AloneSeconds(const Delivery& delivery) const;
+    void Log(const Delivery& delivery, const QueuePolicy::Verdict& verdict, const QueuePolicy::Reply& reply,
+        int status) const;
+    void Follow(const DeliveryPtr& delivery, const QueuePolicy::Verdict& verdict, const Api::ErrorResponse* failure);
     void Confirm(const DeliveryPtr& delivery);
     void Remove(const DeliveryPtr& delivery);
 
@@ -65,10 +72,10 @@ private:
     /// The oldest of the stored reports that were read from the disk and are not queued yet.
     size_t _reportsToRequeue = 0;
     std::deque<DeliveryPtr> _queue;
-    /// When the backend last took any request.
+    /// When the queue last delivered a record.
     std::optional<Clock::Instant> _lastDelivery;
     /// Passing faults in a row, of whichever records: while nothing goes through, the queue as a whole slows down.
-    Api::RetryPace _pace;
+    int _queueFaults = 0;
     Clock::Instant _queueDueAt{};
     /// The record that failed last, after which the next try looks first.
     std::weak_ptr<Delivery> _lastFailed;

@@ -1,6 +1,74 @@
 #include "exercise/run/queue/QueuePolicy.h"
 
 namespace Quorvane::Veltaro::QueuePolicy {
+namespace {
+
+Verdict Deliver(Reason reason, const History& history)
+{
+    return {.decision = Decision::Deliver, .reason = reason, .queueFaults = 0, .history = history};
+}
+
+/// What a participant gave is kept; what the app said of a session only tells what the backend can do without.
+Verdict GiveUp(Reason reason, const Run& run, const History& history)
+{
+    const Decision decision = history.isSessionReport ? Decision::Drop : Decision::SetAside;
+    return {.decision = decision, .reason = reason, .queueFaults = run.queueFaults, .history = history};
+}
+
+Verdict PassingFault(const Reply& reply, const Run& run, History history)
+{
+    const double wait = Api::RetryPace::After(history.faults, reply.headers);
+    ++history.faults;
+    // Only what failed while the queue delivered others counts: an outage of the whole backend, or of the route that
+    // all the answers take, sets nothing aside.
+    if (run.aloneSeconds) {
+        ++history.aloneFaults;
+        history.aloneSeconds += *run.aloneSeconds;
+    }
+    if (history.aloneFaults >= LONGEST_FAULT_TRIES && history.aloneSeconds >= LONGEST_FAULT_SECONDS)
+        return GiveUp(Reason::FailingAlone, run, history);
+    return {.decision = Decision::TryAgain,
+        .reason = Reason::PassingFault,
+        .wait = wait,
+        .queueWait = Api::RetryPace::After(run.queueFaults, reply.headers),
+        .queueFaults = run.queueFaults + 1,
+        .history = history};
+}
+
+Verdict Refusal(const Reply& reply, const Run& run, History history)
+{
+    if (reply.outcome->IsNotFound()) {
+        if (run.isStepAhead) {
+            return {.decision = Decision::TryAgain,
+                .reason = Reason::NotThereYet,
+                .wait = NOT_THERE_YET_WAIT_SECONDS,
+                .queueFaults = run.queueFaults,
+                .history = history};
+        }
+        return {.decision = Decision::Drop, .reason = Reason::Gone, .queueFaults = run.queueFaults, .history = history};
+    }
+    const double wait = Api::RetryPace::After(history.refusals, reply.headers);
+    if (++history.refusals >= REFUSED_SEND_TRIES)
+        return GiveUp(Reason::RefusedForGood, run, history);
+    return {.decision = Decision::TryAgain,
+        .reason = Reason::RefusedForGood,
+        .wait = wait,
+        .queueFaults = run.queueFaults,
+        .history = history};
+}
+
+/// The backend has refused the login itself, its renewal; or the record was sent under a login that is over, such
+/// as one ending at a logout. Either way the record says nothing of itself, and the next login sends it again. One
+/// that the backend refuses so under a login that it still takes is a refusal for good, which the client tells.
+Verdict LoginRefused(const Run& run, const History& history)
+{
+    return {.decision = Decision::KeepForNextLogin,
+        .reason = Reason::LoginEnded,
+        .queueFaults = run.queueFaults,
+        .history = history};
+}
+
+}
 
 bool IsAlreadyThere(const QStringList& errorCodes)
 {
@@ -18,40 +86,29 @@ std::optional<Api::Outcome> ClassOf(const Reply& reply)
 
 Verdict Decide(const Reply& reply, const History& history, const Run& run)
 {
-    using enum Decision;
-    // What a participant gave is kept; what the app said of a session only tells what the backend can do without.
-    const Decision giveUp = history.isSessionReport ? Drop : SetAside;
-
-    if (!reply.outcome)
-        return {TryAgain, Reason::Offline, OFFLINE_WAIT_SECONDS};
+    // Nothing was sent, so neither the record's wait nor the queue's grows.
+    if (!reply.outcome) {
+        return {.decision = Decision::TryAgain,
+            .reason = Reason::Offline,
+            .queueWait = OFFLINE_WAIT_SECONDS,
+            .queueFaults = run.queueFaults,
+            .history = history};
+    }
+    // Error codes are only ever read from the backend's own list of errors.
     if (IsAlreadyThere(reply.errorCodes))
-        return {Deliver, Reason::AlreadyThere};
+        return Deliver(Reason::AlreadyThere, history);
 
     switch (*ClassOf(reply)) {
     case Api::Outcome::Delivered:
-        return {Deliver, Reason::Delivered};
+        return Deliver(Reason::Delivered, history);
     case Api::Outcome::LoginRefused:
-        // The backend refuses whoever sends it, not what is sent.
-        return {KeepForNextLogin, Reason::LoginEnded};
-    case Api::Outcome::PassingFault: {
-        // Only what failed while the backend took others counts: an outage of the whole backend sets nothing aside.
-        if (history.othersDeliveredMeanwhile && history.aloneFaults + 1 >= LONGEST_FAULT_TRIES
-            && history.aloneSeconds >= LONGEST_FAULT_SECONDS)
-            return {giveUp, Reason::FailingAlone};
-        return {TryAgain, Reason::PassingFault, Api::RetryPace::After(history.faults, reply.headers)};
-    }
+        return LoginRefused(run, history);
+    case Api::Outcome::PassingFault:
+        return PassingFault(reply, run, history);
     case Api::Outcome::RefusedForGood:
-        break;
+        return Refusal(reply, run, history);
     }
-
-    if (reply.outcome->IsNotFound()) {
-        if (run.isStepAhead)
-            return {TryAgain, Reason::NotThereYet, NOT_THERE_YET_WAIT_SECONDS};
-        return {Drop, Reason::Gone};
-    }
-    if (history.refusals + 1 >= REFUSED_SEND_TRIES)
-        return {giveUp, Reason::RefusedForGood};
-    return {TryAgain, Reason::RefusedForGood, Api::RetryPace::After(history.refusals, reply.headers)};
+    return PassingFault(reply, run, history);
 }
 
 QString NameOf(Reason reason)
@@ -72,7 +129,7 @@ QString NameOf(Reason reason)
     case Reason::RefusedForGood:
         return "refused for good";
     case Reason::FailingAlone:
-        return "failing alone while the backend takes everything else";
+        return "failing alone while the backend takes the other answers";
     case Reason::LoginEnded:
         return "the login has ended";
     }

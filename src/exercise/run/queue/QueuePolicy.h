@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/model/answers/DeliveryHistory.h"
 #include "rest/client/Outcome.h"
 
 #include <QStringList>
@@ -17,7 +18,8 @@ enum class Decision {
     Drop,
     /// Send it again after the wait; meanwhile the records after it go on.
     TryAgain,
-    /// Kept apart for recovery and never sent again; its step counts as done.
+    /// Kept apart for recovery and never sent again. Its step counts as done, so that the queue goes on, the session
+    /// can finish, and a resume does not ask for it again.
     SetAside,
     /// The login has ended: it stays on the disk, and nothing more is sent until the same participant logs in again.
     KeepForNextLogin,
@@ -28,14 +30,15 @@ enum class Reason {
     Delivered,
     /// The backend has it already, from a try whose reply was lost.
     AlreadyThere,
-    /// Its step or session is gone.
+    /// Its step or session is gone, in the backend's own words.
     Gone,
     /// A 404 while the assignment still has a step to show: the backend may not know the session yet.
     NotThereYet,
     Offline,
+    /// Anything that is not the backend's own word about the record: no reply, a 5xx, a gateway's page, a redirect.
     PassingFault,
     RefusedForGood,
-    /// Nothing else fails, or nothing else was tried, so that it fails alone.
+    /// The backend takes the other records, and keeps failing this one.
     FailingAlone,
     LoginEnded,
 };
@@ -51,32 +54,31 @@ struct Reply {
     bool isSuccess = false;
 };
 
-/// What the record met before this try.
-struct History {
-    /// A session's state or pause, which holds nothing that the participant gave.
-    bool isSessionReport = false;
-    /// Refusals for good before this one.
-    int refusals = 0;
-    /// Passing faults in a row before this one, for the pace.
-    int faults = 0;
-    /// Of those, the tries that failed while the backend took other requests, and their time, across restarts.
-    int aloneFaults = 0;
-    double aloneSeconds = 0;
-    /// The backend took another request since the record's previous try: it is up, and fails this record alone.
-    bool othersDeliveredMeanwhile = false;
-};
+using History = DeliveryHistory;
 
-/// What the run is doing.
+/// What the queue and the run are doing.
 struct Run {
     /// An assignment is running and still has a step to show.
     bool isStepAhead = false;
+    /// Passing faults in a row, of whichever records: while nothing goes through, the queue as a whole slows down.
+    int queueFaults = 0;
+    /// This record fails alone: the queue has delivered other records since it began to fail, and none of those
+    /// still queued has met a passing fault since. Then the seconds since its previous try; absent otherwise, as in
+    /// an outage of the whole backend or of the route that all the answers take.
+    std::optional<double> aloneSeconds;
 };
 
 struct Verdict {
     Decision decision;
     Reason reason;
-    /// Seconds before the next try, for TryAgain.
+    /// Seconds before the record's next try, for TryAgain.
     double wait = 0;
+    /// Seconds before the queue sends anything, where the whole queue waits.
+    std::optional<double> queueWait;
+    /// The queue's passing faults in a row after this try.
+    int queueFaults = 0;
+    /// What the record has met after this try, to be stored with it.
+    History history;
 };
 
 /// Posts of a record that the backend refuses for good, before it is set aside: about 15 s of trying, in case the

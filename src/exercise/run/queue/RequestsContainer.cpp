@@ -111,9 +111,7 @@ void RequestsContainer::Update(const PendingAnswer& answer)
         std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.answer.record == answer.record; });
     if (found == _entries.end())
         return;
-    found->answer.faults = answer.faults;
-    found->answer.aloneFaults = answer.aloneFaults;
-    found->answer.aloneSeconds = answer.aloneSeconds;
+    found->answer.history = answer.history;
     found->stored = found->answer.Store();
     Save();
 }

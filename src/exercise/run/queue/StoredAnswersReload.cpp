@@ -4,7 +4,6 @@
 #include "app/QuietRequests.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
-#include "exercise/model/answers/SetAsideAnswers.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/frames/Wait.h"
 #include "rest/client/Outcome.h"
@@ -14,7 +13,7 @@
 namespace Quorvane::Veltaro {
 namespace {
 
-constexpr auto Facility = "AnswerStepObserver";
+constexpr auto Facility = "StoredAnswersReload";
 
 bool IsExerciseRunning()
 {
@@ -32,9 +31,9 @@ Routine StoredAnswersReload::Run(const RequestsContainer& requests, Queue queue)
     // The home screen is built in the frame of its request.
     co_await NextFrame();
     Api::RetryPace pace;
-    int refusals = 0;
-    std::optional<Clock::Instant> firstRefusal;
-    while (!queue.storedButNotQueued().empty()) {
+    // The user data names the assignment of the moment: once the study has moved on, its answers are given up.
+    const auto isNamed = [&requests] { return requests.AssignmentId() == Settings::Exercise().AssignmentId(); };
+    while (!queue.storedButNotQueued().empty() && isNamed()) {
         const auto failure = std::make_shared<std::optional<Api::ErrorResponse>>();
         if (!loaded() && !IsExerciseRunning())
             co_await LoadAssignment(requests.AssignmentId(), failure);
@@ -43,14 +42,8 @@ Routine StoredAnswersReload::Run(const RequestsContainer& requests, Queue queue)
             pace.Reset();
             continue;
         }
+        // While the user data names the assignment, its answers wait for it, whatever the backend says of it now.
         LogError(Facility, "Failed to load assignment, but there are still pending answer steps!");
-        if (*failure && (*failure)->Outcome().Is(Api::Outcome::RefusedForGood)) {
-            firstRefusal = firstRefusal.value_or(Clock::Now());
-            if (++refusals >= REFUSED_TRIES && Clock::ToSeconds(Clock::Now() - *firstRefusal) >= REFUSED_SECONDS) {
-                SetAside(requests, queue, **failure);
-                break;
-            }
-        }
         // Outside the co_await: g++ 12 destroys a conditional's temporaries twice there.
         std::optional<Api::Headers> reply;
         if (*failure)
@@ -106,25 +99,6 @@ void StoredAnswersReload::Apply(ExerciseDefinition& exercise, const Queue& queue
             queue.remove(answer);
         }
     }
-}
-
-/// Each counts as done, as one set aside after its own refusals does, so that a resume does not ask for it again.
-void StoredAnswersReload::SetAside(
-    const RequestsContainer& requests, const Queue& queue, const Api::ErrorResponse& refusal)
-{
-    const int assignmentId = requests.AssignmentId();
-    for (PendingAnswer& answer : queue.storedButNotQueued()) {
-        LogErrorFormat(Facility,
-            "Setting aside the answer of step {0}: its assignment {1} was refused with status {2}.",
-            answer.StepIdentifier(), assignmentId, refusal.StatusCode());
-        SetAsideAnswers::Keep(answer, assignmentId, refusal.StatusCode(), Api::ErrorCodesOf(refusal));
-        queue.remove(answer);
-        // The count of processed steps belongs to the next assignment by now.
-        if (assignmentId != Settings::Exercise().AssignmentId())
-            answer.processedSteps.reset();
-        answer.Confirm();
-    }
-    queue.changed();
 }
 
 }

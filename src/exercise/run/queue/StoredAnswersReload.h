@@ -10,14 +10,10 @@ namespace Quorvane::Veltaro {
 class ExerciseDefinition;
 
 /// Brings the answers stored before a restart back into the queue: it loads their assignment again, at the retry
-/// pace while that fails, and gives each answer its step. Answers whose assignment the backend no longer has are set
-/// aside, so that home does not wait for them for ever.
+/// pace while that fails, and gives each answer its step. It gives up on none: it ends when the study has moved on to
+/// another assignment, whose queue then drops them.
 class StoredAnswersReload {
 public:
-    /// Refusals of the assignment of stored answers, over at least the given time, before those answers are set
-    /// aside: its step numbers are gone, and no later try brings them back.
-    static constexpr int REFUSED_TRIES = 5;
-    static constexpr double REFUSED_SECONDS = 120;
     static constexpr float REPLY_TIMEOUT = 10;
 
     struct Queue {
@@ -27,16 +23,15 @@ public:
         std::function<void(PendingAnswer answer, int assignmentId)> append;
         /// Takes one off the disk, unsent.
         std::function<void(const PendingAnswer& answer)> remove;
-        std::function<void()> changed;
     };
 
-    /// Ends once every stored answer is queued, dropped or set aside. `requests` must outlive it.
+    /// Ends once every stored answer is queued or dropped, or their assignment is no longer the present one.
+    /// `requests` must outlive it.
     static Routine Run(const RequestsContainer& requests, Queue queue);
 
 private:
     static Routine LoadAssignment(int assignmentId, std::shared_ptr<std::optional<Api::ErrorResponse>> failure);
     static void Apply(ExerciseDefinition& exercise, const Queue& queue);
-    static void SetAside(const RequestsContainer& requests, const Queue& queue, const Api::ErrorResponse& refusal);
 };
 
 }

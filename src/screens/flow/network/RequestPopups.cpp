@@ -114,7 +114,7 @@ LocalizedString MessageOf(const Api::List<Api::ApiError>& errors)
 std::pair<LocalizedString, LocalizedString> WordsOf(
     const Api::ReplyOutcome& outcome, const std::optional<Api::List<Api::ApiError>>& errors, bool ownNoReply)
 {
-    if (outcome.IsUsable() && errors)
+    if (outcome.IsBackendsWord() && errors)
         return {"popup_header_default_error", MessageOf(*errors)};
     if (outcome.IsNoReply() && ownNoReply)
         return {"popup_header_no_internet", "popup_message_no_internet"};
@@ -175,9 +175,10 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
         return LogInfoFormat("NetworkCommunicationObserver",
             "Don't display generic fail response as there already is an open popup: {0}", open->Id());
     }
-    // The end of the login says it. A failure without a response cannot be explained, and says so.
+    // The end of the login says it: a refused login reaches anyone only once the backend has refused its renewal,
+    // or for a request of a login that is over. A failure without a response cannot be explained, and says so.
     const std::optional<Api::RestResponse>& response = failure.Response();
-    if (!response || !response->outcome.Is(Outcome::LoginRefused) || response->outcome.IsUsable())
+    if (!response || !response->outcome.Is(Outcome::LoginRefused))
         ShowErrorPopup(failure);
 }
 

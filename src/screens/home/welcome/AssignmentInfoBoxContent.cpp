@@ -126,8 +126,8 @@ void AssignmentInfoBoxContent::RefreshData(Action then)
     };
     const auto updated = Bind(this, [answered] { answered(std::nullopt); });
     const auto failed = Bind(this, [answered](const Api::ErrorResponse& failure) {
-        // A 401 has been through the renewal by now.
-        if (failure.Outcome().Is(Api::Outcome::LoginRefused))
+        // A 401 has been through the renewal by now, and only the refusal of that ends the login.
+        if (failure.Outcome().IsLoginEnded())
             return AuthenticationObserver::Instance().Renewal().LoginRefused();
         answered(failure.Headers());
     });
