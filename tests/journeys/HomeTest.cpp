@@ -192,16 +192,18 @@ TEST_F(HomeTest, BothBoxesWaitAsTheBackendAsksBeforeTheyAskAgainByThemselves)
         asked.clear();
         // Until the user data names it again, there is no next task to offer.
         Settings::Exercise().SetAssignmentId(-1);
-        server.Https().Inject(Fault::Fail(429).On(UserData).WithHeader("Retry-After", "20").Times(2));
+        // Longer than the longest wait of the pace, which once cut it short.
+        server.Https().Inject(Fault::Fail(429).On(UserData).WithHeader("Retry-After", "120").Times(2));
         Broadcast(this, refresh);
         robot->WaitFor("header_assignment_box_next_unknown");
         robot->LetTimePass(2);
         Photograph(QString(box) + " waits");
+        robot->LetTimePass(2 * 120);
         robot->WaitFor("header_welcome_exercise_box");
         std::vector<double> gaps;
         for (size_t i = 1; i < asked.size(); ++i)
             gaps.push_back(Clock::ToSeconds(asked[i] - asked[i - 1]));
-        EXPECT_THAT(gaps, ElementsAre(AllOf(Ge(20), Le(20.5)), AllOf(Ge(20), Le(20.5))));
+        EXPECT_THAT(gaps, ElementsAre(AllOf(Ge(120), Le(120.5)), AllOf(Ge(120), Le(120.5))));
         EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     }
 }

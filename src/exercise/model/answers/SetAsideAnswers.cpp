@@ -7,7 +7,7 @@
 namespace Quorvane::Veltaro {
 namespace {
 
-constexpr auto Facility = "AnswerStepObserver";
+constexpr auto Facility = "SetAsideAnswers";
 
 }
 
