@@ -336,6 +336,42 @@ TEST_F(HomeTest, ACitizenScientistDeclinesTheNextStudyAndJoinsItLater)
     EXPECT_THAT(server.AccountOf(account).studyIds, ElementsAre(2, 3));
 }
 
+TEST_F(HomeTest, AJoinThatFailsIsToldOnceAndWhatMayPassIsOfferedAgain)
+{
+    const QString join = "PUT /api/v1/Subjects/citizen-science";
+    std::vector<bool> handlesOwnFailure;
+    GetEventManager<ApiEvents>().AddListener(
+        ApiEvents::FailResponseReceived, this, [&handlesOwnFailure](const ApiResponseArgs& args) {
+            if (args.Request()->Http().method == Api::Method::Put)
+                handlesOwnFailure.push_back(args.Request()->HandlesOwnFailure());
+        });
+    BeCitizen();
+    FinishStudy();
+    StartAtHome();
+    robot->Tap("btn_continue");
+    robot->Tap("btn_no_thanks");
+    RestAtHome();
+
+    server.Https().Inject(Fault::Fail(400, R"({"errors": [{"errorCode": "InvalidRequest"}]})").On(join).Times(1));
+    robot->Tap("btn_join_next_study");
+    robot->WaitFor("join_next_study_failed_text");
+    robot->LetTimePass(1.5);
+    EXPECT_FALSE(Robot::Sees("try_again"));
+    robot->Tap("btn_ok");
+    robot->LetTimePass(1.5);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+
+    server.Https().Inject(Fault::Fail(503, "<html><body>Bad gateway</body></html>", "text/html").On(join).Times(1));
+    robot->Tap("btn_join_next_study");
+    robot->WaitFor("popup_header_critical_network_error");
+    Photograph("join-server-problem");
+    EXPECT_FALSE(Robot::Sees("join_next_study_failed_text"));
+    robot->Tap("try_again");
+    robot->WaitFor("btn_start_next_exercise");
+    EXPECT_THAT(server.AccountOf(account).studyIds, ElementsAre(2, 3));
+    EXPECT_THAT(handlesOwnFailure, ElementsAre(true, true));
+}
+
 TEST_F(HomeTest, AStudyThatOpensLaterIsOfferedOnTheHomePage)
 {
     BeCitizen();
