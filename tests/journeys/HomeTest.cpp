@@ -124,6 +124,37 @@ TEST_F(HomeTest, LogosThatComeLateOpenNoPanelOverTheExercise)
     EXPECT_FALSE(Robot::Sees(Panel));
 }
 
+TEST_F(HomeTest, HomesOwnLoadsAfterATaskWaitQuietlyForTheBackendAndShowOnceItIsBack)
+{
+    const QString description = "GET /api/v1/Studies/\\d+$";
+    StartAtHome();
+    RestAtHome();
+    robot->Tap("btn_start_next_exercise");
+    participant->PlayUntil("finish_assignment_header");
+    // A gateway's page in place of the study's contact and logos, and its text in a reply that comes too late.
+    server.Https().ClearRequests();
+    server.Https().Inject(Fault::Fail(503, "<html><body>503 Service Unavailable</body></html>", "text/html")
+                              .On("GET /api/v1/studies/(contact/\\d+|\\d+/logos)$"));
+    server.Https().Inject(Fault::Delay(std::chrono::seconds(12)).On(description).Times(1));
+    robot->Tap("btn_done");
+    robot->WaitFor(Box);
+    robot->LetTimePass(20);
+    Photograph("home-while-its-loads-fail");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_FALSE(Robot::Sees(Panel));
+    // Each asked again by itself at the retry pace: neither given up on, nor asked again at once. The contact is
+    // known from before.
+    EXPECT_THAT(Requests("/logos$"), SizeIs(AllOf(Ge(4), Le(8))));
+    EXPECT_THAT(Requests(description), SizeIs(2));
+    EXPECT_FALSE(Robot::Sees("description_welcome_screen"));
+
+    server.Https().ClearFaults();
+    robot->WaitFor(Logo);
+    SwipePanel(0.3f);
+    EXPECT_TRUE(IsOnScreen(Target::Text("Dr. Maria Sommer")));
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+}
+
 TEST_F(HomeTest, TheBoxCountsDownAndThenOffersTheTask)
 {
     const auto schedule = [this](int seconds) {
