@@ -6,8 +6,8 @@
 namespace Quorvane::Veltaro::NetworkErrorPopups {
 
 /// A request made while any hold lives says that its caller handles its failure (RestRequest::HandlesOwnFailure):
-/// it opens no popup of the network for its whole life, not for its failure, and not for being sent offline. Nor
-/// does any failure that arrives while one lives. So hold it just around the send.
+/// it opens no popup of the network for its whole life, not for its failure, and not for being sent offline. Other
+/// requests keep their popups, also while a hold lives. So hold it just around the send.
 ScopedHold Quiet();
 bool AreQuiet();
 

@@ -3,6 +3,7 @@
 #include "devtools/robot/players/Pickers.h"
 #include "host/controls/Toggle.h"
 #include "journeys/HomeJourney.h"
+#include "rest/client/ApiEvents.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/UsersApi.h"
 #include "ui/kit/pickers/ScrollTimePicker.h"
@@ -320,6 +321,31 @@ TEST_F(AccountTest, ANewPasswordBehindACodeHoldsForTheNextLogin)
     LoginPlayer::OpenLoginPage(*robot, true);
     LoginPlayer::LogIn(*robot, {account, wanted});
     WaitForHome();
+}
+
+TEST_F(AccountTest, APasswordThatMeetsAServerProblemIsToldSoAndSentAgainWithoutASecondCode)
+{
+    const QString wanted = "Second-43y";
+    std::vector<bool> handlesOwnFailure;
+    GetEventManager<ApiEvents>().AddListener(
+        ApiEvents::FailResponseReceived, this, [&handlesOwnFailure](const ApiResponseArgs& args) {
+            handlesOwnFailure.push_back(args.Request()->HandlesOwnFailure());
+        });
+    StartAsCitizen();
+    Open("settings");
+    server.Https().Inject(Fault::Fail(503).On("PUT .*/password").Times(1));
+    ChangePassword(Password, wanted);
+    robot->WaitFor("popup_header_critical_network_error");
+    robot->LetTimePass(1.5);
+    Photograph("password-server-problem");
+    EXPECT_FALSE(Robot::Sees("changed_to_old_password_text"));
+    EXPECT_TRUE(Known().HasPassword(Password));
+
+    robot->Tap("try_again");
+    robot->WaitFor("account_setting_password");
+    EXPECT_TRUE(Known().HasPassword(wanted));
+    EXPECT_THAT(server.Mails(), SizeIs(1));
+    EXPECT_THAT(handlesOwnFailure, ElementsAre(true));
 }
 
 TEST_F(AccountTest, AChangedAddressKeepsTheLogin)

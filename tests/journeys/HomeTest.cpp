@@ -124,6 +124,37 @@ TEST_F(HomeTest, LogosThatComeLateOpenNoPanelOverTheExercise)
     EXPECT_FALSE(Robot::Sees(Panel));
 }
 
+TEST_F(HomeTest, HomesOwnLoadsAfterATaskWaitQuietlyForTheBackendAndShowOnceItIsBack)
+{
+    const QString description = "GET /api/v1/Studies/\\d+$";
+    StartAtHome();
+    RestAtHome();
+    robot->Tap("btn_start_next_exercise");
+    participant->PlayUntil("finish_assignment_header");
+    // A gateway's page in place of the study's contact and logos, and its text in a reply that comes too late.
+    server.Https().ClearRequests();
+    server.Https().Inject(Fault::Fail(503, "<html><body>503 Service Unavailable</body></html>", "text/html")
+                              .On("GET /api/v1/studies/(contact/\\d+|\\d+/logos)$"));
+    server.Https().Inject(Fault::Delay(std::chrono::seconds(12)).On(description).Times(1));
+    robot->Tap("btn_done");
+    robot->WaitFor(Box);
+    robot->LetTimePass(20);
+    Photograph("home-while-its-loads-fail");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_FALSE(Robot::Sees(Panel));
+    // Each asked again by itself at the retry pace: neither given up on, nor asked again at once. The contact is
+    // known from before.
+    EXPECT_THAT(Requests("/logos$"), SizeIs(AllOf(Ge(4), Le(8))));
+    EXPECT_THAT(Requests(description), SizeIs(2));
+    EXPECT_FALSE(Robot::Sees("description_welcome_screen"));
+
+    server.Https().ClearFaults();
+    robot->WaitFor(Logo);
+    SwipePanel(0.3f);
+    EXPECT_TRUE(IsOnScreen(Target::Text("Dr. Maria Sommer")));
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+}
+
 TEST_F(HomeTest, TheBoxCountsDownAndThenOffersTheTask)
 {
     const auto schedule = [this](int seconds) {
@@ -336,6 +367,42 @@ TEST_F(HomeTest, ACitizenScientistDeclinesTheNextStudyAndJoinsItLater)
     robot->Tap("btn_join_next_study");
     robot->WaitFor("btn_start_next_exercise");
     EXPECT_THAT(server.AccountOf(account).studyIds, ElementsAre(2, 3));
+}
+
+TEST_F(HomeTest, AJoinThatFailsIsToldOnceAndWhatMayPassIsOfferedAgain)
+{
+    const QString join = "PUT /api/v1/Subjects/citizen-science";
+    std::vector<bool> handlesOwnFailure;
+    GetEventManager<ApiEvents>().AddListener(
+        ApiEvents::FailResponseReceived, this, [&handlesOwnFailure](const ApiResponseArgs& args) {
+            if (args.Request()->Http().method == Api::Method::Put)
+                handlesOwnFailure.push_back(args.Request()->HandlesOwnFailure());
+        });
+    BeCitizen();
+    FinishStudy();
+    StartAtHome();
+    robot->Tap("btn_continue");
+    robot->Tap("btn_no_thanks");
+    RestAtHome();
+
+    server.Https().Inject(Fault::Fail(400, R"({"errors": [{"errorCode": "InvalidRequest"}]})").On(join).Times(1));
+    robot->Tap("btn_join_next_study");
+    robot->WaitFor("join_next_study_failed_text");
+    robot->LetTimePass(1.5);
+    EXPECT_FALSE(Robot::Sees("try_again"));
+    robot->Tap("btn_ok");
+    robot->LetTimePass(1.5);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+
+    server.Https().Inject(Fault::Fail(503, "<html><body>Bad gateway</body></html>", "text/html").On(join).Times(1));
+    robot->Tap("btn_join_next_study");
+    robot->WaitFor("popup_header_critical_network_error");
+    Photograph("join-server-problem");
+    EXPECT_FALSE(Robot::Sees("join_next_study_failed_text"));
+    robot->Tap("try_again");
+    robot->WaitFor("btn_start_next_exercise");
+    EXPECT_THAT(server.AccountOf(account).studyIds, ElementsAre(2, 3));
+    EXPECT_THAT(handlesOwnFailure, ElementsAre(true, true));
 }
 
 TEST_F(HomeTest, AStudyThatOpensLaterIsOfferedOnTheHomePage)

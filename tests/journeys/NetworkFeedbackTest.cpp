@@ -5,11 +5,11 @@
 #include "exercise/run/ExerciseObserver.h"
 #include "host/localization/Localization.h"
 #include "host/localization/LocalizedString.h"
+#include "journeys/FlowJourney.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/VersionApi.h"
 #include "screens/flow/AppFlowObserver.h"
 #include "screens/flow/network/NetworkCommunicationObserver.h"
-#include "support/journey/Journey.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -18,8 +18,9 @@ using namespace testing;
 
 const Target Popup = Target::Screen("SystemPopup");
 const Target Indicator = Target::Screen("WaitingIndicator");
+const Target MainButton = Target::Content("MainButton");
 
-class NetworkFeedbackTest : public Journey {
+class NetworkFeedbackTest : public FlowJourney {
 protected:
     /// Not a developer scene, which is quiet while it runs.
     void SetUp() override
@@ -71,29 +72,30 @@ TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
         {"errorCode": "Wait", "errorDescription": "Unused", "errorParameters": [{"name": "minutes", "value": 5}]},
         {"errorCode": "Unknown", "errorDescription": "As <b>sent</b>"}]})";
     // What a reply means decides: only a passing fault offers to try again, and none asks to close the app.
-    const QStringList problem{"popup_header_critical_network_error", "popup_text_critical_network_error", "btn_ok"};
-    const QStringList general{"popup_header_default_error", "popup_message_unknown_error", "btn_ok"};
-    const QStringList both{"popup_header_default_error", "Wait 5 minutes As <b>sent</b>", "btn_ok"};
-    const QStringList again{"try_again"};
+    const QStringList problem{"popup_header_critical_network_error", "popup_text_critical_network_error"};
+    const QStringList general{"popup_header_default_error", "popup_message_unknown_error"};
+    const QStringList both{"popup_header_default_error", "Wait 5 minutes As <b>sent</b>"};
+    const QStringList ok{"btn_ok"};
+    const QStringList againOrOk{"try_again", "btn_ok"};
     const QByteArray gateway = "<html><body><h1>503 Service Temporarily Unavailable</h1></body></html>";
     const std::tuple<int, QByteArray, QStringList> cases[] = {
-        {400, twoErrors, both},
-        {403, twoErrors, both},
-        {409, twoErrors, both},
-        {429, twoErrors, both + again},
-        {400, R"({"errors": []})", general},
-        {400, R"({"errors": [{"errorCode": "Unknown"}]})", general},
-        {0, "", general + again},
+        {400, twoErrors, both + ok},
+        {403, twoErrors, both + ok},
+        {409, twoErrors, both + ok},
+        {429, twoErrors, both + againOrOk},
+        {400, R"({"errors": []})", general + ok},
+        {400, R"({"errors": [{"errorCode": "Unknown"}]})", general + ok},
+        {0, "", general + againOrOk},
         // Not the backend's own word: something in its way, which may pass.
-        {302, "", problem + again},
-        {302, twoErrors, problem + again},
-        {403, "", problem + again},
-        {404, "", problem + again},
-        {400, "{}", problem + again},
-        {400, R"({"errors": 7})", problem + again},
-        {500, "<html>Internal error</html>", problem + again},
-        {503, gateway, problem + again},
-        {429, gateway, problem + again},
+        {302, "", problem + againOrOk},
+        {302, twoErrors, problem + againOrOk},
+        {403, "", {}},
+        {404, "", problem + againOrOk},
+        {400, "{}", problem + againOrOk},
+        {400, R"({"errors": 7})", problem + againOrOk},
+        {500, "<html>Internal error</html>", problem + againOrOk},
+        {503, gateway, problem + againOrOk},
+        {429, gateway, problem + againOrOk},
         {401, "", {}},
     };
     for (const auto& [status, body, terms] : cases) {
@@ -101,8 +103,11 @@ TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
         Fail(status, body);
         EXPECT_EQ(PopupTexts(), Translated(terms));
         EXPECT_FALSE(Robot::Sees(Indicator));
-        if (SceneObject* popup = Popup.Find())
+        EXPECT_TRUE(TakeLog(LogType::Log).join('\n').contains("SuppresNetwork errors: False"));
+        if (SceneObject* popup = Popup.Find()) {
+            EXPECT_THAT(MainButton.Within(Popup).FindAll(), SizeIs(1));
             popup->DestroyImmediately();
+        }
     }
     EXPECT_EQ(failures, std::ssize(cases));
 }
@@ -168,16 +173,18 @@ TEST_F(NetworkFeedbackTest, ARequestSentOfflineCountsOnlyAfterTryingAgain)
 
 TEST_F(NetworkFeedbackTest, ARequestSentOfflineEndsAlsoWhenAnotherPopupTakesItsPlace)
 {
-    device.SetNetwork(NetworkReachability::NotReachable);
-    Send();
-    robot->WaitFor("popup_message_no_internet");
-    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     server.Https().GoAway();
     Send();
-    robot->WaitUntil("both failures", [this] { return failures == 2; });
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Send();
+    // The first one's failure finds no connection, and its popup takes the place of the second one's.
+    robot->WaitUntil("the first failure", [this] { return failures == 1; });
+    robot->LetTimePass(1.5);
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    robot->WaitUntil("both failures again", [this] { return failures == 3; });
     server.Https().ComeBack();
     robot->Tap("try_again");
-    robot->WaitUntil("a reply", [this] { return successes == 1; });
+    robot->WaitUntil("both replies", [this] { return successes == 2; });
 }
 
 TEST_F(NetworkFeedbackTest, ARefusedConnectionSwitchesNothingOff)
@@ -245,8 +252,12 @@ TEST_F(NetworkFeedbackTest, ALoadingScreenCountsAndAnExerciseIsNeverCovered)
     ExerciseObserver::Instance().SetEnabled(false);
     AppFlowObserver::Instance().SetEnabled(false);
     const auto isNothingOpen = [] { return !Robot::Sees(Popup) && !Robot::Sees(Indicator); };
-    // From the start of its load.
-    Broadcast(this, ExerciseEvents::StartExerciseRequested, ExerciseRequestArgs(1, false));
+    // From the start of its load, also for a request sent before.
+    Fail(503, {}, [this] {
+        Send();
+        Broadcast(this, ExerciseEvents::StartExerciseRequested, ExerciseRequestArgs(1, false));
+    });
+    EXPECT_TRUE(isNothingOpen());
     Fail(503);
     EXPECT_TRUE(isNothingOpen());
     Broadcast(this, ExerciseEvents::ExerciseStarted);
@@ -275,6 +286,7 @@ TEST_F(NetworkFeedbackTest, ARequestSentQuietlyStaysQuietAndOthersDoNot)
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(Robot::Sees(Popup));
     EXPECT_FALSE(NetworkErrorPopups::AreQuiet());
+    EXPECT_TRUE(TakeLog(LogType::Log).join('\n').contains("SuppresNetwork errors: True"));
 
     // Offline, it is not held back behind the popup either.
     device.SetNetwork(NetworkReachability::NotReachable);
@@ -292,6 +304,16 @@ TEST_F(NetworkFeedbackTest, ARequestSentQuietlyStaysQuietAndOthersDoNot)
     robot->Tap("try_again");
     robot->WaitUntil("the reply", [this] { return successes == 2; });
     EXPECT_FALSE(Robot::Sees(Popup));
+
+    // Nor while the other caller's hold lives.
+    server.Https().Inject(Fault::Fail(503).Times(1));
+    Send();
+    {
+        const ScopedHold quiet = NetworkErrorPopups::Quiet();
+        robot->LetTimePass(1.5);
+        EXPECT_EQ(failures, 4);
+        EXPECT_TRUE(Robot::Sees("popup_header_critical_network_error"));
+    }
 }
 
 TEST_F(NetworkFeedbackTest, ANoConnectionPopupOffersAgainTheRetryOfThePopupItReplaces)
@@ -306,6 +328,45 @@ TEST_F(NetworkFeedbackTest, ANoConnectionPopupOffersAgainTheRetryOfThePopupItRep
     robot->Tap("try_again");
     robot->WaitUntil("both replies", [this] { return successes == 2; });
     EXPECT_THAT(PopupTexts(), IsEmpty());
+}
+
+TEST_F(NetworkFeedbackTest, ANoConnectionPopupTriesAgainByItselfOnceTheConnectionIsBack)
+{
+    // Told by a ping at the retry pace while nothing else goes through.
+    server.Https().GoAway();
+    Send();
+    robot->WaitFor("popup_header_no_internet");
+    EXPECT_EQ(
+        PopupTexts(), Translated({"popup_header_no_internet", "popup_message_no_internet", "try_again", "btn_ok"}));
+    EXPECT_EQ(OpenScreen::TextsOf(robot->WaitFor(MainButton.Within(Popup))), Translated({"try_again"}));
+    Photograph("no-internet");
+    robot->LetTimePass(10);
+    EXPECT_TRUE(Robot::Sees(Popup));
+    server.Https().ComeBack();
+    robot->WaitUntilGone(Popup);
+    robot->WaitUntil("the reply", [this] { return successes == 1; });
+
+    // Told by the first reply that comes.
+    server.Https().GoAway();
+    Send();
+    robot->WaitFor("popup_header_no_internet");
+    robot->LetTimePass(20);
+    server.Https().ComeBack();
+    SendQuietly();
+    robot->LetTimePass(0.5);
+    EXPECT_FALSE(Robot::Sees(Popup));
+    robot->WaitUntil("both replies", [this] { return successes == 3; });
+
+    // Told by the device, for a request sent while it had no link.
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Send();
+    robot->WaitFor("popup_header_no_internet");
+    robot->LetTimePass(20);
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    robot->LetTimePass(0.5);
+    EXPECT_FALSE(Robot::Sees(Popup));
+    robot->WaitUntil("the reply", [this] { return successes == 4; });
+    EXPECT_EQ(failures, 2);
 }
 
 TEST_F(NetworkFeedbackTest, AnUnexpectedErrorCanBeReported)

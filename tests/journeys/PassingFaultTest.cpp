@@ -1,3 +1,4 @@
+#include "app/localization/Loca.h"
 #include "journeys/HomeJourney.h"
 
 namespace Quorvane::Veltaro {
@@ -59,6 +60,17 @@ TEST_F(PassingFaultTest, TheRefreshAfterAnExerciseIsTriedAgain)
 {
     FinishAnExerciseWhileTheServerGoesAway();
     ComeBackAndTryAgain();
+    robot->WaitFor(FinishPage);
+    ExpectFreshData();
+    EXPECT_EQ(StateOfSession(), "Finished");
+}
+
+TEST_F(PassingFaultTest, TheRefreshAfterAnExerciseGoesOnByItselfOnceTheServerIsBack)
+{
+    FinishAnExerciseWhileTheServerGoesAway();
+    EXPECT_EQ(OpenScreen::TextsOf(robot->WaitFor(Target::Content("MainButton").Within(Target::Screen("SystemPopup")))),
+        QStringList{Loca::Get("try_again").ToString()});
+    server.Https().ComeBack();
     robot->WaitFor(FinishPage);
     ExpectFreshData();
     EXPECT_EQ(StateOfSession(), "Finished");

@@ -78,11 +78,11 @@ TEST_F(TermsTest, OutdatedTermsAreAcceptedOneAfterTheOther)
     robot->WaitFor("info_terms_of_use_text_study");
     GoBack();
 
-    server.Https().Inject(Fault::Fail(403, R"({"errors": []})").On(Acceptance).Times(1));
+    // A 403 that gives no reason says nothing, and the page stays.
+    server.Https().Inject(Fault::Fail(403).On(Acceptance).Times(1));
     robot->Tap("btn_reaccept_legal_terms_agree");
-    robot->WaitFor("popup_header_default_error");
-    EXPECT_FALSE(Robot::Sees("try_again"));
-    robot->Tap("btn_ok");
+    robot->LetTimePass(1.5);
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
     EXPECT_EQ(Settings::User().LocallyAcceptedLegalTermsVersion(), "0.0");
     robot->WaitFor("reaccept_legal_terms_header_study");
     robot->Tap("btn_reaccept_legal_terms_agree");

@@ -66,6 +66,8 @@ public:
     bool IsNotModified() const;
     /// The backend says that what the request names is not there.
     bool IsNotFound() const;
+    /// A 403, whoever sent it.
+    bool IsForbidden() const { return _status == 403; }
     /// The same reply, for a caller that cannot use its body.
     ReplyOutcome Unusable() const;
     /// The same reply, met under a login that the backend has refused.

@@ -1,5 +1,6 @@
 #include "screens/flow/UserDataHelper.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/events/AppCycleEvents.h"
 #include "app/settings/Settings.h"
 #include "foundation/events/EventManager.h"
@@ -8,6 +9,7 @@
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/accounts/UsersApi.h"
 #include "rest/endpoints/studies/StudiesApi.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro::UserDataHelper {
@@ -121,14 +123,16 @@ void LoadDetails(const Refresh& refresh)
     Swagger::StudiesApi().ApiV1StudiesByIdGetAsync(Settings::User().StudyId(), false, study, study);
 }
 
-void JoiningFailed(const ErrorResponse& response)
+/// What may pass is offered again by `tryAgain`. Anything else is told in the join's own words.
+void JoiningFailed(const ErrorResponse& response, Action tryAgain)
 {
     const QStringList codes = ErrorCodesOf(response);
     if (!response.Outcome().Is(Outcome::RefusedForGood) || !codes.contains("CitizenScienceStudyNotFound")) {
         LogErrorFormat(Facility, "An unexpected error occured when trying to join next study: {0} - [ {1} ]",
             response.StatusCode(), codes.join(", "));
     }
-    SystemPopupLayout::CreateInfo("join_next_study_failed_header", "join_next_study_failed_text");
+    if (!RequestPopups::ShowPassingFault(response, std::move(tryAgain)))
+        SystemPopupLayout::CreateInfo("join_next_study_failed_header", "join_next_study_failed_text");
 }
 
 }
@@ -175,7 +179,11 @@ void TryJoinNextStudy(Action successCallback)
             successCallback();
         Broadcast(&response, AppCycleEvents::UpdateUserDataRequested);
     };
-    Swagger::SubjectsApi().ApiV1SubjectsCitizenSciencePutAsyncWithHttpInfo(joined, JoiningFailed);
+    const auto failed = [successCallback](const ErrorResponse& failure) {
+        JoiningFailed(failure, [successCallback] { TryJoinNextStudy(successCallback); });
+    };
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    Swagger::SubjectsApi().ApiV1SubjectsCitizenSciencePutAsyncWithHttpInfo(joined, failed);
 }
 
 DateTimeOffset ParseTime(const QString& timeSpanInput, const std::optional<DateTimeOffset>& fallback)

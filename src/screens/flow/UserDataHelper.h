@@ -13,7 +13,8 @@ namespace Quorvane::Veltaro::UserDataHelper {
 void UpdateUserData(bool updateProfile, Action dataUpdatedCallback, Action studyFinishedCallback,
     Api::Callback<Api::ErrorResponse> failCallback);
 
-/// Signs a citizen scientist up for the next study. Does nothing while the present one is not finished.
+/// Signs a citizen scientist up for the next study. Does nothing while the present one is not finished. Its failure is
+/// told in its own popup, or in the network's words with an offer to try again where it may pass.
 void TryJoinNextStudy(Action successCallback = {});
 
 /// Now plus the time span; for a text that is none, the fallback, or else now.

@@ -6,6 +6,7 @@
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/device/DeviceServices.h"
+#include "rest/client/Outcome.h"
 #include "screens/flow/network/RequestPopups.h"
 #include "ui/kit/overlays/LoadingScreenLayout.h"
 #include "ui/kit/overlays/WaitingIndicatorLayout.h"
@@ -17,6 +18,11 @@ namespace {
 /// Long enough for the indicator to stay up between two requests that follow each other.
 constexpr double IndicatorLingerSeconds = 0.1;
 
+bool IsOffline()
+{
+    return DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable;
+}
+
 }
 
 void NetworkCommunicationObserver::Initialize()
@@ -26,7 +32,7 @@ void NetworkCommunicationObserver::Initialize()
     _waitingIndicator = std::make_shared<WaitingIndicatorLayout>();
 
     ListenTo(ApiEvents::RequestSent, &Self::RequestSent);
-    ListenTo(ApiEvents::SuccessResponseReceived, &Self::ResponseReceived);
+    ListenTo(ApiEvents::SuccessResponseReceived, &Self::Delivered);
     ListenTo(ApiEvents::FailResponseReceived, &Self::FailResponseReceived);
     ListenTo(ApiEvents::StartLoadingProgress, &Self::StartLoadingProgress);
     ListenTo(ApiEvents::EndLoadingProgress, &Self::EndLoadingProgress);
@@ -73,7 +79,7 @@ SystemPopupPtr NetworkCommunicationObserver::ShowErrorPopupWithBugReportButton(b
 void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
 {
     const bool isUnseen = args.Request() && args.Request()->IsUnseen();
-    if (DeviceServices::Current().reachability->Kind() != NetworkReachability::NotReachable) {
+    if (!IsOffline()) {
         if (!isUnseen)
             ShowWaitingIndicator();
         return;
@@ -83,7 +89,13 @@ void NetworkCommunicationObserver::RequestSent(const ApiRequestArgs& args)
     if (isUnseen || (args.Request() && args.Request()->HandlesOwnFailure()))
         return;
     RequestPopups::Client().IgnoreResponse(args.Request());
-    RequestPopups::ShowSentOffline(args);
+    StartRoutine(TryAgainOnceConnected(RequestPopups::ShowSentOffline(args)));
+}
+
+void NetworkCommunicationObserver::Delivered()
+{
+    ++_deliveries;
+    ResponseReceived();
 }
 
 void NetworkCommunicationObserver::ResponseReceived()
@@ -94,7 +106,9 @@ void NetworkCommunicationObserver::ResponseReceived()
 
 void NetworkCommunicationObserver::FailResponseReceived(const ApiResponseArgs& args)
 {
-    const bool isQuiet = (args.Request() && args.Request()->HandlesOwnFailure()) || NetworkErrorPopups::AreQuiet();
+    // Nothing may cover an exercise, whoever sent the request.
+    const bool isQuiet = (args.Request() && args.Request()->HandlesOwnFailure()) || _exerciseQuiet.IsHeld();
+    LogInfo(this, QString("SuppresNetwork errors: ") + (isQuiet ? "True" : "False"));
     ResponseReceived();
     if (isQuiet)
         return;
@@ -105,7 +119,10 @@ void NetworkCommunicationObserver::FailResponseReceived(const ApiResponseArgs& a
 void NetworkCommunicationObserver::ConnectionChecked(const ApiResponseArgs& args, bool isConnected)
 {
     try {
-        isConnected ? RequestPopups::HandleNetworkErrors(args) : RequestPopups::ShowConnectionLost(args);
+        if (isConnected)
+            RequestPopups::HandleNetworkErrors(args);
+        else
+            StartRoutine(TryAgainOnceConnected(RequestPopups::ShowConnectionLost(args)));
     } catch (const std::exception& error) {
         LogErrorFormat(this, "A failed request could not be reported: {0}", QString::fromUtf8(error.what()));
         ShowErrorPopupWithBugReportButton(true);
@@ -120,6 +137,37 @@ void NetworkCommunicationObserver::ConnectionRefused(const ApiResponseArgs& args
         LogInfo(this, "response args status code: " + Api::StatusName(args.Response()->statusCode));
     if (const auto exercise = ExerciseDefinition::Current(); !exercise || !exercise->HasAnyParadigmStep())
         LogError(this, "Connection refused!");
+}
+
+bool NetworkCommunicationObserver::IsConnectionBack(quint64 deliveries, bool wasOffline) const
+{
+    return _deliveries > deliveries || (wasOffline && !IsOffline());
+}
+
+Routine NetworkCommunicationObserver::TryAgainOnceConnected(SystemPopupPtr popup)
+{
+    const quint64 deliveries = _deliveries;
+    const bool wasOffline = IsOffline();
+    Api::RetryPace pace;
+    for (;;) {
+        const Clock::Instant probe = Clock::Now() + Clock::FromSeconds(pace.Next());
+        const auto isDue = [this, popup, deliveries, wasOffline, probe] {
+            return popup->Layout()->IsClosed() || IsConnectionBack(deliveries, wasOffline) || Clock::Now() >= probe;
+        };
+        const Wait due = WaitUntil(isDue);
+        co_await due;
+        if (popup->Layout()->IsClosed())
+            co_return;
+        if (IsConnectionBack(deliveries, wasOffline))
+            break;
+        const auto isAnswered = std::make_shared<bool>(false);
+        const auto answered = [isAnswered](bool isConnected) { *isAnswered = isConnected; };
+        co_await ConnectionChecker::CheckRoutine(answered, ConnectionChecker::TIMEOUT_DURATION);
+        if (*isAnswered && !IsOffline())
+            break;
+    }
+    if (!popup->Layout()->IsClosed())
+        RequestPopups::TryAgain(popup);
 }
 
 Routine NetworkCommunicationObserver::CloseWaitingIndicatorSoon()

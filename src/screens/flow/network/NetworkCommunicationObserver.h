@@ -14,7 +14,8 @@ class SystemPopupLayout;
 class WaitingIndicatorLayout;
 
 /// Shows what the REST client is doing: the waiting indicator, the loading screen, and a popup for a failed request.
-/// It leaves alone a request whose caller handles its failure, or that is unseen, as the request says.
+/// It leaves alone a request whose caller handles its failure, or that is unseen, as the request says, and everything
+/// while an exercise runs. Once the connection is back, a popup that says there is none tries again by itself.
 class NetworkCommunicationObserver
     : public BaseObserver<NetworkCommunicationObserver, ApiEvents, ExerciseEvents, AppCycleEvents> {
 public:
@@ -30,10 +31,15 @@ private:
     void Initialize() override;
 
     void RequestSent(const ApiRequestArgs& args);
+    void Delivered();
     void ResponseReceived();
     void FailResponseReceived(const ApiResponseArgs& args);
     void ConnectionChecked(const ApiResponseArgs& args, bool isConnected);
     void ConnectionRefused(const ApiResponseArgs& args);
+    /// A reply has come since there were that many, or the device, offline then, has a link again.
+    bool IsConnectionBack(quint64 deliveries, bool wasOffline) const;
+    /// Or else a ping is answered, which is tried at the retry pace.
+    Routine TryAgainOnceConnected(std::shared_ptr<SystemPopupLayout> popup);
     Routine CloseWaitingIndicatorSoon();
 
     void StartLoadingProgress(const StartLoadingArgs& args);
@@ -45,6 +51,8 @@ private:
     std::shared_ptr<LoadingScreenLayout> _loadingScreen;
     std::shared_ptr<WaitingIndicatorLayout> _waitingIndicator;
     RoutineHandle _pendingClose;
+    /// How many replies have delivered so far.
+    quint64 _deliveries = 0;
     bool _isShowingLoadingScreen = false;
     /// The exercise's screens are up, and no loading screen covers them.
     bool _hideLoadingScreen = false;

@@ -59,17 +59,33 @@ Action RetryAll(std::vector<Action> retries)
     };
 }
 
-/// Also for the requests whose popups this one replaced: their callers would otherwise never hear again.
-void OfferRetry(SystemPopupLayout& popup, const ApiResponseArgs& failure, std::vector<Action> replaced = {})
+/// Also for the requests whose popups this one replaced: their callers would otherwise never hear again. None where
+/// there is nothing to send again.
+std::optional<Action> RetryOf(const ApiResponseArgs& failure, std::vector<Action> replaced = {})
 {
     if (failure.Callback())
         replaced.push_back([failure] { Client().RetryAsync(failure.Request(), failure.Callback()); });
     if (replaced.empty())
+        return std::nullopt;
+    return RetryAll(std::move(replaced));
+}
+
+/// For a popup made without an OK where it has a retry: "try again" becomes its main button, with the OK beneath.
+void AddOffer(SystemPopupLayout& popup, const std::optional<Action>& retry, bool addOkButton)
+{
+    if (!retry)
         return;
-    const Action retry = RetryAll(std::move(replaced));
-    CommonPopups::AddTryAgainButton(popup, retry);
+    CommonPopups::AddTryAgainButton(popup, *retry, addOkButton);
     std::erase_if(Offers(), [](const Offer& offer) { return !IsOpen(offer); });
-    Offers().push_back({popup.Layout(), retry});
+    Offers().push_back({popup.Layout(), *retry});
+}
+
+/// A refused login, whose end tells of it: it reaches anyone only once the backend has refused its renewal, or for a
+/// request of a login that is over. And a 403 that gives no reason of the backend's.
+bool IsLeftUnsaid(const Api::RestResponse& response)
+{
+    const Api::ReplyOutcome& outcome = response.outcome;
+    return outcome.Is(Outcome::LoginRefused) || (outcome.IsForbidden() && !outcome.IsBackendsWord());
 }
 
 QString GetErrorMessage(const Api::ApiError& error)
@@ -132,10 +148,12 @@ void ShowErrorPopup(const ApiResponseArgs& failure)
 {
     const Api::RestResponse& response = failure.Response().value();
     const auto [header, text] = WordsOf(response.outcome, ErrorsOf(response), false);
-    const bool mustRetry = failure.Callback() && Settings::NonPersistent().AppState() == AppState::AppInitialization;
-    const SystemPopupPtr popup = SystemPopupLayout::CreateError(header, text, !mustRetry);
+    // At the start nothing else leads on from a failure that may be tried again.
+    const bool addOkButton = !failure.Callback() || Settings::NonPersistent().AppState() != AppState::AppInitialization;
+    const std::optional<Action> retry = RetryOf(failure);
+    const SystemPopupPtr popup = SystemPopupLayout::CreateError(header, text, addOkButton && !retry);
     PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
-    OfferRetry(*popup, failure);
+    AddOffer(*popup, retry, addOkButton);
 }
 
 }
@@ -145,7 +163,7 @@ Api::ApiClient& Client()
     return Api::Configuration::Default()->ApiClient();
 }
 
-void ShowSentOffline(const ApiRequestArgs& sent)
+SystemPopupPtr ShowSentOffline(const ApiRequestArgs& sent)
 {
     // After an error popup the layer replaces it by the next.
     const bool replaces = PopupLayer().Queuing() == QueuingBehaviour::ClosePrevious;
@@ -160,13 +178,26 @@ void ShowSentOffline(const ApiRequestArgs& sent)
             Client().RetryAsync(sent.Request(), sent.Callback());
         replaced();
     });
+    return popup;
 }
 
-void ShowConnectionLost(const ApiResponseArgs& failure)
+SystemPopupPtr ShowConnectionLost(const ApiResponseArgs& failure)
 {
-    std::vector<Action> replaced = TakeOpenOffers();
+    const std::optional<Action> retry = RetryOf(failure, TakeOpenOffers());
     PopupLayer().SetTemporaryQueuing(QueuingBehaviour::ClosePrevious);
-    OfferRetry(*CommonPopups::ShowNoInternet(true), failure, std::move(replaced));
+    const SystemPopupPtr popup = CommonPopups::ShowNoInternet(!retry);
+    AddOffer(*popup, retry, true);
+    return popup;
+}
+
+void TryAgain(const SystemPopupPtr& popup)
+{
+    const auto offer = std::ranges::find_if(
+        Offers(), [layout = popup->Layout()](const Offer& open) { return open.popup.lock() == layout; });
+    const Action retry = offer == Offers().end() ? Action() : offer->retry;
+    popup->Close();
+    if (retry)
+        retry();
 }
 
 void HandleNetworkErrors(const ApiResponseArgs& failure)
@@ -175,10 +206,8 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
         return LogInfoFormat("NetworkCommunicationObserver",
             "Don't display generic fail response as there already is an open popup: {0}", open->Id());
     }
-    // The end of the login says it: a refused login reaches anyone only once the backend has refused its renewal,
-    // or for a request of a login that is over. A failure without a response cannot be explained, and says so.
-    const std::optional<Api::RestResponse>& response = failure.Response();
-    if (!response || !response->outcome.Is(Outcome::LoginRefused))
+    // A failure without a response cannot be explained, and says so.
+    if (!failure.Response() || !IsLeftUnsaid(*failure.Response()))
         ShowErrorPopup(failure);
 }
 
@@ -186,8 +215,8 @@ SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAga
 {
     if (!failure.Outcome().Is(Outcome::PassingFault))
         return nullptr;
-    const SystemPopupPtr popup = ShowFailure(failure, addOkButton);
-    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain));
+    const SystemPopupPtr popup = ShowFailure(failure, false);
+    CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain), addOkButton);
     return popup;
 }
 

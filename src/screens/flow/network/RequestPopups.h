@@ -12,12 +12,15 @@ namespace Quorvane::Veltaro::RequestPopups {
 /// The client that sends the requests again.
 Api::ApiClient& Client();
 
-/// For a request whose reply is being ignored, since the device had no link.
-void ShowSentOffline(const ApiRequestArgs& sent);
-/// Takes the place of the popup that is open.
-void ShowConnectionLost(const ApiResponseArgs& failure);
+/// For a request whose reply is being ignored, since the device had no link. However it closes, the request goes on.
+SystemPopupPtr ShowSentOffline(const ApiRequestArgs& sent);
+/// Takes the place of the popup that is open, and offers its retry again.
+SystemPopupPtr ShowConnectionLost(const ApiResponseArgs& failure);
+/// Does what the popup's "try again" would, and closes it.
+void TryAgain(const SystemPopupPtr& popup);
 /// The backend's errors, or else what the outcome says: that the server did not answer, did not answer as expected, or
-/// has a problem. Nothing while another popup is open, nor for a refused login without errors, whose end tells of it.
+/// has a problem. Nothing while another popup is open, nor for a refused login without errors, whose end tells of it,
+/// nor for a 403 without a body.
 void HandleNetworkErrors(const ApiResponseArgs& failure);
 
 /// For a caller that handles its own failure, in the same words, but that no reply says that there is no connection.

@@ -1,15 +1,34 @@
 #include "screens/home/account/EditPasswordLayout.h"
 
+#include "app/NetworkErrorPopups.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/UsersApi.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/FormPage.h"
+#include "screens/flow/network/RequestPopups.h"
 #include "ui/kit/input/PasswordInputFieldHelper.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
+namespace {
+
+/// What may pass is offered again, without a second code. Anything else leaves the present password as it was.
+void SendNewPassword(const Api::ChangePasswordRequest& request, const Action& changed, const Action& refused)
+{
+    const auto failed = [request, changed, refused](const Api::ErrorResponse& failure) {
+        const Action again = [request, changed, refused] { SendNewPassword(request, changed, refused); };
+        if (!RequestPopups::ShowPassingFault(failure, again))
+            refused();
+    };
+    const ScopedHold quiet = NetworkErrorPopups::Quiet();
+    Api::Swagger::UsersApi().ApiV1UsersCurrentPasswordPutAsyncWithHttpInfo(
+        request, [changed](const Api::ApiResponse<Api::NoResult>&) { changed(); },
+        Bind(AuthenticationObserver::Instance().Session(), failed));
+}
+
+}
 
 EditPasswordLayout::EditPasswordLayout()
     : AccountPageLayout("change_password_header")
@@ -63,8 +82,7 @@ void EditPasswordLayout::Save()
         SystemPopupLayout::CreateWithOkButton(
             "changed_to_old_password_title", "changed_to_old_password_text", Emoji::Error, clear);
     });
-    AuthenticationObserver::Instance().StartTwoFactorAuth(
-        [=] { Api::Swagger::UsersApi().ApiV1UsersCurrentPasswordPutAsync(request, changed, refused); });
+    AuthenticationObserver::Instance().StartTwoFactorAuth([=] { SendNewPassword(request, changed, refused); });
 }
 
 void EditPasswordLayout::ClearNewPassword()

@@ -5,6 +5,7 @@
 #include "foundation/events/EventManager.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/studies/StudiesApi.h"
+#include "screens/home/QuietLoad.h"
 #include "screens/home/menu/AppInfoMenuLayout.h"
 #include "screens/home/welcome/StudyInfoPanelLayout.h"
 
@@ -80,12 +81,12 @@ void WelcomePageLayout::AddCitizenScienceContents(const ContentDataPtr& box)
     }
 }
 
-void WelcomePageLayout::Refresh()
+void WelcomePageLayout::Refresh(Component& routineHost)
 {
     if (_csHeader)
         Localize(_csHeader, Contents::HeaderAutoHeight.Value.Text, Greeting());
     else
-        UpdateStudyDescription();
+        UpdateStudyDescription(routineHost);
 }
 
 void WelcomePageLayout::LeaveRoomForPanel()
@@ -94,7 +95,7 @@ void WelcomePageLayout::LeaveRoomForPanel()
         _roomForPanel = AddSpace(StudyInfoPanelLayout::FoldedHeight - LayoutConstants::Spaces::Regular);
 }
 
-void WelcomePageLayout::UpdateStudyDescription()
+void WelcomePageLayout::UpdateStudyDescription(Component& routineHost)
 {
     // A new scene object comes with the default text, which would show until the reply is there.
     ShowStudyDescription();
@@ -102,7 +103,12 @@ void WelcomePageLayout::UpdateStudyDescription()
         _descriptionText = study ? study->Description().value_or("") : "";
         ShowStudyDescription();
     };
-    Api::Swagger::StudiesApi().ApiV1StudiesByIdGetAsync(Settings::User().StudyId(), true, Bind(this, received));
+    const auto load = [studyId = Settings::User().StudyId()] {
+        return Api::Swagger::StudiesApi().ApiV1StudiesByIdGetYieldWithHttpInfo(studyId, true);
+    };
+    _descriptionLoad.Stop();
+    _descriptionLoad =
+        routineHost.StartRoutine(LoadQuietly<Api::StudyInfoResponse>(this, load, Bind(this, std::move(received))));
 }
 
 void WelcomePageLayout::ShowStudyDescription()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/frames/Routine.h"
 #include "ui/kit/pages/ContentPageLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -8,6 +9,7 @@ namespace Quorvane::Veltaro {
 class WelcomePageLayout : public ContentPageLayout {
 public:
     explicit WelcomePageLayout(const ContentDataPtr& box);
+    ~WelcomePageLayout() override { _descriptionLoad.Stop(); }
 
     /// Both append to any page. The second returns the shadow that it puts the box into.
     static void AddStudyHeader(ContentStackLayout& page);
@@ -16,15 +18,16 @@ public:
     /// The box with its shadow, which would otherwise show through it while it fades in.
     const ContentDataPtr& BoxFrame() const { return _boxFrame; }
 
-    /// Renews what may have changed while other pages were shown: the greeting, or the study's text.
-    void Refresh();
+    /// Renews what may have changed while other pages were shown: the greeting, or the study's text, which is loaded
+    /// quietly on the host.
+    void Refresh(Component& routineHost);
     /// Lets the end of the page be scrolled clear of the study's panel.
     void LeaveRoomForPanel();
 
 private:
     void AddParticipantContents(const ContentDataPtr& box);
     void AddCitizenScienceContents(const ContentDataPtr& box);
-    void UpdateStudyDescription();
+    void UpdateStudyDescription(Component& routineHost);
     void ShowStudyDescription();
 
     ContentDataPtr _boxFrame;
@@ -32,6 +35,7 @@ private:
     ContentDataPtr _studyDescription;
     ContentDataPtr _roomForPanel;
     QString _descriptionText;
+    RoutineHandle _descriptionLoad;
 };
 
 }

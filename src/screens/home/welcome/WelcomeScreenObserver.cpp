@@ -82,7 +82,7 @@ void WelcomeScreenObserver::WelcomePageCreated()
     UpdateAssignmentBox();
     _boxAnimation.Stop();
     _boxAnimation = StartRoutine(FadeInRoutine(_welcomeLayout->BoxFrame()));
-    _welcomeLayout->Refresh();
+    _welcomeLayout->Refresh(*this);
     if (!Settings::User().IsCitizenScienceAccount())
         CheckContactInfosAndOpenSlideUp();
     Settings::NonPersistent().SetAppState(AppState::WelcomeScreen);
@@ -104,6 +104,7 @@ void WelcomeScreenObserver::NavigateToWelcomeScreen()
 
 void WelcomeScreenObserver::DestroyHomeScreen()
 {
+    _panelLoad.Stop();
     if (const auto page = std::exchange(_welcomeLayout, {}))
         page->Close();
 }

@@ -82,6 +82,8 @@ private:
     std::optional<Veltaro::ContactInfo> _contactInfo;
     RoutineHandle _boxAnimation;
     RoutineHandle _overlayAnimation;
+    /// The quiet load of the contact and then of the logos, for the study's panel.
+    RoutineHandle _panelLoad;
     /// Owns the reply to the newest question for an open study.
     std::shared_ptr<Tracked> _nextStudyQuery;
 };

@@ -4,6 +4,7 @@
 #include "rest/endpoints/studies/StudyContactApi.h"
 #include "rest/endpoints/studies/StudyLogosApi.h"
 #include "screens/home/PageState.h"
+#include "screens/home/QuietLoad.h"
 #include "screens/home/welcome/StudyInfoPanelLayout.h"
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "screens/home/welcome/WelcomeScreenObserver.h"
@@ -21,9 +22,10 @@ constexpr float OverlayFadeSeconds = 0.5f;
 
 void WelcomeScreenObserver::CheckContactInfosAndOpenSlideUp()
 {
+    _panelLoad.Stop();
     if (_contactInfo)
         return RequestLogos();
-    const auto answered = Bind(_welcomeLayout, [this](const std::optional<Api::StudyContactResponse>& reply = {}) {
+    const auto answered = Bind(_welcomeLayout, [this](const std::optional<Api::StudyContactResponse>& reply) {
         // The page is forgotten at a logout, after which the contact is nobody's.
         if (!_welcomeLayout)
             return;
@@ -31,7 +33,10 @@ void WelcomeScreenObserver::CheckContactInfosAndOpenSlideUp()
             _contactInfo = ContactInfo::From(*reply);
         RequestLogos();
     });
-    Api::Swagger::StudyContactApi().ApiV1StudiesContactByIdGetAsync(Settings::User().StudyId(), answered, answered);
+    const auto load = [studyId = Settings::User().StudyId()] {
+        return Api::Swagger::StudyContactApi().ApiV1StudiesContactByIdGetYieldWithHttpInfo(studyId);
+    };
+    _panelLoad = StartRoutine(LoadQuietly<Api::StudyContactResponse>(_welcomeLayout, load, answered));
 }
 
 void WelcomeScreenObserver::RequestLogos()
@@ -40,7 +45,11 @@ void WelcomeScreenObserver::RequestLogos()
         if (logos && !logos->empty() && PageState::IsCurrent(_welcomeLayout.get()))
             CreateInfoSlideUp(*logos);
     };
-    Api::Swagger::StudyLogosApi().ApiV1StudiesByStudyIdLogosGetAsync(Settings::User().StudyId(), Bind(this, received));
+    const auto load = [studyId = Settings::User().StudyId()] {
+        return Api::Swagger::StudyLogosApi().ApiV1StudiesByStudyIdLogosGetYieldWithHttpInfo(studyId);
+    };
+    _panelLoad =
+        StartRoutine(LoadQuietly<Api::List<Api::StudyLogoResponse>>(_welcomeLayout, load, Bind(this, received)));
 }
 
 void WelcomeScreenObserver::CreateInfoSlideUp(const std::vector<Api::StudyLogoResponse>& logos)

@@ -17,9 +17,11 @@ void AddCloseAppButton(SystemPopupLayout& popup)
     popup.AddButtonVertical("btn_close_app", quit, false);
 }
 
-void AddTryAgainButton(SystemPopupLayout& popup, Action tryAgain)
+void AddTryAgainButton(SystemPopupLayout& popup, Action tryAgain, bool addOkButton)
 {
     popup.AddButtonVertical("try_again", std::move(tryAgain));
+    if (addOkButton)
+        popup.SetBackKeyButton(popup.AddButtonVertical("btn_ok", {}, true, ButtonStyle::Secondary));
 }
 
 SystemPopupPtr ShowFatalError(const LocalizedString& header, const LocalizedString& text)

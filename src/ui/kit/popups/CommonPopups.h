@@ -5,9 +5,11 @@
 /// The popups and buttons that the start-up, the network feedback and the exercises have in common.
 namespace Quorvane::Veltaro::CommonPopups {
 
-/// Both append a vertical main button. The first leaves the popup open.
+/// Appends a vertical main button that leaves the popup open.
 void AddCloseAppButton(SystemPopupLayout& popup);
-void AddTryAgainButton(SystemPopupLayout& popup, Action tryAgain);
+/// Appends "try again" as the popup's one main button, and with `addOkButton` an OK beneath it, in the secondary
+/// style, which the back key clicks. Make the popup without an OK of its own.
+void AddTryAgainButton(SystemPopupLayout& popup, Action tryAgain, bool addOkButton = false);
 
 /// An error after which the participant can only close the app.
 SystemPopupPtr ShowFatalError(const LocalizedString& header, const LocalizedString& text);
