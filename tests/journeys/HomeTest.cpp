@@ -87,6 +87,30 @@ TEST_F(HomeTest, AParticipantSeesTheStudyAndPullsUpItsContact)
     EXPECT_FALSE(Robot::Sees(Shade));
 }
 
+TEST_F(HomeTest, TheStartButtonLiesClearOfTheStudysPanelAtEverySize)
+{
+    RememberLogin();
+    for (const char* tongue : {"en-US", "de-DE"}) {
+        for (const QSize upright : {QSize(720, 1280), QSize(1080, 2400), QSize(1600, 2560)}) {
+            for (const QSize size : {upright, upright.transposed()}) {
+                SCOPED_TRACE(Format("{0} {1}x{2}", tongue, size.width(), size.height()).toStdString());
+                language = tongue;
+                options.size = size;
+                Launch();
+                robot->WaitFor(Logo.Nth(1));
+                RestAtHome();
+                const SceneObject& start =
+                    *robot->WaitFor("btn_start_next_exercise").GetComponentInParent<Selectable>()->Object();
+                const SceneObject& sheet = *robot->WaitFor(Panel).Find("Panel");
+                // Y points up: the button's lower edge lies above the upper edge of the panel.
+                EXPECT_GT(Reach::PointOf(start, {0, 0}).y, Reach::PointOf(sheet, {0, 1}).y);
+                for (const Vector2 share : {Vector2(0.05f, 0.05f), Vector2(0.95f, 0.05f), Robot::Middle})
+                    EXPECT_TRUE(Reach::Operates(start, Reach::PointOf(start, share)));
+            }
+        }
+    }
+}
+
 TEST_F(HomeTest, ThePanelMakesDoWithWhatTheStudyHas)
 {
     server.Https().Inject(Fault::Fail(200, "[]").On("/logos$").Times(1));

@@ -11,10 +11,17 @@ const Credentials Newcomer{"erna@example.org", "Ärmel-42x"};
 
 class RegistrationTest : public FlowJourney {
 protected:
-    void GoToNameQuestion()
+    /// Before the tip on skipping it, which comes a second later.
+    void OpenNameQuestion()
     {
         robot->WaitFor("title_citizen_science_onboarding_welcome");
         robot->Tap("btn_continue");
+        robot->WaitFor(Field());
+    }
+
+    void GoToNameQuestion()
+    {
+        OpenNameQuestion();
         robot->WaitFor("tutorial_question_skip_text");
         robot->Tap("btn_ok");
     }
@@ -129,6 +136,43 @@ TEST_F(RegistrationTest, ASecondTapRegistersNoSecondAccount)
     EXPECT_TRUE(Authentication().IsLoggedIn());
     robot->Tap("btn_ok");
     PlayToHome();
+}
+
+TEST_F(RegistrationTest, ANameBegunBeforeTheTipOnSkippingIsTypedOnAfterIt)
+{
+    account = Citizen;
+    RememberLogin();
+    Launch();
+    OpenNameQuestion();
+    ASSERT_TRUE(robot->TryTap(Field())) << "The page takes no tap before the tip.";
+    robot->Input().Type("Er");
+    robot->WaitFor("tutorial_question_skip_text");
+    Photograph("tip over a name begun");
+    // Nothing goes unseen into the field behind the popup.
+    robot->Input().Type("x");
+    EXPECT_EQ(TextOfField(), QString("Er"));
+    robot->Tap("btn_ok");
+    robot->Input().Type("na");
+    robot->Frame();
+    EXPECT_EQ(TextOfField(), QString("Erna"));
+    Photograph("name typed on");
+    robot->Tap("btn_continue");
+    robot->WaitFor("title_citizen_science_onboarding_finish");
+    EXPECT_EQ(server.AccountOf(account).name, "Erna");
+}
+
+TEST_F(RegistrationTest, WhoeverFindsTheCrossBeforeTheTipIsNotShownIt)
+{
+    account = Citizen;
+    RememberLogin();
+    Launch();
+    OpenNameQuestion();
+    ASSERT_TRUE(robot->TryTap(Target::Part("CloseButton")));
+    robot->Tap("btn_continue_question");
+    robot->LetTimePass(3);
+    EXPECT_FALSE(Robot::Sees("tutorial_question_skip_text"));
+    EXPECT_FALSE(Robot::Sees(Target::Screen("TutorialOverlay")));
+    EXPECT_TRUE(IsEnabled(Field()));
 }
 
 TEST_F(RegistrationTest, ASkippedNameIsNotAskedForAgain)

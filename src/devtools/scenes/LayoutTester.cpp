@@ -88,8 +88,7 @@ void LayoutTester::CreateWelcomeLayout()
     _assignmentInfoWelcome.emplace(this);
     Helper::ShowBackgroundCircles();
     _welcomeLayout->SetOverlayHeaderVisibility(false);
-    WelcomePageLayout::AddStudyHeader(*_welcomeLayout);
-    WelcomePageLayout::AddBoxWithShadow(*_welcomeLayout, _assignmentInfoWelcome->Box());
+    WelcomePageLayout::AddWelcomeAndBox(*_welcomeLayout, _assignmentInfoWelcome->Box());
     _welcomeLayout->AddText("description_welcome_screen")
         ->SetValueOverride(Contents::TextAutoHeight.Value.Text,
             "Lorem ipsum dolores freund hat nen kleinen... Hut. Bla bla bla yadda yadda yadda. "

@@ -60,6 +60,13 @@ void InputField::OnSelect()
     _selected(_text);
 }
 
+void InputField::Resume()
+{
+    const bool selectsAll = std::exchange(_selectsAllOnFocus, false);
+    Select();
+    _selectsAllOnFocus = selectsAll;
+}
+
 void InputField::OnDeselect()
 {
     Selectable::OnDeselect();

@@ -60,6 +60,9 @@ public:
     void RemoveValidators(const Owner& owner);
 
     bool IsFocused() const { return _focused; }
+    /// Gives the field the keyboard back as it was left: the caret where it stood, and nothing selected, so that the
+    /// next key goes on with the text instead of replacing it.
+    void Resume();
     /// By default the placeholder, also while that is hidden.
     QString AccessibleName() const override;
 

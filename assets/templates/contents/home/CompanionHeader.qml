@@ -5,6 +5,8 @@ import Veltaro.Look
 
 // A morning landscape on a participant's home page, or the coloured head of a menu page.
 VStack {
+    // Beside the assignment box in landscape, as wide as that.
+    SveldLayoutElement { minWidth: 0; preferredWidth: 0; configs: ({ Landscape: { flexibleWidth: 1 } }) }
     StateChanger {
         id: looks
         ActivenessUiState { state: "StudyWelcome"; object: landscape; isActive: true }

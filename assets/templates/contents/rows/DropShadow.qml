@@ -3,6 +3,8 @@ import Veltaro.Look
 
 // The shadow lies under whatever is put into it, and the padding is the room into which the shadow spreads.
 VStack {
+    // Beside the study's welcome in landscape, as wide as that.
+    SveldLayoutElement { minWidth: 0; preferredWidth: 0; configs: ({ Landscape: { flexibleWidth: 1 } }) }
     SveldValueApplier { id: applier; target: shadow }
     SveldValueApplier { id: paddingApplier }
     Content {

@@ -1,6 +1,8 @@
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/extensions/ComponentExtensions.h"
+#include "host/fields/InputField.h"
+#include "host/input/EventSystem.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/exercise/information/InformationPanelLayout.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr auto& Foreground = Globals::Tags::LayoutParent.ForegroundLayout;
 constexpr double InBetweenSeconds = 2;
-constexpr float TutorialDelaySeconds = 1;
+constexpr double TutorialDelaySeconds = 1;
 constexpr float TutorialFadeSeconds = 1;
 constexpr float TutorialAlpha = 0.5f;
 
@@ -40,8 +42,16 @@ std::shared_ptr<QuestionLayout> ShowSkippableQuestion(const Step& step)
     return page;
 }
 
+/// The field that the participant is typing into, if any.
+Ref<InputField> FieldBeingTyped()
+{
+    SceneObject* selected = EventSystem::Selected();
+    auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->IsFocused() ? field : nullptr;
+}
+
 /// Darkens all but the page's close button, and then says what that is for.
-void ShowSkipTutorial(Component* host, const QuestionLayout& page)
+void DarkenAllButCloseButton(Component* host, const QuestionLayout& page)
 {
     const auto overlay = ShowScreen<TutorialOverlayLayout>();
     const Action close = Bind(overlay, [overlay = overlay.get()] { overlay->Close(); });
@@ -55,11 +65,32 @@ void ShowSkipTutorial(Component* host, const QuestionLayout& page)
         overlay->SetAlpha(alpha);
     });
     const auto explain = Bind(overlay, [close] {
-        SystemPopupLayout::CreateWithOkButton(
-            "tutorial_question_skip_title", "tutorial_question_skip_text", Emoji::Info, close)
+        // A phone's keyboard would lie over the popup. Afterwards the participant goes on typing where they were.
+        const Ref<InputField> typing = FieldBeingTyped();
+        EventSystem::SetSelected(nullptr);
+        SystemPopupLayout::CreateWithOkButton("tutorial_question_skip_title", "tutorial_question_skip_text",
+            Emoji::Info,
+            [close, typing] {
+                close();
+                if (typing)
+                    typing->Resume();
+            })
             ->HideBackground();
     });
-    AnimateFloat(host, 0, TutorialAlpha, TutorialFadeSeconds, fade, TutorialDelaySeconds, explain);
+    AnimateFloat(host, 0, TutorialAlpha, TutorialFadeSeconds, fade, 0, explain);
+}
+
+/// Until the shade begins to darken it, the page takes taps as any other, so that the participant may begin to type
+/// at once: a shade that cannot be seen would swallow their taps without a word. Whoever has found the close button
+/// by then needs no tip on it.
+void ShowSkipTutorial(Component* host, const QuestionLayout& page)
+{
+    const auto found = std::make_shared<bool>(false);
+    page.CloseButton()->AddCustomEvent(&page, [found] { *found = true; });
+    WaitAndDo(host, WaitForSeconds(TutorialDelaySeconds), Bind(&page, [host, screen = &page, found] {
+        if (!*found && !screen->Layout()->IsClosed())
+            DarkenAllButCloseButton(host, *screen);
+    }));
 }
 
 void SendName(const Owner& page, const QString& name, const Step& step)

@@ -34,17 +34,15 @@ WelcomePageLayout::WelcomePageLayout(const ContentDataPtr& box)
         AddParticipantContents(box);
 }
 
-void WelcomePageLayout::AddStudyHeader(ContentStackLayout& page)
+ContentDataPtr WelcomePageLayout::AddWelcomeAndBox(ContentStackLayout& page, const ContentDataPtr& box)
 {
-    const ContentDataPtr header = page.AddContent(Contents::CompanionHeader);
+    const ContentDataPtr both = page.AddContent(Contents::WelcomeAndBox);
+    const ContentDataPtr header = both->AddContent(Contents::CompanionHeader);
     header->SetValueOverride(Contents::CompanionHeader.Value.State, "StudyWelcome");
     page.Localize(header, Contents::CompanionHeader.Value.Title, "header_welcome_screen");
-    page.AddSpace(NEGATIVE_ASSIGNMENT_BOX_SPACING);
-}
+    both->AddSpace(NEGATIVE_ASSIGNMENT_BOX_SPACING);
 
-ContentDataPtr WelcomePageLayout::AddBoxWithShadow(ContentStackLayout& page, const ContentDataPtr& box)
-{
-    ContentDataPtr shadow = page.AddContent(Contents::DropShadow);
+    ContentDataPtr shadow = both->AddContent(Contents::DropShadow);
     shadow->SetValueOverride(Contents::DropShadow.Value.PaddingLeft, 25);
     shadow->SetValueOverride(Contents::DropShadow.Value.PaddingRight, 25);
     shadow->SetValueOverride(Contents::DropShadow.Value.PaddingBottom, 30);
@@ -56,8 +54,7 @@ ContentDataPtr WelcomePageLayout::AddBoxWithShadow(ContentStackLayout& page, con
 
 void WelcomePageLayout::AddParticipantContents(const ContentDataPtr& box)
 {
-    AddStudyHeader(*this);
-    _boxFrame = AddBoxWithShadow(*this, box);
+    _boxFrame = AddWelcomeAndBox(*this, box);
     _studyDescription = AddText("description_welcome_screen");
 }
 

@@ -11,9 +11,8 @@ public:
     explicit WelcomePageLayout(const ContentDataPtr& box);
     ~WelcomePageLayout() override { _descriptionLoad.Stop(); }
 
-    /// Both append to any page. The second returns the shadow that it puts the box into.
-    static void AddStudyHeader(ContentStackLayout& page);
-    static ContentDataPtr AddBoxWithShadow(ContentStackLayout& page, const ContentDataPtr& box);
+    /// Appends the study's welcome and the box to any page. Returns the shadow that it puts the box into.
+    static ContentDataPtr AddWelcomeAndBox(ContentStackLayout& page, const ContentDataPtr& box);
 
     /// The box with its shadow, which would otherwise show through it while it fades in.
     const ContentDataPtr& BoxFrame() const { return _boxFrame; }
