@@ -90,7 +90,7 @@ TEST_F(UserDataTest, TheNextStudyIsJoinedOnlyAfterThisOne)
     EXPECT_THAT(Requests(joining), IsEmpty());
 
     Settings::User().SetIsStudyFinished(true);
-    server.Https().Inject(Fault::Fail(400).On(joining).Times(1));
+    server.Https().Inject(Fault::Fail(400, R"({"errors": []})").On(joining).Times(1));
     join();
     robot->WaitFor("join_next_study_failed_text");
     EXPECT_FALSE(Settings::User().IsSubscribedForNextStudy());
