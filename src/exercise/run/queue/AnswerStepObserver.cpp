@@ -383,6 +383,7 @@ void AnswerStepObserver::Follow(
 {
     using QueuePolicy::Decision;
     const Clock::Instant now = Clock::Now();
+    const bool hasMetMore = delivery->History() != verdict.history;
     delivery->answer.history = verdict.history;
     _queueFaults = verdict.queueFaults;
     if (verdict.queueWait)
@@ -418,7 +419,8 @@ void AnswerStepObserver::Follow(
         }
         break;
     }
-    if (delivery->answer.record)
+    // The stored copy holds what the record has met; a try without a network adds nothing to it.
+    if (delivery->answer.record && hasMetMore)
         _requests.Update(delivery->answer);
 }
 
