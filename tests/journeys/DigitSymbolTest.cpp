@@ -1,3 +1,4 @@
+#include "devtools/robot/driver/Reach.h"
 #include "devtools/robot/players/DigitSymbolPlayer.h"
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/events/StepArgs.h"
@@ -111,6 +112,9 @@ TEST_F(DigitSymbolJourney, DrawingsAndSortedNumbersReachTheServer)
     const auto given = [](int number) { return number > 2 ? number : 3 - number; };
     PlayTo(Phase::Retrieval);
     Look("tiles", 0.5);
+    robot->TapPoint(Reach::PointOf(robot->WaitFor("btn_done")));
+    EXPECT_TRUE(Robot::Sees("digit_symbol_retrieval_incomplete")) << "a grey button says why";
+    Look("not-done", 0.5);
     std::map<int, double> dropTimes;
     for (const auto& [number, symbol] : legend) {
         const auto boxes = Hand::Boxes();

@@ -333,31 +333,54 @@ TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 }
 
-TEST_F(ParadigmJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
-{
-    Begin("vision-test");
-    const auto playTrials = [this](bool isRight) {
-        for (int trial = 0; trial < 4; ++trial) {
+struct RepeatCase {
+    std::string name;
+    /// The app is closed after the first trial of the repeat, and the test resumed after the restart.
+    bool restarts;
+    bool repeatIsRight;
+};
+
+class VisionRepeatJourney : public ParadigmJourney, public testing::WithParamInterface<RepeatCase> {
+protected:
+    void PlayTrials(bool isRight, int count = 4)
+    {
+        for (int trial = 0; trial < count; ++trial) {
             const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
             TapAfter(1, isSame == isRight ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
         }
-    };
-    const auto answer = [this](const char* question, const char* choice) {
+    }
+
+    void Answer(const char* question, const char* choice)
+    {
         robot->WaitFor(question);
         robot->Tap(choice);
         robot->Tap("btn_continue");
         robot->WaitUntilGone(question);
-    };
-    playTrials(false);
+    }
+};
+
+TEST_P(VisionRepeatJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
+{
+    const RepeatCase& repeat = GetParam();
+    Begin("vision-test");
+    PlayTrials(false);
     robot->WaitFor("results_screen_result_text");
     robot->Tap("btn_continue");
-    answer("descr_question_distraction", "btn_yes");
-    answer("descr_question_problems", "btn_problems_SmallScreen");
+    Answer("descr_question_distraction", "btn_yes");
+    Answer("descr_question_problems", "btn_problems_SmallScreen");
     robot->WaitFor("btn_repeat");
     robot->Tap("btn_repeat");
 
-    playTrials(true);
-    robot->WaitFor("results_screen_optimal_result_text");
+    if (repeat.restarts) {
+        PlayTrials(repeat.repeatIsRight, 1);
+        Launch();
+        WaitForHome();
+        robot->Tap("btn_resume_exercise");
+    }
+    // After a restart the repeat starts afresh, but stays a repeat.
+    PlayTrials(repeat.repeatIsRight);
+    // A poor repeat asks nothing again.
+    robot->WaitFor(repeat.repeatIsRight ? "results_screen_optimal_result_text" : "vision_test_finished_text");
     robot->Tap("btn_continue");
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 
@@ -366,8 +389,13 @@ TEST_F(ParadigmJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
     const QJsonObject summary = QJsonDocument::fromJson(uploads[0])["body"].toObject();
     EXPECT_TRUE(summary["subjectHadProblems"].toBool());
     EXPECT_EQ(summary["subjectEvaluationProblem"].toString(), "SmallScreen");
-    EXPECT_EQ(summary["visionTestResult"].toDouble(), 1);
+    EXPECT_EQ(summary["visionTestResult"].toDouble(-1), repeat.repeatIsRight ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, VisionRepeatJourney,
+    testing::Values(RepeatCase{"Repeated", false, true}, RepeatCase{"GoodAfterARestart", true, true},
+        RepeatCase{"PoorAfterARestart", true, false}),
+    [](const auto& info) { return info.param.name; });
 
 struct VisionCase {
     /// For each pair: right, wrong, time-out or skip.

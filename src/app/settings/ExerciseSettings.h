@@ -24,6 +24,8 @@ public:
     /// The answers that the backend refused for good: kept, since nothing a participant gave is thrown away.
     VELTARO_SETTING(SetAsideAnswersJson, QString, PerUser("set-aside-answers-"), "", Rsa, BZip2)
     VELTARO_SETTING(PausesJson, QString, PerUser("pauses-"), "", Rsa, BZip2)
+    /// What the participant said about a vision test that they chose to repeat, until the repeat's summary has it.
+    VELTARO_SETTING(VisionTestRepeatJson, QString, PerUser("vision-test-repeat-"), "", Rsa, BZip2)
     /// What the backend must still be told about sessions, in the queue behind the answers.
     VELTARO_SETTING(SessionReportsJson, QString, PerUser("session-reports-"), "", Rsa, BZip2)
     VELTARO_SETTING(

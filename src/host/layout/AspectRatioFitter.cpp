@@ -13,7 +13,10 @@ float AspectRatioFitter::MinSize(int axis) const
 {
     if (axis == 0)
         return _mode == AspectMode::HeightControlsWidth ? Object()->Size().y * _ratio : -1;
-    return _mode == AspectMode::WidthControlsHeight ? Object()->Size().x / _ratio : -1;
+    if (_mode != AspectMode::WidthControlsHeight)
+        return -1;
+    const float height = Object()->Size().x / _ratio;
+    return _maxHeight > 0 ? std::min(height, _maxHeight) : height;
 }
 
 void AspectRatioFitter::SetLayout(int axis)

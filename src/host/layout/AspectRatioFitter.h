@@ -10,6 +10,7 @@ namespace Quorvane {
 class AspectRatioFitter : public LayoutBehaviour, public ILayoutElement, public ILayoutController {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(float maxHeight READ MaxHeight WRITE SetMaxHeight)
 
 public:
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
@@ -20,6 +21,10 @@ public:
     float Ratio() const { return _ratio; }
     /// Held between 0.001 and 1000, so that the ratio of an empty picture does no harm.
     void SetRatio(float ratio);
+    /// In pixels, the most that the width may give the height; none at 0. A picture that keeps its own ratio inside
+    /// the object then lies in its middle.
+    float MaxHeight() const { return _maxHeight; }
+    void SetMaxHeight(float height) { Change(_maxHeight, height); }
 
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override { return MinSize(axis); }
@@ -34,6 +39,7 @@ private:
 
     AspectMode _mode = AspectMode::None;
     float _ratio = 1;
+    float _maxHeight = 0;
 };
 
 }

@@ -12,6 +12,8 @@
 #include "exercise/run/questions/QuestionObserver.h"
 #include "exercise/run/questions/SpecialExerciseQuestions.h"
 #include "host/app/Screen.h"
+#include "host/files/DataFolder.h"
+#include "host/files/Files.h"
 #include "screens/exercise/information/InformationPanelLayout.h"
 #include "support/kit/KitTest.h"
 
@@ -183,6 +185,24 @@ TEST_F(StaticStepsTest, APoorVisionTestAsksWhyAndCanBeRepeatedOnce)
     EXPECT_EQ(summary->SessionId(), 12);
     EXPECT_EQ(summary->VisionTestResult(), 0);
     EXPECT_EQ(Settings::User().VisionTestResult(), 0);
+}
+
+TEST_F(StaticStepsTest, WhatWasSaidBeforeARepeatIsKeptForItsSessionAlone)
+{
+    VisionTestObserver& test = VisionTestObserver::Instance();
+    const auto said = VisionTestSummaryRequest().SetSessionId(12).SetSubjectHadProblems(true);
+    test.KeepForRepeat(said);
+    ReopenSettings();
+    EXPECT_EQ(test.KeptForRepeat(13), std::nullopt) << "left by a test that was given up";
+    EXPECT_FALSE(test.IsRetry());
+    EXPECT_EQ(test.KeptForRepeat(12), said);
+    EXPECT_TRUE(test.IsRetry());
+
+    // A disk that refuses them still leaves them to the repeat of this run.
+    test.ForgetRepeat();
+    Files::CreateFolder(DataFolder::Path("exercise.txt.tmp"));
+    test.KeepForRepeat(said);
+    EXPECT_EQ(test.KeptForRepeat(12), said);
 }
 
 TEST(Rating5Test, ConvertsToTheBackendsValuesAndBack)

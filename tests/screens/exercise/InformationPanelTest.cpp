@@ -1,3 +1,6 @@
+#include "host/controls/ScrollRect.h"
+#include "host/files/Files.h"
+#include "host/values/Texture.h"
 #include "screens/exercise/information/InformationPanelLayout.h"
 #include "support/kit/KitTest.h"
 
@@ -71,6 +74,44 @@ TEST_F(InformationPanelTest, ANewPageBeginsAtTheTopAlsoAfterTheHistoryWasCleared
     Show(InformationStep("Third", text, {}));
     EXPECT_NEAR(CenterOf(FindText("Third")).y, top, 1);
 }
+
+/// Its first page has a table beneath two lines of text, as the digit-symbol task's has.
+class InformationPictureTest : public InformationPanelTest, public testing::WithParamInterface<QSize> { };
+
+TEST_P(InformationPictureTest, APictureIsSeenWholeWithTheTextAboveIt)
+{
+    const auto picture = std::make_shared<ImagePart>("table");
+    QImage pixels(700, 400, QImage::Format_RGB32);
+    pixels.fill(Qt::darkCyan);
+    Files::Write(picture->ImageInfo()->FilePath(), Texture(pixels).EncodeToPng());
+    const InformationParts parts{std::make_shared<TextPart>("<b>How this task works</b>", InfoType::Text),
+        std::make_shared<TextPart>("A table like this one stays at the top of the screen. It shows which symbol "
+                                   "belongs to which number.",
+            InfoType::Text),
+        picture};
+    Show(InformationStep(DummyInformationStepModel(), parts));
+    ASSERT_TRUE(Await([&] { return picture->ImageInfo()->Texture() != nullptr; }));
+
+    // Also once the screen has turned.
+    for (const QSize size : {GetParam(), GetParam().transposed()}) {
+        SCOPED_TRACE(size.width());
+        Resize(size);
+        Frames(4);
+        const SceneObject* shown = panel->MainContainer()->Contents().at(3)->Object();
+        EXPECT_TRUE(IsInFullView(FindText("How this task works")));
+        EXPECT_TRUE(IsInFullView(shown));
+        // As large as fits: upright, where there is room, as wide as the page.
+        const auto view = static_cast<float>(panel->MainContainer()->FindComponent<ScrollRect>()->Viewport()->height());
+        EXPECT_GE(shown->Size().y, view / 4);
+        if (size.height() > size.width()) {
+            EXPECT_NEAR(shown->Size().y, shown->Size().x * 4 / 7, 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InformationPictureTest,
+    testing::Values(QSize(1280, 720), QSize(2560, 1600), QSize(2400, 1080)),
+    [](const auto& size) { return Format("{0}x{1}", size.param.width(), size.param.height()).toStdString(); });
 
 }
 }

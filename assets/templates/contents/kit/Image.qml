@@ -2,7 +2,7 @@ import Veltaro.Host
 import Veltaro.Sveld
 import Veltaro.Look
 
-// As wide as the page unless "Width" is less, and never distorted.
+// As wide as the page unless "Width" is less, no taller than "MaxHeight" pixels, and never distorted.
 VStack {
     alignment: TextAnchor.MiddleCenter
     stretches: false
@@ -10,6 +10,7 @@ VStack {
     Content {
         Value { name: "Texture"; target: picture; method: "SetTexture" }
         Value { name: "AspectRatio"; target: shape; property: "aspectRatio" }
+        Value { name: "MaxHeight"; target: shape; property: "maxHeight" }
         Value { name: "Width"; target: applier; method: "SetOptimizedWidth" }
         Value { name: "Alpha"; target: applier; method: "SetAlpha" }
     }

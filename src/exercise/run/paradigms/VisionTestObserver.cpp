@@ -4,6 +4,8 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/paradigms/Sameness.h"
+#include "foundation/logging/LogExtensions.h"
+#include "host/core/Exception.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -30,6 +32,37 @@ void VisionTestObserver::Finish()
 {
     ResetResult();
     ExerciseObserver::Instance().FinishExercise();
+}
+
+void VisionTestObserver::KeepForRepeat(const Api::VisionTestSummaryRequest& summary)
+{
+    const bool stored = TryOnDisk(this, "What was said about the vision test could not be stored.",
+        [&summary] { Settings::Exercise().SetVisionTestRepeatJson(QString::fromUtf8(Api::Json::Write(summary))); });
+    _unsavedRepeat = stored ? std::nullopt : std::optional(summary);
+}
+
+std::optional<Api::VisionTestSummaryRequest> VisionTestObserver::KeptForRepeat(int sessionId)
+{
+    std::optional<Api::VisionTestSummaryRequest> kept = _unsavedRepeat;
+    if (const QString json = Settings::Exercise().VisionTestRepeatJson(); !kept && !json.isEmpty()) {
+        try {
+            kept = Api::Json::Read<Api::VisionTestSummaryRequest>(json.toUtf8());
+        } catch (const FormatException& error) {
+            LogErrorFormat(this, "What was said about the vision test cannot be read: {0}", error.Message());
+        }
+    }
+    // One of another session was left by a test that was given up.
+    if (!kept || kept->SessionId() != sessionId)
+        return std::nullopt;
+    SetIsRetry(true);
+    return kept;
+}
+
+void VisionTestObserver::ForgetRepeat()
+{
+    _unsavedRepeat.reset();
+    TryOnDisk(this, "What was said about the vision test could not be removed.",
+        [] { Settings::Exercise().SetVisionTestRepeatJson({}); });
 }
 
 void VisionTestObserver::OnStepRequested(const VisionTestRequestArgs& args)

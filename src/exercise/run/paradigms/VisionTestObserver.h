@@ -2,6 +2,7 @@
 
 #include "exercise/model/events/ParadigmArgs.h"
 #include "exercise/run/paradigms/BaseParadigmObserver.h"
+#include "rest/records/paradigms/VisionTest.h"
 #include "screens/exercise/paradigms/VisionTestLayout.h"
 
 namespace Quorvane::Veltaro {
@@ -24,6 +25,15 @@ public:
     bool IsRetry() const { return _isRetry; }
     void SetIsRetry(bool isRetry) { _isRetry = isRetry; }
 
+    /// The repeat asks nothing, so what the participant said about the first run waits here for the repeat's summary.
+    /// It is stored with the unfinished exercise, so that a restart during the repeat loses none of it.
+    void KeepForRepeat(const Api::VisionTestSummaryRequest& summary);
+    /// What was kept for the session's repeat; absent when nothing was. Finding it makes the test a repetition again,
+    /// as after a restart.
+    std::optional<Api::VisionTestSummaryRequest> KeptForRepeat(int sessionId);
+    /// Once the summary has it.
+    void ForgetRepeat();
+
     /// Forgets the counts, closes the session and ends the exercise.
     void Finish();
 
@@ -40,6 +50,8 @@ private:
     int _wrongAnswers = 0;
     int _timedOutSteps = 0;
     bool _isRetry = false;
+    /// Set while the disk refuses what was kept for the repeat.
+    std::optional<Api::VisionTestSummaryRequest> _unsavedRepeat;
 };
 
 }

@@ -42,14 +42,6 @@ void Complete(const StepPtr& step)
     Broadcast("Evaluations", ExerciseEvents::StepCompleted, StepArgs(step));
 }
 
-/// The summary of a vision test that the participant chose to repeat. The repeat asks nothing, so what was said about
-/// the first run goes with the one summary that the test sends.
-std::shared_ptr<Api::VisionTestSummaryRequest>& RepeatedTestSummary()
-{
-    static std::shared_ptr<Api::VisionTestSummaryRequest> summary;
-    return summary;
-}
-
 }
 
 void AskForSelfEvaluation(const SelfEvaluationStepArgs& args)
@@ -69,17 +61,21 @@ void AskForSelfEvaluation(const SelfEvaluationStepArgs& args)
 
 void AskForProblems(const ProblemEvaluationStepArgs& args)
 {
-    std::shared_ptr<Api::VisionTestSummaryRequest> summary = std::exchange(RepeatedTestSummary(), nullptr);
-    if (!summary || !VisionTestObserver::Instance().IsRetry()) {
+    VisionTestObserver& test = VisionTestObserver::Instance();
+    const int sessionId = Settings::Exercise().PreviousSessionId();
+    std::shared_ptr<Api::VisionTestSummaryRequest> summary;
+    if (const auto kept = test.KeptForRepeat(sessionId)) {
+        summary = std::make_shared<Api::VisionTestSummaryRequest>(*kept);
+    } else {
         summary = NewSummary<Api::VisionTestSummaryRequest>();
         summary->SetSubjectHadProblems(false);
         summary->SetSubjectEvaluationProblem(Api::Enums::VisionProblem::None);
-        summary->SetSessionId(Settings::Exercise().PreviousSessionId());
+        summary->SetSessionId(sessionId);
     }
 
     const auto step = args.ProblemEvaluationStep();
     const auto repeat = [summary, step] {
-        RepeatedTestSummary() = summary;
+        VisionTestObserver::Instance().KeepForRepeat(*summary);
         VisionTestObserver::Instance().ResetResult();
         if (const ExercisePtr exercise = ExerciseDefinition::Current())
             exercise->SetStepIndex(-1);
@@ -89,6 +85,7 @@ void AskForProblems(const ProblemEvaluationStepArgs& args)
         summary->SetVisionTestResult(result);
         HandIn(*step, *summary);
         VisionTestObserver::Instance().SetIsRetry(false);
+        VisionTestObserver::Instance().ForgetRepeat();
         Complete(step);
     };
     SpecialExerciseQuestions::ShowVisionTestResultScreen(

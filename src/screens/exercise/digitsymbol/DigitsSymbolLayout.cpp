@@ -56,6 +56,7 @@ void DigitsSymbolLayout::Prepare(bool isLearning)
         part->ClearCustomEvents();
 
     _tiles.reset();
+    Part(Parts.DoneHint)->SetVisible(false);
     _legend.CreateSymbols(isLearning);
     if (!isLearning)
         _tiles.emplace(*_routineHost, *Layout(), _legend);

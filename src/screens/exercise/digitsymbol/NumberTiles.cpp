@@ -6,6 +6,7 @@
 #include "host/app/Screen.h"
 #include "host/graphics/CanvasGroup.h"
 #include "host/values/Random.h"
+#include "screens/exercise/paradigms/StepFeedback.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/fitting/ChildSizer.h"
 #include "ui/kit/input/SveldInput.h"
@@ -50,10 +51,14 @@ NumberTiles::NumberTiles(Component& routineHost, const LayoutData& layout, Symbo
     , _legend(legend)
     , _numberArea(layout.GetContent(Parts.NumberArea))
     , _continueButton(layout.GetContent(Parts.ContinueButton))
+    , _doneHint(layout.GetContent(Parts.DoneHint))
 {
     CreateDraggables();
     for (BoxNumMapping& box : legend.Boxes())
         BindBox(box);
+    _doneHint->AddCustomEvent(
+        this, [this] { StepFeedback::Show(this, "digit_symbol_retrieval_incomplete", Emoji::Info); });
+    OfferDone();
 }
 
 NumberTiles::~NumberTiles()
@@ -121,7 +126,7 @@ void NumberTiles::PickUp(DraggableNumMapping& tile, PointerEventData& pointer)
     tile.Glide.Stop();
     tile.Draggable->Object()->SetSiblingIndex(std::numeric_limits<int>::max());
     tile.SetCatchesPointer(false);
-    _continueButton->SetInteractible(false);
+    OfferDone();
 
     if (SveldInput* input = SveldInput::LatestInstance(); input && input->InputOffset() == Vector2()) {
         input->SetInputOffset({0, Screen::Dpi() * InchesAboveFinger});
@@ -146,10 +151,11 @@ void NumberTiles::EndDrag()
         return;
     tile->SetCatchesPointer(true);
     const bool isOnABox = !tile->Draggable->IsVisible();
-    if (!isOnABox && !UniBounds.Contains(tile->Location))
-        GlideBack(*tile);
+    if (!isOnABox)
+        PutDown(*tile, UniBounds.Contains(tile->Location) ? tile->Location : tile->LastLocation);
     if (SveldInput* input = SveldInput::LatestInstance())
         input->SetInputOffset({});
+    OfferDone();
 }
 
 void NumberTiles::DropOnBox(BoxNumMapping& box)
@@ -160,13 +166,12 @@ void NumberTiles::DropOnBox(BoxNumMapping& box)
     if (box.AssignedNumber != 0) {
         DraggableNumMapping& displaced = _tiles[box.AssignedNumber - 1];
         displaced.Draggable->SetVisible(true);
-        GlideBack(displaced);
+        PutDown(displaced, displaced.LastLocation);
     }
     box.Assign(_dragged->Number);
     box.SetHighlight(false);
     _dragged->Draggable->SetVisible(false);
     EndDrag();
-    _continueButton->SetInteractible(_legend.IsComplete());
 }
 
 void NumberTiles::StartDragBox(BoxNumMapping& box, PointerEventData& pointer)
@@ -181,12 +186,49 @@ void NumberTiles::StartDragBox(BoxNumMapping& box, PointerEventData& pointer)
     PickUp(tile, pointer);
 }
 
-void NumberTiles::GlideBack(DraggableNumMapping& tile)
+void NumberTiles::PutDown(DraggableNumMapping& tile, Vector2 wanted)
 {
+    tile.LastLocation = FreePlaceNear(tile, wanted);
+    if (tile.LastLocation == tile.Location)
+        return;
     if (!_routineHost || !_routineHost->IsActiveAndEnabled())
         return tile.MoveTo(tile.LastLocation);
     tile.Glide = AnimateVector2(_routineHost, tile.Location, tile.LastLocation, GlideSeconds,
         std::bind_front(&DraggableNumMapping::MoveTo, &tile));
+}
+
+Vector2 NumberTiles::FreePlaceNear(const DraggableNumMapping& tile, Vector2 wanted) const
+{
+    const SceneObject* object = tile.Draggable->Object();
+    if (!object)
+        return wanted;
+    const Vector2 size =
+        Utilities::ToScreenRect(object, true).size / Utilities::ToScreenRect(_numberArea->Object(), true).size;
+    const auto covered = [&](Vector2 place) {
+        float area = 0;
+        for (const DraggableNumMapping& other : _tiles) {
+            if (&other == &tile || &other == _dragged || !other.Draggable->IsVisible())
+                continue;
+            // A gliding tile counts where it comes to rest.
+            const Vector2 apart = place - other.LastLocation;
+            area += std::max(0.0f, size.x - std::abs(apart.x)) * std::max(0.0f, size.y - std::abs(apart.y));
+        }
+        return area;
+    };
+
+    std::vector<Vector2> places{wanted};
+    for (int cell = 0; cell < Columns * Rows; ++cell)
+        places.push_back(GridMargin + CellSize * Vector2(cell % Columns + 0.5f, cell / Columns + 0.5f));
+    std::stable_sort(places.begin() + 1, places.end(),
+        [wanted](Vector2 a, Vector2 b) { return Vector2::Distance(a, wanted) < Vector2::Distance(b, wanted); });
+    return *std::ranges::min_element(places, {}, covered);
+}
+
+void NumberTiles::OfferDone() const
+{
+    const bool isDone = !_dragged && _legend.IsComplete();
+    _continueButton->SetInteractible(isDone);
+    _doneHint->SetVisible(!isDone);
 }
 
 Vector2 NumberTiles::ToArea(Vector2 screenPoint) const

@@ -20,7 +20,7 @@ private:
         int Number = 0;
         ContentDataPtr Draggable;
         Vector2 Location;
-        /// The last one that lay on the board.
+        /// Where it rests on the board, or where it last lay on it while it is carried.
         Vector2 LastLocation;
         RoutineHandle Glide;
 
@@ -36,13 +36,20 @@ private:
     void Drag(const PointerEventData& pointer);
     void DropOnBox(BoxNumMapping& box);
     void StartDragBox(BoxNumMapping& box, PointerEventData& pointer);
-    void GlideBack(DraggableNumMapping& tile);
+    /// Lets the tile come to rest on the board, at `wanted` or, where another tile lies, beside it.
+    void PutDown(DraggableNumMapping& tile, Vector2 wanted);
+    /// `wanted` if no other tile on the board covers it; else the nearest cell of the grid that none covers; else the
+    /// cell that they cover least, which none covers wholly, since there are more cells than tiles.
+    Vector2 FreePlaceNear(const DraggableNumMapping& tile, Vector2 wanted) const;
+    /// "Done" is offered once every box holds a number. Until then a tap on it says what is missing.
+    void OfferDone() const;
     Vector2 ToArea(Vector2 screenPoint) const;
 
     Ref<Component> _routineHost;
     SymbolLegend& _legend;
     ContentDataPtr _numberArea;
     ContentDataPtr _continueButton;
+    ContentDataPtr _doneHint;
     std::array<DraggableNumMapping, SymbolNumbers.size()> _tiles;
     DraggableNumMapping* _dragged = nullptr;
 };

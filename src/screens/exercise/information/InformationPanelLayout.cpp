@@ -14,6 +14,7 @@ namespace Contents = Globals::Contents;
 constexpr auto& Parts = Globals::Layouts::InformationPanel.Content;
 
 constexpr char16_t PageBreak = u'~';
+constexpr float LeastShareOfView = 0.25f;
 
 /// On its own it is a centred title. Here it stands among the other headers.
 void StyleRawHeader(ContentData& header)
@@ -52,7 +53,14 @@ InformationPanelLayout::InformationPanelLayout()
 {
     _closeButton->SetVisible(false);
     _continueButton->AddCustomEvent(this, [this] { Continue(); });
-    Layout()->OnLinkedObjectCreated(this, [this] { ScrollToPage(); });
+    Layout()->OnLinkedObjectCreated(this, [this] {
+        // A turn of the screen gives the page another shape.
+        if (const auto* scroll = _mainContainer->FindComponent<ScrollRect>(); scroll && scroll->Viewport()) {
+            QQuickItem* view = scroll->Viewport();
+            QObject::connect(view, &QQuickItem::heightChanged, view, Bind(this, [this] { ScrollToPage(); }));
+        }
+        ScrollToPage();
+    });
 }
 
 void InformationPanelLayout::Create(bool forceReinstantiation)
@@ -76,8 +84,10 @@ void InformationPanelLayout::ShowStep(const InformationStep& step, Action contin
 void InformationPanelLayout::ShowNextPage()
 {
     const size_t firstIndex = _mainContainer->Contents().size();
+    _picturesOfPage.clear();
     for (const auto& part : _pagesLeft.front())
         AddPart(*part);
+    _bottomOfPage = _mainContainer->Contents().empty() ? nullptr : _mainContainer->Contents().back().get();
     _mainContainer->AddSpace();
     _topOfPage = _mainContainer->Contents()[firstIndex].get();
     ScrollToPage();
@@ -115,6 +125,7 @@ void InformationPanelLayout::AddImage(const ImageInfoPtr& image)
 {
     _mainContainer->AddSpace();
     const Ref<ContentData> content = _mainContainer->AddContent(Contents::Image).get();
+    _picturesOfPage.push_back(content);
     image->LoadTexture(Bind(this, [this, content, image] {
         const TexturePtr& texture = image->Texture();
         if (!content || !texture)
@@ -156,12 +167,35 @@ Routine InformationPanelLayout::ScrollToPageRoutine()
     co_await WaitForEndOfFrame();
     if (!_topOfPage || !_topOfPage->Object())
         co_return;
+    if (FitPicturesIntoView()) {
+        co_await NextFrame();
+        co_await WaitForEndOfFrame();
+    }
 
     const auto* view = _mainContainer->FindComponent<ScrollRect>();
     const auto hidden = static_cast<float>(view->Content()->height() - view->Viewport()->height());
     const auto read = static_cast<float>(_topOfPage->Object()->y() - _mainContainer->Contents().front()->Object()->y());
     _mainContainer->SetValueOverride(
         Parts.MainContainer.Value.ScrollPosition, hidden > read ? (hidden - read) / hidden : 0.0f);
+}
+
+bool InformationPanelLayout::FitPicturesIntoView()
+{
+    std::erase_if(_picturesOfPage, [](const Ref<ContentData>& picture) { return !picture || !picture->Object(); });
+    if (_picturesOfPage.empty() || !_bottomOfPage || !_bottomOfPage->Object())
+        return false;
+
+    // Read from the top of the list, the page lies below its padding. What follows the page may stay hidden.
+    const SceneObject* last = _bottomOfPage->Object();
+    float taken = static_cast<float>(
+        last->y() + last->height() - _topOfPage->Object()->y() + _mainContainer->Contents().front()->Object()->y());
+    for (const Ref<ContentData>& picture : _picturesOfPage)
+        taken -= static_cast<float>(picture->Object()->height());
+    const auto view = static_cast<float>(_mainContainer->FindComponent<ScrollRect>()->Viewport()->height());
+    const float room = std::max(view - taken, view * LeastShareOfView);
+    for (const Ref<ContentData>& picture : _picturesOfPage)
+        picture->SetValueOverride(Contents::Image.Value.MaxHeight, room / static_cast<float>(_picturesOfPage.size()));
+    return true;
 }
 
 }

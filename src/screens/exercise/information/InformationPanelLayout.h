@@ -31,6 +31,10 @@ private:
     void Continue();
     void ScrollToPage();
     Routine ScrollToPageRoutine();
+    /// A page is read from its top, so its pictures share the height that the view leaves below the rest of it, and
+    /// the whole page is seen at once. In a view too low for that they keep a quarter of it, and the page scrolls.
+    /// False when the page has no picture.
+    bool FitPicturesIntoView();
 
     ContentDataPtr _mainContainer;
     ContentDataPtr _closeButton;
@@ -40,6 +44,9 @@ private:
     TextPlaceholders::Pairs _placeholders;
     Action _continueCallback;
     Ref<ContentData> _topOfPage;
+    /// Its last part.
+    Ref<ContentData> _bottomOfPage;
+    std::vector<Ref<ContentData>> _picturesOfPage;
 };
 
 }

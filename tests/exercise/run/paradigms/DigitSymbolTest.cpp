@@ -70,6 +70,42 @@ protected:
     Vector2 Tile(int number) const { return CenterOf(TileOf(number)->Object()); }
     /// What is carried ends at `to`; the finger ends half an inch lower.
     void Carry(Vector2 from, Vector2 to) { input.Drag(from, to - Vector2(0, Screen::Dpi() / 2)); }
+    /// The same in two single moves, so that what is carried lies last on the board at `via`, if that is on it.
+    void CarryVia(Vector2 from, Vector2 via, Vector2 to)
+    {
+        const Vector2 lift(0, Screen::Dpi() / 2);
+        input.Press(from);
+        Frames();
+        for (const Vector2 point : {via, to}) {
+            input.Move(point - lift);
+            Frames();
+        }
+        input.Release(to - lift);
+        Frames();
+    }
+
+    static Rect Place(const ContentDataPtr& part) { return Utilities::ToScreenRect(part->Object(), true); }
+
+    static void ExpectApart(const std::vector<ContentDataPtr>& parts)
+    {
+        for (size_t first = 0; first < parts.size(); ++first) {
+            EXPECT_TRUE(IsInFullView(parts[first]->Object())) << first;
+            for (size_t second = first + 1; second < parts.size(); ++second) {
+                const Rect a = Place(parts[first]), b = Place(parts[second]);
+                EXPECT_FALSE(
+                    a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y)
+                    << qPrintable(a.ToString()) << " and " << qPrintable(b.ToString());
+            }
+        }
+    }
+
+    /// Those that lie on the board, not in a box.
+    std::vector<ContentDataPtr> TilesOnTheBoard() const
+    {
+        std::vector<ContentDataPtr> tiles;
+        std::ranges::copy_if(Part("NumberArea")->Contents(), std::back_inserter(tiles), &ContentData::IsVisible);
+        return tiles;
+    }
 
     DigitsSymbolLayout& screen = DigitSymbolObserver::Instance().Layout();
 };
@@ -234,21 +270,6 @@ TEST_F(DigitSymbolTest, TilesAreSortedIntoTheLegendAndEachBoxIsTimed)
 /// Upright and in landscape, where the legend stands beside the board.
 class DigitSymbolShapeTest : public DigitSymbolTest, public testing::WithParamInterface<QSize> {
 protected:
-    static Rect Place(const ContentDataPtr& part) { return Utilities::ToScreenRect(part->Object(), true); }
-
-    static void ExpectApart(const std::vector<ContentDataPtr>& parts)
-    {
-        for (size_t first = 0; first < parts.size(); ++first) {
-            EXPECT_TRUE(IsInFullView(parts[first]->Object())) << first;
-            for (size_t second = first + 1; second < parts.size(); ++second) {
-                const Rect a = Place(parts[first]), b = Place(parts[second]);
-                EXPECT_FALSE(
-                    a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y)
-                    << qPrintable(a.ToString()) << " and " << qPrintable(b.ToString());
-            }
-        }
-    }
-
     std::vector<ContentDataPtr> Legend() const
     {
         std::vector<ContentDataPtr> boxes;
@@ -291,9 +312,47 @@ TEST_P(DigitSymbolShapeTest, TheLegendTheBoardAndTheButtonsKeepApart)
     ExpectApart(Part("NumberArea")->Contents());
 }
 
+// Numbers that the participant cannot see make a grey "Done" that nothing explains.
+TEST_P(DigitSymbolShapeTest, ANumberPutDownOnTheBoardNeverHidesAnother)
+{
+    Resize(GetParam());
+    AddStep(Phase::Retrieval, Mode::Plain);
+    Start();
+    const auto expectInSight = [this](const char* drop) {
+        SCOPED_TRACE(drop);
+        Advance(0.4);
+        ExpectApart(TilesOnTheBoard());
+    };
+
+    Carry(Tile(3), Tile(5));
+    expectInSight("onto another");
+    const Rect board = Place(Part("SortBoard"));
+    CarryVia(Tile(4), Tile(6), {board.Min().x - 20, Tile(6).y});
+    expectInSight("beside the slots, having passed over another");
+    const Vector2 home = Tile(7);
+    CarryVia(home, home, Box(1));
+    Carry(Tile(8), home);
+    Carry(Tile(9), Box(1));
+    expectInSight("out of its box, back to where another lies now");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DigitSymbolShapeTest,
     testing::Values(QSize(720, 1280), QSize(1280, 720), QSize(360, 640)),
     [](const auto& size) { return Format("{0}x{1}", size.param.width(), size.param.height()).toStdString(); });
+
+TEST_F(DigitSymbolTest, AGreyDoneSaysWhatIsMissing)
+{
+    AddStep(Phase::Retrieval, Mode::Plain);
+    Start();
+    Press(screen.ContinueButton());
+    EXPECT_THAT(notifications, ElementsAre("First drag a number onto every symbol"));
+
+    for (const int number : SymbolNumbers)
+        Carry(Tile(number), Box(number));
+    Press(screen.ContinueButton());
+    EXPECT_THAT(notifications, SizeIs(1));
+    EXPECT_THAT(ends, ElementsAre("StepCompleted 1"));
+}
 
 TEST_F(DigitSymbolTest, NoTileIsEverLost)
 {
@@ -318,12 +377,12 @@ TEST_F(DigitSymbolTest, NoTileIsEverLost)
     Carry(Box(4), {360, 1270});
     EXPECT_TRUE(liesOnTheBoard(3)) << "dropped beside everything";
 
-    const float column = Tile(7).x;
+    // Each tap lifts it above the finger, until it would leave the board or cover another.
     for (int taps = 0; taps < 12; ++taps) {
         TapNow(Tile(7));
         ASSERT_TRUE(liesOnTheBoard(7)) << "tapped";
     }
-    EXPECT_NEAR(Tile(7).x, column, 1);
+    ExpectApart(TilesOnTheBoard());
 
     Carry(Tile(1), Box(9));
     input.Press(Tile(2));
