@@ -283,7 +283,7 @@ Routine Bootstrap::StartupRoutine()
         // A delivery whose versions cannot be read counts as a passing fault.
         const Api::ErrorResponse failure = call->Failure();
         LogError(this, "Connection failed - error: " + (failure.Data() ? ToText(*failure.Data()) : QString()));
-        if (!failure.Outcome().Is(Api::Outcome::PassingFault)) {
+        if (failure.Outcome().IsBackendsRefusal()) {
             retry.End();
             CommonPopups::AddCloseAppButton(*RequestPopups::ShowFailure(failure, false));
             co_return;

@@ -133,6 +133,19 @@ TEST_F(LoginTest, ADeadRefreshTokenLeadsToTheLogin)
     EXPECT_THAT(Requests(Renewal), SizeIs(1));
 }
 
+TEST_F(LoginTest, AGatewaysRefusalsAtTheStartEndNoLoginAndAskToCloseNothing)
+{
+    RememberLogin();
+    const QByteArray page = "<html><body>401 Authorization Required</body></html>";
+    server.Https().Inject(Fault::Fail(401, page, "text/html").On("GET /api/v1/Version").Times(1));
+    server.Https().Inject(Fault::Fail(401, page, "text/html").On(Renewal).Times(2));
+    Launch();
+    WaitForHome();
+    EXPECT_TRUE(Authentication().IsLoggedIn());
+    EXPECT_THAT(Requests(Renewal), SizeIs(3));
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), IsEmpty());
+}
+
 TEST_F(LoginTest, ARenewalAtTheStartThatGetsNoAnswerIsTriedAgainByItselfAndEndsNoLogin)
 {
     RememberLogin();

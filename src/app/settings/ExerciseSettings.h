@@ -23,6 +23,8 @@ public:
     VELTARO_SETTING(CurrentResultsJson, QString, PerUser("current-results-"), "", Rsa, BZip2)
     /// The answers that the backend refused for good: kept, since nothing a participant gave is thrown away.
     VELTARO_SETTING(SetAsideAnswersJson, QString, PerUser("set-aside-answers-"), "", Rsa, BZip2)
+    /// Set-aside answers that could not be read once, as they were, so that the next one stored does not replace them.
+    VELTARO_SETTING(DamagedSetAsideAnswersJson, QString, PerUser("set-aside-answers-damaged-"), "", Rsa, BZip2)
     VELTARO_SETTING(PausesJson, QString, PerUser("pauses-"), "", Rsa, BZip2)
     /// What the participant said about a vision test that they chose to repeat, until the repeat's summary has it.
     VELTARO_SETTING(VisionTestRepeatJson, QString, PerUser("vision-test-repeat-"), "", Rsa, BZip2)

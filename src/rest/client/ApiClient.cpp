@@ -161,8 +161,13 @@ RestResponse ApiClient::Classified(RestResponse response)
         } catch (const ApiException&) {
         }
     }
-    response.outcome = ReplyOutcome(
-        response.statusCode, isDelivered || errors.has_value(), ErrorCodesOf(errors.value_or(List<ApiError>())));
+    // A token refused by the backend's own check says so in its challenge, also without a body; a gateway asks for
+    // other credentials, if any.
+    const auto challenge = response.headers.find("WWW-Authenticate");
+    const bool isBearerChallenge = response.statusCode == 401 && challenge != response.headers.end()
+        && challenge->second.trimmed().startsWith("Bearer", Qt::CaseInsensitive);
+    response.outcome = ReplyOutcome(response.statusCode, isDelivered || errors.has_value() || isBearerChallenge,
+        ErrorCodesOf(errors.value_or(List<ApiError>())));
     if (before.IsLoginEnded())
         response.outcome = response.outcome.LoginEnded();
     if (before.IsLoginHeld())

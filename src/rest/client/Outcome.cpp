@@ -22,16 +22,6 @@ Outcome OutcomeOf(int status)
     return Outcome::PassingFault;
 }
 
-Outcome OutcomeOf(int status, const QStringList& errorCodes)
-{
-    return ReplyOutcome(status, true, errorCodes).Class();
-}
-
-Outcome OutcomeOf(int status, bool isUsable)
-{
-    return ReplyOutcome(status, isUsable).Class();
-}
-
 ReplyOutcome::ReplyOutcome(int status, bool isUsable, const QStringList& errorCodes)
     : _status(status)
     , _isUsable(status != 0 && isUsable)

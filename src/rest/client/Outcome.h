@@ -21,10 +21,6 @@ enum class Outcome {
 };
 
 Outcome OutcomeOf(int status);
-/// The same for a reply whose errors carry these codes: "Unauthorized" refuses the login, whatever the status.
-Outcome OutcomeOf(int status, const QStringList& errorCodes);
-/// The same for a reply whose body its caller could not use: a 2xx then counts as no reply, since nothing was refused.
-Outcome OutcomeOf(int status, bool isUsable);
 
 /// What one reply means, worked out once by the client where it decodes the reply, and carried with it.
 ///

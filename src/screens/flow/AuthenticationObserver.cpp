@@ -88,9 +88,9 @@ Routine AuthenticationObserver::TryAutoLoginRoutine(bool updateUserData)
         const auto& reply = renewal->SuccessInfo();
         if (AcceptLogin(reply ? reply->Data() : std::nullopt, updateUserData))
             break;
-        // A reply without tokens is of no use.
+        // A reply without tokens is of no use. Only the backend's own refusal ends the tries: a gateway's 401 may pass.
         const ErrorResponse failure = renewal->Failure();
-        if (!failure.Outcome().Is(Outcome::PassingFault))
+        if (failure.Outcome().IsBackendsRefusal())
             break;
         LogWarn(this, "The session could not be renewed for want of a reply.");
         if (!std::exchange(isFirstPageShown, true))

@@ -79,15 +79,15 @@ void TokenRenewal::Renew()
     Swagger::LoginApi().ApiV1LoginRefreshPostAsyncWithHttpInfo(tokens,
         Bind(_login.Session(),
             [this, attempt](const ApiResponse<JWTResponse>& reply) {
-                Answered(attempt, reply.StatusCode(), reply.Outcome(), reply.Data());
+                Answered(attempt, Reply{reply.StatusCode(), reply.Headers()}, reply.Outcome(), reply.Data());
             }),
         Bind(_login.Session(), [this, attempt](const ErrorResponse& failure) {
-            Answered(attempt, failure.StatusCode(), failure.Outcome(), std::nullopt);
+            Answered(attempt, Reply{failure.StatusCode(), failure.Headers()}, failure.Outcome(), std::nullopt);
         }));
 }
 
-void TokenRenewal::Answered(const std::shared_ptr<const Attempt>& attempt, int status, const ReplyOutcome& outcome,
-    const std::optional<JWTResponse>& reply)
+void TokenRenewal::Answered(const std::shared_ptr<const Attempt>& attempt, const Reply& reply,
+    const ReplyOutcome& outcome, const std::optional<JWTResponse>& tokens)
 {
     const bool isAwaited = attempt == _awaited;
     if (isAwaited)
@@ -95,7 +95,7 @@ void TokenRenewal::Answered(const std::shared_ptr<const Attempt>& attempt, int s
     // One whose requests have heard of its time-out still renews the login, unless newer tokens were taken meanwhile.
     // A renewal under way then is not waited for: its requests go at once.
     const bool isNewest = isAwaited || attempt->sessionToken == Settings::User().SessionToken();
-    if (isNewest && _login.SwapTokens(reply)) {
+    if (isNewest && _login.SwapTokens(tokens)) {
         LogInfo(Facility, isAwaited ? "Session has been renewed." : "Session has been renewed by a late reply.");
         _awaited.reset();
         for (Waiting& request : std::exchange(_waiting, {}))
@@ -108,7 +108,8 @@ void TokenRenewal::Answered(const std::shared_ptr<const Attempt>& attempt, int s
     // Only the backend's own refusal ends the login: a reply without tokens, a gateway's page or a redirect ends
     // nothing, and each may be asked for again. A reply that could not be used counts as none.
     if (!outcome.IsBackendsRefusal()) {
-        return Fail(RestResponse{.statusCode = outcome.StatusClass() == Outcome::PassingFault ? status : 0});
+        return Fail(RestResponse{
+            .statusCode = outcome.StatusClass() == Outcome::PassingFault ? reply.status : 0, .headers = reply.headers});
     }
     Fail(std::nullopt, true);
     LoginRefused(true);

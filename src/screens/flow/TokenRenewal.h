@@ -50,8 +50,14 @@ private:
 
     void Renew();
     /// Also for a reply that comes after the time-out.
-    void Answered(const std::shared_ptr<const Attempt>& attempt, int status, const Api::ReplyOutcome& outcome,
-        const std::optional<Api::JWTResponse>& reply);
+    /// What of a renewal's reply its waiting requests may hear of, "Retry-After" among it.
+    struct Reply {
+        int status = 0;
+        Api::Headers headers;
+    };
+
+    void Answered(const std::shared_ptr<const Attempt>& attempt, const Reply& reply, const Api::ReplyOutcome& outcome,
+        const std::optional<Api::JWTResponse>& tokens);
     /// Each hears of this failure, or else of its own refusal; with `isLoginEnded`, as one under a refused login.
     void Fail(const std::optional<Api::RestResponse>& instead, bool isLoginEnded = false);
 

@@ -225,6 +225,14 @@ TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
     EXPECT_EQ(Settings::Exercise().ProcessedAnswerSteps(), 2);
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
     EXPECT_FALSE(TakeLog(LogType::Log).join("").contains("1.2345678"));
+
+    // Nor does its page stand for a delivery of what asks for no reply.
+    server.Https().Inject(Fault::Fail(200, "<html>Hotel network</html>", "text/html").On("PUT").Times(3));
+    Queue().Report(
+        SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Finished, std::nullopt));
+    Drain();
+    EXPECT_EQ(server.Https().Requests("PUT").size(), 4);
+    EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
 }
 
 TEST_F(AnswerQueueTest, EachFailureOfARecordWaitsLongerUpToHalfAMinuteAndHoldsBackNoOther)
@@ -272,6 +280,8 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
     BeginExercise();
     const QString refused = RecordOf(0, "S");
     server.Https().Inject(Fault::Fail(400, Invalid).Carrying(refused));
+    // What was set aside before and can no longer be read is kept apart, not written over.
+    Settings::Exercise().SetSetAsideAnswersJson("[{damaged");
     Answer(0);
     Answer(1);
     Drain();
@@ -300,6 +310,7 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
     EXPECT_EQ(kept[0].Status(), 400);
     EXPECT_THAT(kept[0].ErrorCodes().value(), ElementsAre("ValidationError"));
     EXPECT_THAT(kept[0].Answer()->Json().toStdString(), testing::HasSubstr("SecondAnswer"));
+    EXPECT_EQ(Settings::Exercise().DamagedSetAsideAnswersJson(), "[{damaged");
     EXPECT_EQ(PendingAnswer::Restore(*kept[0].Answer()).StepIdentifier(), trials[0]->StepId());
 }
 

@@ -78,6 +78,11 @@ TEST_F(OperationTest, EveryReplyEndsTheWaitOnTheRightSideWithWhatItMeans)
         {{400, R"({"errors":[{"errorCode":"Unauthorized"}]})"}, false, true, Outcome::LoginRefused, true},
         {{401, R"({"errors":[]})", "application/json", {{"WWW-Authenticate", "Bearer"}}}, false, true,
             Outcome::LoginRefused, true},
+        // The backend's token check speaks in its challenge, also without a body; a gateway asks for other things.
+        {{401, "", "application/json", {{"WWW-Authenticate", R"(Bearer error="invalid_token")"}}}, false, false,
+            Outcome::LoginRefused, true},
+        {{401, "<html>secret</html>", "text/html", {{"WWW-Authenticate", R"(Basic realm="proxy")"}}}, false, false,
+            Outcome::LoginRefused, false},
         {{200, "<html>secret</html>"}, false, false, Outcome::PassingFault, false},
         {{502, "<html>secret</html>"}, false, false, Outcome::PassingFault, false},
         {{404, R"({"errors":[{"errorCode":"NotFound"}]})"}, false, true, Outcome::RefusedForGood, true},

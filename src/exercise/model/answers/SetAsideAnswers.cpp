@@ -14,6 +14,14 @@ constexpr auto Facility = "SetAsideAnswers";
 bool SetAsideAnswers::Keep(const PendingAnswer& answer, int assignmentId, int status, const QStringList& errorCodes)
 {
     std::vector<Api::SetAsideAnswer> kept = Load();
+    const QString stored = Settings::Exercise().SetAsideAnswersJson();
+    if (kept.empty() && !stored.isEmpty()) {
+        // What cannot be read now waits apart to be recovered, instead of being written over.
+        TryOnDisk(Facility, "The damaged set-aside answers could not be kept.", [&] {
+            const QString damaged = Settings::Exercise().DamagedSetAsideAnswersJson();
+            Settings::Exercise().SetDamagedSetAsideAnswersJson(damaged.isEmpty() ? stored : damaged + '\n' + stored);
+        });
+    }
     kept.emplace_back(assignmentId, answer.StepIdentifier(), status,
         Api::List<QString>(errorCodes.begin(), errorCodes.end()), DateTimeOffset::Now(), answer.Store());
     return TryOnDisk(Facility, "The set-aside answer could not be stored.", [&] {

@@ -109,12 +109,14 @@ public:
     }
 
 private:
-    /// A delivery without the data that was asked for cannot be used either.
+    /// A delivery without the data that was asked for cannot be used either, nor a page in place of one that asks for
+    /// none: the backend never answers with a page, and a captive portal does.
     template <class T>
     static ApiResponse<T> Decode(const RestResponse& response)
     {
         std::optional<T> data = ApiClient::Deserialize<T>(response);
-        const bool isUsable = data || std::same_as<T, NoResult> || !response.outcome.CarriesResult();
+        const bool isPage = response.body.trimmed().startsWith('<');
+        const bool isUsable = data || (std::same_as<T, NoResult> && !isPage) || !response.outcome.CarriesResult();
         return {response.statusCode, response.headers, std::move(data),
             isUsable ? response.outcome : response.outcome.Unusable()};
     }
