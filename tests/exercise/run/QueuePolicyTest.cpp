@@ -154,7 +154,9 @@ TEST(QueuePolicyTest, CountsWhatEachTryMeets)
     EXPECT_EQ(offline.queueFaults, 3);
     EXPECT_EQ(offline.queueWait, OFFLINE_WAIT_SECONDS);
 
-    EXPECT_EQ(Decide(Delivered, before, {.queueFaults = 3}).queueFaults, 0);
+    const Verdict delivered = Decide(Delivered, before, {.queueFaults = 3});
+    EXPECT_EQ(delivered.queueFaults, 0);
+    EXPECT_EQ(delivered.queueWait, 0) << "The others that are due go at once.";
 }
 
 }

@@ -392,7 +392,6 @@ void AnswerStepObserver::Follow(
     switch (verdict.decision) {
     case Decision::Deliver:
         _lastDelivery = now;
-        _queueDueAt = now;
         _lastFailed.reset();
         return Confirm(delivery);
     case Decision::Drop:

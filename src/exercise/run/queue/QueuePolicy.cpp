@@ -3,9 +3,10 @@
 namespace Quorvane::Veltaro::QueuePolicy {
 namespace {
 
+/// Once one record is through, the others that are due go at once.
 Verdict Deliver(Reason reason, const History& history)
 {
-    return {.decision = Decision::Deliver, .reason = reason, .queueFaults = 0, .history = history};
+    return {.decision = Decision::Deliver, .reason = reason, .queueWait = 0, .queueFaults = 0, .history = history};
 }
 
 /// What a participant gave is kept; what the app said of a session only tells what the backend can do without.
