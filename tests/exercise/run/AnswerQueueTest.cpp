@@ -314,6 +314,21 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
     EXPECT_EQ(PendingAnswer::Restore(*kept[0].Answer()).StepIdentifier(), trials[0]->StepId());
 }
 
+TEST_F(AnswerQueueTest, TheRefusalsOfARecordSurviveARestart)
+{
+    BeginExercise();
+    const QString refused = RecordOf(0, "F");
+    server.Https().Inject(Fault::Fail(422, Invalid).Carrying(refused));
+    Answer(0);
+    RunUntil([&] { return PostsOf(refused) == 3 && underWay.empty(); });
+    Restart();
+    GoHome();
+    Drain();
+    EXPECT_EQ(PostsOf(refused), QueuePolicy::REFUSED_SEND_TRIES);
+    EXPECT_EQ(SetAsideAnswers::Load().size(), 1);
+    EXPECT_THAT(Delivered(), ElementsAre("1S"));
+}
+
 TEST_F(AnswerQueueTest, OnlyARefusalInTheBackendsOwnWordsThatNoRepetitionChangesSetsARecordAside)
 {
     BeginExercise();
