@@ -5,10 +5,13 @@
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/paradigms/ParadigmSteps.h"
 #include "exercise/run/paradigms/PatternCompletionObserver.h"
+#include "exercise/run/paradigms/PatternSeparationFadeObserver.h"
+#include "exercise/run/paradigms/RepeatedLearningObserver.h"
 #include "exercise/run/paradigms/VisionTestObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
 #include "journeys/FlowJourney.h"
+#include "screens/exercise/paradigms/TrialLayout.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -440,6 +443,8 @@ struct DoubleTapCase {
     int assignment;
     /// What the double tap lands on: a part or a translation key.
     QString control;
+    /// Where each trial's answer goes; the vision test uploads only its summary.
+    QString upload;
     /// Whether the next trial puts it under the finger again within a double tap's 80 ms. Where it does not, the
     /// second tap of a double tap meets the trial that it answered, which takes nothing any more.
     bool isBackInTime = false;
@@ -449,10 +454,7 @@ struct DoubleTapCase {
 
 class DoubleTapJourney : public ParadigmJourney, public testing::WithParamInterface<DoubleTapCase> {
 protected:
-    ~DoubleTapJourney() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(platformInterval); }
-
-    /// Until the first trial that counts has been on screen for a while.
-    void BeginTrials()
+    DoubleTapJourney()
     {
         using enum ParadigmEvents;
         for (const ParadigmEvents answered :
@@ -460,6 +462,12 @@ protected:
                 PatternCompletionLearningStepAnswered, PatternCompletionRetrievalStepAnswered, FadeLearningStepAnswered,
                 FadeRetrievalStepAnswered, FaceNameRetrievalStepAnswered, RepeatedLearningStepAnswered})
             GetEventManager<ParadigmEvents>().AddListener(answered, this, [this] { ++answers; });
+    }
+    ~DoubleTapJourney() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(platformInterval); }
+
+    /// Until the first trial that counts has been on screen for a while.
+    void BeginTrials()
+    {
         Begin(GetParam().account, GetParam().assignment);
         NextQuestion<IParadigmStep>();
         robot->LetTimePass(1);
@@ -476,6 +484,32 @@ protected:
 
         ASSERT_TRUE(robot->TryTap(control));
         robot->WaitUntil("the answer to the next trial", [this] { return answers == 2; });
+    }
+
+    /// With a trial's question just on screen: a tap `soon` after it is no answer, and the participant's own tap a
+    /// second later is. Gives the seconds from the question to that tap.
+    double ExpectOnlyTheLaterTapToAnswer(double soon)
+    {
+        const int before = answers;
+        const Clock::Instant question = Clock::Now();
+        robot->LetTimePass(soon);
+        EXPECT_LT(Clock::Now() - question, TrialLayout::QuickestReaction);
+        EXPECT_TRUE(robot->TryTap(control));
+        robot->LetTimePass(1);
+        EXPECT_EQ(answers, before);
+        EXPECT_FALSE(TrialPlayer::AnswersOnOffer().empty());
+
+        const double own = Clock::ToSeconds(Clock::Now() - question);
+        EXPECT_TRUE(robot->TryTap(control));
+        robot->WaitUntil("the answer to the trial", [&] { return answers == before + 1; });
+        return own;
+    }
+
+    /// Where each trial uploads its answer: that the next upload is of this kind, and took this long.
+    void ExpectUploadIfAny(const QString& status, double seconds)
+    {
+        if (!GetParam().upload.isEmpty())
+            ExpectReaction(ExpectUpload(GetParam().upload, status, {}), seconds);
     }
 
     const Target control =
@@ -508,8 +542,8 @@ TEST_P(DoubleTapJourney, ATapOnTheNextTrialWithinTheIntervalIsNotItsAnswer)
             && !TrialPlayer::AnswersOnOffer().empty();
     });
     // Most next trials come long after a double tap. On a platform whose interval reaches past their coming, a tap
-    // as soon as one is on the screen still lies within the interval.
-    robot->LetTimePass(Pacer::FrameSeconds * 2);
+    // as soon as a person can answer one still lies within the interval.
+    robot->LetTimePass(Clock::ToSeconds(TrialLayout::QuickestReaction) + Pacer::FrameSeconds);
     const auto reach = Clock::Now() - firstPress + Clock::FromSeconds(0.5);
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(reach).count()));
@@ -517,18 +551,48 @@ TEST_P(DoubleTapJourney, ATapOnTheNextTrialWithinTheIntervalIsNotItsAnswer)
     ExpectTheNextTrialWaits();
 }
 
+/// A tap that lands this soon after a question was meant for what came before it: no person answers so fast.
+constexpr double StrayTapSeconds = 0.05;
+
+TEST_P(DoubleTapJourney, ATapAsAPictureComesLongAfterTheLastAnswerIsNotItsAnswer)
+{
+    Begin(GetParam().account, GetParam().assignment);
+    NextQuestion<IParadigmStep>();
+    ExpectUploadIfAny("Answered", ExpectOnlyTheLaterTapToAnswer(StrayTapSeconds));
+}
+
+TEST_P(DoubleTapJourney, ATapJustAfterATrialTimedOutDoesNotAnswerTheNext)
+{
+    BeginTrials();
+    // A step of two pictures asks about the second at once after the first.
+    const auto question = [] {
+        return std::tuple(ExerciseDefinition::CurrentStepAs<IParadigmStep>().get(),
+            PatternSeparationFadeObserver::Instance().CurrentLevel(),
+            RepeatedLearningObserver::Instance().CurrentLevel());
+    };
+    const auto timingOut = question();
+    const double timeLimit = std::get<0>(timingOut)->AnswerTime().TotalSeconds();
+    // The next question comes at once in some paradigms, and after feedback or a picture to memorise in others.
+    robot->WaitUntil("the time-out", [&] { return question() != timingOut || TrialPlayer::AnswersOnOffer().empty(); });
+    NextQuestion<IParadigmStep>();
+    const double own = ExpectOnlyTheLaterTapToAnswer(Pacer::FrameSeconds);
+    ExpectUploadIfAny("TimedOut", timeLimit);
+    ExpectUploadIfAny("Answered", own);
+}
+
 const DoubleTapCase DoubleTaps[] = {
-    {"VisionTest", "vision-test", 0, "btn_no_difference"},
-    {"VisionTestPicture", "vision-test", 0, "StimulusImageBottom"},
-    {"FadeLearning", "fade", 0, "btn_inside"},
-    {"FadeRetrieval", "fade", 1, "btn_yes", true},
-    {"PatternSeparationOfOnePicture", "pattern-separation", 0, "btn_pattern_separation_nothing_changed"},
-    {"PatternSeparationOfTwoPictures", "pattern-separation", 1, "StimulusImage"},
-    {"PatternCompletionLearning", "pattern-completion", 0, "ObjectMiddleTgl"},
-    {"PatternCompletionRetrieval", "pattern-completion", 1, "ObjectMiddleTgl"},
-    {"FaceName", "face-name", 0, "OptionA"},
-    {"RepeatedLearning", "repeated-learning", 0, "btn_pattern_separation_nothing_changed"},
-    {"RepeatedLearningPicture", "repeated-learning", 0, "StimulusImage"},
+    {"VisionTest", "vision-test", 0, "btn_no_difference", ""},
+    {"VisionTestPicture", "vision-test", 0, "StimulusImageBottom", ""},
+    {"FadeLearning", "fade", 0, "btn_inside", "fade/learning"},
+    {"FadeRetrieval", "fade", 1, "btn_yes", "fade/retrieval", true},
+    {"PatternSeparationOfOnePicture", "pattern-separation", 0, "btn_pattern_separation_nothing_changed",
+        "pattern-separation"},
+    {"PatternSeparationOfTwoPictures", "pattern-separation", 1, "StimulusImage", "pattern-separation"},
+    {"PatternCompletionLearning", "pattern-completion", 0, "ObjectMiddleTgl", "pattern-completion"},
+    {"PatternCompletionRetrieval", "pattern-completion", 1, "ObjectMiddleTgl", "pattern-completion"},
+    {"FaceName", "face-name", 0, "OptionA", "face-name"},
+    {"RepeatedLearning", "repeated-learning", 0, "btn_pattern_separation_nothing_changed", "repeated-learning"},
+    {"RepeatedLearningPicture", "repeated-learning", 0, "StimulusImage", "repeated-learning"},
 };
 
 const auto Name = [](const auto& info) { return info.param.name; };

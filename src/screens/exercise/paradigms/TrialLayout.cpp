@@ -61,7 +61,7 @@ void TrialLayout::SetText(const ContentDataPtr& content, const QString& key)
 
 bool TrialLayout::TakesPress(Clock::Instant pressTime) const
 {
-    if (!_question || !_question->has_value() || pressTime < **_question)
+    if (!_question || !_question->has_value() || pressTime - **_question < QuickestReaction)
         return false;
     return !_lastAnswerPress || pressTime - *_lastAnswerPress >= EventSystem::DoubleTapInterval();
 }

@@ -7,11 +7,16 @@ namespace Quorvane::Veltaro {
 
 /// A paradigm screen that shows a picture and takes one tap as the answer to it.
 ///
-/// A tap counts only if the finger came down while the question was on screen, and not within the platform's
-/// double-tap interval after the press of the previous answer. So neither a finger that was meant for the previous
-/// picture nor the second half of a double tap answers the next, which waits for a tap of its own.
+/// A tap counts only if the finger came down at least `QuickestReaction` after the question reached the screen, and not
+/// within the platform's double-tap interval after the press of the previous answer. So neither a finger that was meant
+/// for the previous picture, nor the second half of a double tap, nor a tap that lands as the picture comes answers it:
+/// the picture waits for a tap of its own.
 class TrialLayout : public ParadigmLayoutBase {
 public:
+    /// No person presses an answer sooner after a picture appears. Every paradigm asks for a choice, which takes
+    /// longer than the quickest reaction to a flash, and the display's own delay only lengthens what is measured.
+    static constexpr Clock::Duration QuickestReaction = std::chrono::milliseconds(150);
+
     const ContentDataPtr& InteractionBlocker() const { return _interactionBlocker; }
     void BlockInput() override;
 

@@ -105,6 +105,7 @@ TEST_F(ChangeDetectionTest, MeasuresATapOnThePictureAsItIsDrawnWhateverItsShape)
     for (size_t index = 0; index < shapes.size(); ++index) {
         Resize(ScreenSizes[index]);
         PassMemorizing();
+        Pass(Thought);
         const QImage shot = Screenshot(Format("shape-{0}", index));
         const QRect drawn = BoundsOf(Qt::red, shot);
         EXPECT_NEAR(drawn.height() * shapes[index].width() / double(shapes[index].height()), drawn.width(), 5);
@@ -167,6 +168,7 @@ TEST_F(ChangeDetectionTest, ASkipRecordsTheLevelThatIsStillOwed)
     EXPECT_EQ(TakeRecord<Record>().AnswerNumber(), AnswerNumber::FirstAnswer);
 
     PassMemorizing();
+    Pass(Thought);
     TapNow("Nothing has changed");
     records.clear();
     Skip();
@@ -188,6 +190,7 @@ TEST_F(ChangeDetectionTest, TrainingGivesFeedbackAndNeitherRecordNorPause)
     for (const int seconds : {Distraction, Memorization, Distraction})
         Pass(seconds);
     EXPECT_FALSE(separation.PauseButton()->IsVisible());
+    Pass(Thought);
     TapNow("Nothing has changed");
     ExpectEndAfter(FeedbackWait, "StepCompleted 1");
     EXPECT_THAT(notifications, ElementsAre("Not correct"));

@@ -74,6 +74,7 @@ TEST_F(FaceNameTest, TheRightNameStandsOnEitherButtonAndKeepsItsId)
     std::set<float> places;
     for (int round = 0; round < Rounds; ++round) {
         Pass(1);
+        Pass(Thought);
         places.insert(CenterOf(FindText("<b>Ada")).y);
         TapNow("<b>Ada");
         EXPECT_EQ(TakeRecord<Record>().SelectedNameId(), 21);

@@ -111,6 +111,7 @@ TEST_F(FadeTest, PatternSeparationRetrievalGoesOnWithoutARecordHoweverItEnds)
     Start();
     ExpectEndAfter(3, "StepTimedOut 1");
     Skip();
+    Pass(Thought);
     TapNow("Yes");
     Pass(1);
     TapNow("No");
@@ -146,6 +147,32 @@ TEST_F(FadeTest, TheSecondTapOfADoubleTapLeavesTheNextPictureToATapOfItsOwnTimed
     TapNow("Yes");
     EXPECT_DOUBLE_EQ(reaction(), interval);
     EXPECT_THAT(ends, ElementsAre("StepCompleted 1", "StepCompleted 2", "StepCompleted 3"));
+}
+
+TEST_F(FadeTest, APressSoonerAfterThePictureThanAPersonAnswersIsNoAnswerInPracticeAndAfterATimeOutToo)
+{
+    AddStep<FadeRetrievalStep>(Mode::Training);
+    AddStep<FadeRetrievalStep>(Mode::Plain);
+    AddStep<FadeRetrievalStep>(Mode::Plain);
+    Start();
+    const double quickest = Clock::ToSeconds(TrialLayout::QuickestReaction);
+
+    Pass(quickest - 0.001);
+    TapNow("Yes");
+    EXPECT_THAT(ends, IsEmpty());
+    Pass(0.001);
+    TapNow("Yes");
+    EXPECT_THAT(std::exchange(ends, {}), ElementsAre("StepCompleted 1"));
+
+    ExpectEndAfter(Answer, "StepTimedOut 2");
+    records.clear();
+    Pass(0.05);
+    TapNow("No");
+    EXPECT_THAT(records, IsEmpty());
+    Pass(1);
+    TapNow("No");
+    EXPECT_DOUBLE_EQ(SecondsOf(TakeRecord<Api::SaveRetrievalFadeAnswerRequest>().ReactionTime()), 1.05);
+    EXPECT_THAT(ends, ElementsAre("StepCompleted 3"));
 }
 
 using PauseTest = FadeTest;

@@ -19,6 +19,8 @@ protected:
     static constexpr int Memorization = 4;
     static constexpr int Distraction = 1;
     static constexpr double FeedbackWait = 2.25;
+    /// Long enough after a question has come for a tap to be a person's answer to it.
+    static constexpr double Thought = 0.5;
 
     ParadigmTest();
 

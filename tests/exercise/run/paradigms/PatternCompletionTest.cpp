@@ -73,7 +73,7 @@ TEST_F(PatternCompletionTest, RetrievalOffersItsObjectsLaterAndGivesNoFeedback)
     AddStep(Phase::Retrieval);
     AddStep(Phase::Retrieval);
     Start();
-    ExpectAfter(3, [&] { return screen.TakesAnswer(); });
+    ExpectAfter(3, [&] { return screen.ToggleOf(PatternCompletionAnswer::ObjectA)->Object()->IsActiveInHierarchy(); });
     Pass(1);
     TapObject(Qt::yellow);
     const auto answered = TakeRecord<Record>();

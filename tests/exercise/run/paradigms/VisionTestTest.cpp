@@ -30,10 +30,12 @@ TEST_F(VisionTestTest, CountsEveryStepButTrainingAndSkipsAndQueuesNone)
     AddStep(Mode::Plain, false);
     AddStep(Mode::Plain, false);
     Start();
+    Pass(Thought);
     TapNow("No difference");
     ExpectEndAfter(1, "StepCompleted 1");
 
     EXPECT_TRUE(Shows(top, different->Stimulus()->VersionA) && Shows(bottom, different->Stimulus()->VersionB));
+    Pass(Thought);
     TapNow(PointOn(bottom, {0.25f, 0.75f}));
     for (const StimulusPicture* picture : {&top, &bottom})
         EXPECT_LT(Vector2::Distance(CenterOf(picture->Circle()->Object()), PointOn(*picture, {0.25f, 0.75f})), 1);
@@ -42,6 +44,7 @@ TEST_F(VisionTestTest, CountsEveryStepButTrainingAndSkipsAndQueuesNone)
     ExpectEndAfter(1, "StepCompleted 2");
 
     EXPECT_TRUE(Shows(bottom, same->Stimulus()->VersionA));
+    Pass(Thought);
     TapNow(PointOn(top, {0.5f, 0.5f}));
     ExpectEndAfter(1, "StepCompleted 3");
     Skip();
