@@ -151,7 +151,7 @@ std::unique_ptr<QIODevice> ApiClient::DeserializeStream(const RestResponse& resp
 RestResponse ApiClient::Classified(RestResponse response)
 {
     // What the renewal found out about the login stays with the reply.
-    const ReplyOutcome before = response.outcome;
+    const bool isLoginEnded = response.outcome.IsLoginEnded();
     const bool isDelivered = OutcomeOf(response.statusCode) == Outcome::Delivered;
     std::optional<List<ApiError>> errors;
     if (!isDelivered && !response.body.isEmpty()) {
@@ -168,10 +168,8 @@ RestResponse ApiClient::Classified(RestResponse response)
         && challenge->second.trimmed().startsWith("Bearer", Qt::CaseInsensitive);
     response.outcome = ReplyOutcome(response.statusCode, isDelivered || errors.has_value() || isBearerChallenge,
         ErrorCodesOf(errors.value_or(List<ApiError>())));
-    if (before.IsLoginEnded())
+    if (isLoginEnded)
         response.outcome = response.outcome.LoginEnded();
-    if (before.IsLoginHeld())
-        response.outcome = response.outcome.LoginHeld();
     return response;
 }
 

@@ -55,7 +55,6 @@ public:
     /// The backend has refused the login itself, as by refusing its renewal: the request that met it waits for the
     /// next login, and says nothing of itself.
     bool IsLoginEnded() const { return _isLoginEnded; }
-    bool IsLoginHeld() const { return _isLoginHeld; }
     /// Delivered, and with what was asked for: neither informational nor "not modified".
     bool CarriesResult() const;
     /// Delivered without a body, since what the request names has not changed.
