@@ -278,21 +278,27 @@ INSTANTIATE_TEST_SUITE_P(Journey, AnAnswerRefusedAsUnauthorized,
         return std::to_string(info.param.status) + (info.param.isLoginEndedOnce ? "AfterAnEndedLogin" : "");
     });
 
-TEST_F(ExerciseRun, AnAnswerThatTheBackendKeepsFailingHoldsBackNoOtherAndTheSessionEndsSoonAfter)
+TEST_F(ExerciseRun, AnAnswerThatTheBackendKeepsFailingHoldsBackNoOtherAndArrivesOnceItIsTaken)
 {
     const QString failing = R"("stepId":\s*302\b)";
     server.Https().Inject(Fault::Fail(500).Carrying(failing));
     Launch();
     participant->PlayUntil("its first failure", [&] { return !server.Https().Requests("POST", failing).empty(); });
     const Clock::Instant firstFailure = Clock::Now();
-    // The trials after it do not wait for it; the summary does.
+    // The trials after it do not wait for it; the summary does, until it steps out of the way.
     PlayUntilAnswered(3);
     EXPECT_LT(Clock::ToSeconds(Clock::Now() - firstFailure), 60);
     PlayToTheEndOfTheAssignment();
     EXPECT_LT(Clock::ToSeconds(Clock::Now() - firstFailure), 180);
     EXPECT_EQ(FirstSession().answers.size(), 4);
-    ASSERT_EQ(SetAsideAnswers::Load().size(), 1);
-    EXPECT_EQ(SetAsideAnswers::Load()[0].StepId(), 302);
+    EXPECT_EQ(FirstSession().state, "Finished");
+    EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
+
+    // Once the backend's fix is there, it arrives, within five minutes.
+    server.Https().ClearFaults();
+    robot->LetTimePass(301);
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
 }
 
 TEST_F(ExerciseRun, ComingBackFromTheWifiSettingsShowsTheWaitBeforeTheLoad)

@@ -300,16 +300,16 @@ TEST_F(HomeTest, AnswersStillPendingLeaveTheOtherRequestsTheirOutcomeAndTheirPop
     EXPECT_FALSE(AnswerStepObserver::Instance().QueueIsEmpty());
 }
 
-TEST_F(HomeTest, StoredAnswersWaitWhileTheBackendCannotFindTheirAssignmentForMinutes)
+TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndThenLetTheParticipantOn)
 {
     BeCitizenWithQuestionnaire();
     StartAtHome();
     server.Https().Inject(Fault::Fail(503).On(Answers));
     participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
 
-    // After a restart, the backend's own 404 for three minutes, while the user data still names the assignment.
+    // After a restart, a gateway's page in the backend's place for three minutes: the answers wait.
     server.Https().ClearFaults();
-    server.Https().Inject(Fault::Fail(404, R"({"errors":[{"errorCode":"NotFound"}]})").On("GET /api/v1/Assignments/"));
+    server.Https().Inject(Fault::Fail(404, "<html>Not here</html>", "text/html").On("GET /api/v1/Assignments/"));
     Launch();
     robot->WaitFor("header_assignment_results_pending");
     robot->LetTimePass(180);
@@ -319,15 +319,17 @@ TEST_F(HomeTest, StoredAnswersWaitWhileTheBackendCannotFindTheirAssignmentForMin
     // At the retry pace, where it was asked for every 30 s for ever.
     EXPECT_THAT(Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(8), Le(16))));
 
-    // The assignment is back: its answers go, and the task goes on after them.
+    // The backend's own 404, repeated: the answers are set aside, and the participant goes on.
     server.Https().ClearFaults();
+    server.Https().Inject(
+        Fault::Fail(404, R"({"errors":[{"errorCode":"NotFound"}]})").On("GET /api/v1/Assignments/").Times(6));
     robot->WaitFor("header_welcome_exercise_box");
-    EXPECT_THAT(server.AnswerLines(), Not(IsEmpty()));
+    EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1));
     EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
     robot->Tap("btn_resume_exercise");
     participant->PlayUntil("btn_start_next_exercise");
     EXPECT_EQ(StateOfSession(), "Finished");
-    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1)) << "Its step was not asked again.";
 }
 
 TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)

@@ -205,9 +205,11 @@ void ExerciseDefinition::PrepareForStart()
 void ExerciseDefinition::PrepareForResume()
 {
     int index = -1;
-    // A step whose answer the backend would not take is done all the same: asking it again would give a second answer.
+    // A step whose answer the backend would not take, or has not taken yet, is done all the same: asking it again
+    // would give a second answer.
     const int processed =
-        std::max(Settings::Exercise().ProcessedAnswerSteps(), SetAsideAnswers::ProcessedStepsOf(_assignmentId));
+        std::max({Settings::Exercise().ProcessedAnswerSteps(), SetAsideAnswers::ProcessedStepsOf(_assignmentId),
+            ExerciseHost::Instance().WaitingProcessedStepsOf(_assignmentId)});
     for (int left = processed; left > 0;) {
         if (index == std::ssize(_steps) - 1) {
             LogWarn(this, "Not enough answer steps to resume! Did user resume after last paradigm step?");

@@ -11,6 +11,11 @@ IAnswerQueue& ExerciseHost::AnswerQueue() const
     return *_queue;
 }
 
+int ExerciseHost::WaitingProcessedStepsOf(int assignmentId) const
+{
+    return _queue && _queueOwner.IsAlive() ? _queue->ProcessedStepsOf(assignmentId) : 0;
+}
+
 void ExerciseHost::SetAnswerQueue(Owner owner, IAnswerQueue* queue)
 {
     _queueOwner = std::move(owner);

@@ -17,6 +17,8 @@ public:
     /// Raises InvalidOperationException while there is none: an answer must never vanish unnoticed.
     IAnswerQueue& AnswerQueue() const;
     void SetAnswerQueue(Owner owner, IAnswerQueue* queue);
+    /// What the queue's waiting answers of the assignment reach, or 0 while there is no queue.
+    int WaitingProcessedStepsOf(int assignmentId) const;
 
     /// In a developer's test scene, questions and trials keep their answers to themselves.
     bool IsTestScene() const { return _isTestScene; }

@@ -104,7 +104,7 @@ RestResponse ApiClient::CallApi(const CallParameters& parameters)
     auto future = reply->get_future();
     call->transport->Send(call->request->Http(), call->timeout,
         [reply = std::move(reply)](const RestResponse& response) { reply->set_value(response); });
-    const RestResponse response = Classified(future.get());
+    const RestResponse response = Classified(future.get(), ExpectsJson(*call->request));
 
     InterceptResponse(call, response);
     return response;
@@ -147,12 +147,36 @@ std::unique_ptr<QIODevice> ApiClient::DeserializeStream(const RestResponse& resp
     return stream;
 }
 
-/// The body of a failure is the backend's word when it holds a list of errors, which a gateway's page does not.
-RestResponse ApiClient::Classified(RestResponse response)
+bool ApiClient::IsBackendsBody(const RestResponse& response, bool expectsJson)
+{
+    const auto type = response.headers.find("Content-Type");
+    if (type != response.headers.end() && type->second.contains("text/html", Qt::CaseInsensitive))
+        return false;
+    const QByteArray body = response.body.trimmed();
+    if (!expectsJson || body.isEmpty())
+        return true;
+    try {
+        JsonValue::Parse(body);
+        return true;
+    } catch (const FormatException&) {
+        return false;
+    }
+}
+
+bool ApiClient::ExpectsJson(const RestRequest& request)
+{
+    const auto accept = request.Http().headers.find("Accept");
+    return accept != request.Http().headers.end() && accept->second.contains("json", Qt::CaseInsensitive);
+}
+
+/// The body of a failure is the backend's word when it holds a list of errors, which a gateway's page does not; a
+/// delivery's, when it is what was asked for.
+RestResponse ApiClient::Classified(RestResponse response, bool expectsJson)
 {
     // What the renewal found out about the login stays with the reply.
     const bool isLoginEnded = response.outcome.IsLoginEnded();
-    const bool isDelivered = OutcomeOf(response.statusCode) == Outcome::Delivered;
+    const bool isDelivered =
+        OutcomeOf(response.statusCode) == Outcome::Delivered && IsBackendsBody(response, expectsJson);
     std::optional<List<ApiError>> errors;
     if (!isDelivered && !response.body.isEmpty()) {
         try {
@@ -190,7 +214,7 @@ void ApiClient::InterceptResponse(const CallPtr& call, const RestResponse& respo
 {
     if (UnignoreResponse(call->request)) {
         LogError(this, "Ignoring responses of synchronous requests might lead to unexpected behavior.");
-    } else if (response.outcome.CarriesResult()) {
+    } else if (response.outcome.CarriesResult() && response.outcome.Is(Outcome::Delivered)) {
         call->OnMainThread([self = shared_from_this(), request = call->request, response] {
             Broadcast(self.get(), ApiEvents::SuccessResponseReceived, ApiResponseArgs(request, response));
         });
@@ -227,7 +251,8 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
     // Nothing is sent again at once: whoever repeats by itself waits as the retry pace says, and a person is offered
     // to try again where that may pass.
     const ReplyOutcome outcome(response.statusCode);
-    if (outcome.StatusClass() == Outcome::Delivered)
+    // A page in a delivery's place delivers nothing, and is told as the passing fault that it is.
+    if (outcome.StatusClass() == Outcome::Delivered && IsBackendsBody(response, ExpectsJson(*call->request)))
         return Succeeded(call, response);
     // By the same road as the failure, so that listeners always hear of the lost connection first.
     if (outcome.IsNoReply()) {
@@ -242,7 +267,7 @@ void ApiClient::InterceptLateResponse(const CallPtr& call, const RestResponse& r
 {
     // Its caller has heard of the time-out already. What the backend did all the same still counts, and a failure
     // would tell it nothing new.
-    if (OutcomeOf(response.statusCode) != Outcome::Delivered)
+    if (OutcomeOf(response.statusCode) != Outcome::Delivered || !IsBackendsBody(response, ExpectsJson(*call->request)))
         return;
     call->OnMainThread([this, self = shared_from_this(), response] {
         LogInfo(this, "A reply came after its time-out: " + Status(response));
@@ -252,22 +277,23 @@ void ApiClient::InterceptLateResponse(const CallPtr& call, const RestResponse& r
 
 void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)
 {
-    call->OnMainThread([this, self = shared_from_this(), call, response = Classified(response)] {
-        if (response.outcome.IsNotModified())
-            LogInfo(this, "Not Modified.");
-        else if (!response.outcome.CarriesResult())
-            LogInfo(this, "Information response received: " + StatusName(response.statusCode));
-        // The waiting indicator closes on the event, so a faulty callback must not keep it from coming.
-        if (call->callback)
-            Guarded([&] { call->callback(response); });
-        Broadcast(this, ApiEvents::SuccessResponseReceived, ApiResponseArgs(call->request, response));
-    });
+    call->OnMainThread(
+        [this, self = shared_from_this(), call, response = Classified(response, ExpectsJson(*call->request))] {
+            if (response.outcome.IsNotModified())
+                LogInfo(this, "Not Modified.");
+            else if (!response.outcome.CarriesResult())
+                LogInfo(this, "Information response received: " + StatusName(response.statusCode));
+            // The waiting indicator closes on the event, so a faulty callback must not keep it from coming.
+            if (call->callback)
+                Guarded([&] { call->callback(response); });
+            Broadcast(this, ApiEvents::SuccessResponseReceived, ApiResponseArgs(call->request, response));
+        });
 }
 
 void ApiClient::Failed(const CallPtr& call, const RestResponse& response)
 {
     call->OnMainThread([this, self = shared_from_this(), call, response] {
-        RestResponse classified = Classified(response);
+        RestResponse classified = Classified(response, ExpectsJson(*call->request));
         // Its token was renewed for it just now, so a refusal says nothing of the login.
         if (call->isRenewed)
             classified.outcome = classified.outcome.LoginHeld();

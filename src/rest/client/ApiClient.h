@@ -83,7 +83,12 @@ public:
     std::unique_ptr<QIODevice> DeserializeStream(const RestResponse& response) const;
 
     /// The reply with its outcome, as every reply of this client gets it: for whatever fetches past the client.
-    static RestResponse Classified(RestResponse response);
+    /// `expectsJson`: the request asked for JSON, so that any other body in a delivery is not the backend's.
+    static RestResponse Classified(RestResponse response, bool expectsJson = false);
+    /// The body of a delivery is the backend's: no page, and JSON or nothing where JSON was asked for. A captive
+    /// portal or a gateway answers with a page in its place, whatever its status.
+    static bool IsBackendsBody(const RestResponse& response, bool expectsJson);
+    static bool ExpectsJson(const RestRequest& request);
 
 private:
     struct Call;

@@ -99,7 +99,7 @@ ReplyOutcome ReplyOutcome::LoginHeld() const
     return held;
 }
 
-std::optional<double> RetryAfter(const Headers& headers)
+std::optional<double> RetryAfter(const Headers& headers, const DateTimeOffset& now)
 {
     const auto found = headers.find("Retry-After");
     if (found == headers.end())
@@ -113,7 +113,7 @@ std::optional<double> RetryAfter(const Headers& headers)
     const QDateTime date = QDateTime::fromString(QString(value).replace(gmt, " +0000"), Qt::RFC2822Date);
     if (!date.isValid())
         return std::nullopt;
-    return std::max(0.0, (DateTimeOffset::FromQDateTime(date) - DateTimeOffset::UtcNow()).TotalSeconds());
+    return std::max(0.0, (DateTimeOffset::FromQDateTime(date) - now).TotalSeconds());
 }
 
 double RetryPace::Next(const std::optional<Headers>& reply)
@@ -123,11 +123,11 @@ double RetryPace::Next(const std::optional<Headers>& reply)
     return wait;
 }
 
-double RetryPace::After(int failures, const std::optional<Headers>& reply)
+double RetryPace::After(int failures, const std::optional<Headers>& reply, const DateTimeOffset& now, double longest)
 {
-    double wait = std::min(FirstSeconds * std::exp2(std::clamp(failures, 0, 30)), LongestSeconds);
-    if (const auto asked = reply ? RetryAfter(*reply) : std::nullopt)
-        wait = std::clamp(*asked, wait, LongestAskedSeconds);
+    double wait = std::min(FirstSeconds * std::exp2(std::clamp(failures, 0, 30)), longest);
+    if (const auto asked = reply ? RetryAfter(*reply, now) : std::nullopt)
+        wait = std::clamp(*asked, wait, std::max(wait, LongestAskedSeconds));
     return wait;
 }
 

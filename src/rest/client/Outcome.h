@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/values/DateTimeOffset.h"
 #include "rest/client/http/Headers.h"
 
 #include <QStringList>
@@ -80,8 +81,8 @@ private:
     bool _isLoginHeld = false;
 };
 
-/// What the backend asks for with "Retry-After", in seconds from now: a number, or an HTTP date.
-std::optional<double> RetryAfter(const Headers& headers);
+/// What the backend asks for with "Retry-After", in seconds from `now`: a number, or an HTTP date.
+std::optional<double> RetryAfter(const Headers& headers, const DateTimeOffset& now = DateTimeOffset::UtcNow());
 
 /// The wait before whatever repeats by itself tries again: 0.5 s, doubling with each failure in a row up to 30 s. A
 /// backend that asks for a longer pause gets it, up to five minutes. Nothing is sent again at once.
@@ -95,8 +96,10 @@ public:
 
     /// The wait after one more failure, which makes the next one longer.
     double Next(const std::optional<Headers>& reply = std::nullopt);
-    /// The wait after the failure that follows `failures` others in a row.
-    static double After(int failures, const std::optional<Headers>& reply = std::nullopt);
+    /// The wait after the failure that follows `failures` others in a row. What has failed for long and holds
+    /// nothing back may wait longer between its tries, up to `longest`.
+    static double After(int failures, const std::optional<Headers>& reply = std::nullopt,
+        const DateTimeOffset& now = DateTimeOffset::UtcNow(), double longest = LongestSeconds);
     /// After a success, or for something new.
     void Reset() { _failures = 0; }
 

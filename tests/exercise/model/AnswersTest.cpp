@@ -143,9 +143,11 @@ TEST_F(AnswersTest, EveryRecordIsStoredRestoredAndPostedWithoutItsStep)
     server.Https().Inject(Server::Fault::Fail(409));
     for (const Route& route : routes) {
         SCOPED_TRACE(route.record->ClassName());
-        const PendingAnswer restored = PendingAnswer::Restore(PendingAnswer{route.record, 77, 5}.Store());
+        const PendingAnswer restored = PendingAnswer::Restore(
+            PendingAnswer{.record = route.record, .sessionId = 77, .assignmentId = 12, .processedSteps = 5}.Store());
         EXPECT_TRUE(restored.record->IsSameAnswer(*route.record));
         EXPECT_EQ(restored.processedSteps, 5);
+        EXPECT_EQ(restored.assignmentId, 12);
         const auto step = restored.record->InstantiateRelatedStepType();
         EXPECT_EQ(typeid(*step), route.step);
 

@@ -28,11 +28,14 @@ namespace {
 using namespace Api;
 using Server::Fault;
 using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 const QByteArray Unauthorized = R"({"errors":[{"errorCode":"Unauthorized"}]})";
@@ -141,20 +144,20 @@ protected:
     }
 
     /// The clock stands still while a request is under way, so that no wait for a reply runs out.
-    void RunUntil(const std::function<bool()>& condition)
+    void RunUntil(const std::function<bool()>& condition, double step = 0.1)
     {
         ASSERT_TRUE(Await(
             [&] {
-                clock->Advance(underWay.empty() ? 0.1 : 0);
+                clock->Advance(underWay.empty() ? step : 0);
                 return condition();
             },
             120));
     }
 
-    void RunFor(double seconds)
+    void RunFor(double seconds, double step = 0.1)
     {
         const Clock::Instant until = Clock::Now() + Clock::FromSeconds(seconds);
-        RunUntil([until] { return Clock::Now() >= until; });
+        RunUntil([until] { return Clock::Now() >= until; }, step);
     }
 
     void Drain()
@@ -355,14 +358,14 @@ TEST_F(AnswerQueueTest, OnlyARefusalInTheBackendsOwnWordsThatNoRepetitionChanges
     EXPECT_EQ(SetAsideAnswers::Load().size(), 1);
 }
 
-TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIsDuringAnOutage)
+TEST_F(AnswerQueueTest, NothingCountsAsFailingAloneWhileTheAnswersRouteOrTheWholeBackendIsDown)
 {
     BeginExercise();
     // Whatever else the app asks the backend meanwhile, once a minute.
-    const auto askOthers = [this](double minutes, double every = 60) {
-        for (int each = 0; each < minutes * 60 / every; ++each) {
+    const auto askOthers = [this](double minutes) {
+        for (int each = 0; each < minutes; ++each) {
             Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetAsync(Settings::Exercise().AssignmentId());
-            RunFor(every);
+            RunFor(60);
         }
     };
     // The answers' route alone is down, and the rest of the backend answers: no answer fails alone.
@@ -370,43 +373,109 @@ TEST_F(AnswerQueueTest, ARecordThatAloneFailsForTwoMinutesIsSetAsideButNothingIs
     Answer(0);
     askOthers(15);
     EXPECT_THAT(Delivered(), IsEmpty());
-    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), 15);
-    // Nor does an outage of the whole backend set anything aside.
+    // Nor does an outage of the whole backend.
     server.Https().ClearFaults();
     server.Https().Inject(Fault::Fail(503).Times(1000));
     askOthers(5);
-    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    EXPECT_FALSE(Queue().QueueIsEmpty()) << "What waits holds up the participant, as it should.";
     // Once the backend is back, a fault more is no reason either: the outage was not this record's own.
     server.Https().ClearFaults();
     server.Https().Inject(Fault::Fail(503).On("POST").Times(1));
     askOthers(1);
     Drain();
-    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S"));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
+}
 
-    const QString failing = RecordOf(1, "F");
+TEST_F(AnswerQueueTest, ARecordThatFailsAloneStepsOutOfTheWayAndIsSentUntilTheBackendTakesIt)
+{
+    BeginExercise();
+    const QString failing = RecordOf(1, "S");
+    std::vector<Clock::Instant> sent;
+    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&](const ApiRequestArgs& args) {
+        if (QRegularExpression(failing).match(args.Request()->Http().body).hasMatch())
+            sent.push_back(Clock::Now());
+    });
     server.Https().Inject(Fault::Fail(500).Carrying(failing));
+    Answer(0);
     Answer(1);
+    RunFor(20);
+    // The participant goes on, and the backend takes the next answers.
     Answer(2);
     const int session = Settings::Exercise().PreviousSessionId();
     Queue().Report(SessionReport(session, Enums::SessionState::Finished, std::nullopt));
-    askOthers(1.5, 5);
+    RunFor(40);
     // Those after it went on; the end of the session waits for it.
-    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2S", "3F", "3S"));
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "3F", "3S"));
     EXPECT_NE(server.AccountOf(account).sessions[0].state, "Finished");
-    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 
-    // Its failing time survives a restart: the two minutes do not start again.
+    // Its failing time survives a restart: the two minutes do not start again, and about three minutes after its
+    // first failure it no longer holds anything back.
     Restart();
     GoHome();
-    askOthers(1.75, 5);
+    Answer(3);
+    RunFor(125);
     EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
-    const std::vector<SetAsideAnswer> kept = SetAsideAnswers::Load();
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(kept[0].StepId(), trials[1]->StepId());
-    EXPECT_EQ(kept[0].Status(), 500);
-    EXPECT_THAT(PostsOf(failing), AllOf(Ge(QueuePolicy::LONGEST_FAULT_TRIES), Le(12)));
+    EXPECT_TRUE(Queue().QueueIsEmpty()) << "Out of the way, it holds up neither home nor the next assignment.";
+    EXPECT_TRUE(Settings::Exercise().CurrentResultsJson().contains("SecondAnswer"));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    // A backend that has not counted its step yet: a resume does not ask for it again.
+    Settings::Exercise().SetProcessedAnswerSteps(1);
+    ExerciseDefinition::Current()->PrepareForResume();
+    EXPECT_EQ(ExerciseDefinition::Current()->UpcomingStep()->StepId(), trials[2]->StepId());
+
+    // An hour on, through a restart, it is still sent, up to five minutes apart, and arrives once.
+    RunFor(1800, 1);
+    Restart();
+    GoHome();
+    RunFor(1800, 1);
+    EXPECT_THAT(Delivered(), Not(Contains("2S")));
+    server.Https().ClearFaults();
+    RunFor(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1, 1);
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "3F", "3S", "4F", "4S", "2S"));
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    std::vector<double> gaps;
+    for (size_t i = 1; i < sent.size(); ++i)
+        gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
+    EXPECT_THAT(gaps, Each(Le(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1.5)));
+    EXPECT_THAT(sent.size(), AllOf(Ge(18), Le(40)));
+}
+
+TEST_F(AnswerQueueTest, ALoneFaultAndThenAnOutageOfEverythingLoseNothing)
+{
+    BeginExercise();
+    const struct {
+        int failing;
+        std::vector<int> others;
+        Fault outage;
+        double minutes;
+    } cases[] = {{0, {1, 2}, Fault::Fail(503), 5}, {3, {}, Fault::Drop(), 15}};
+    for (const auto& [failing, others, outage, minutes] : cases) {
+        // One record fails alone for a minute while the backend takes the others.
+        server.Https().Inject(Fault::Fail(500).Carrying(RecordOf(failing, "F")));
+        Answer(failing);
+        RunFor(20);
+        if (!others.empty())
+            Answer(others[0]);
+        RunFor(40);
+        // Then nothing answers, while the participant goes on.
+        server.Https().ClearFaults();
+        server.Https().Inject(outage);
+        for (size_t i = 1; i < others.size(); ++i)
+            Answer(others[i]);
+        RunFor(minutes * 60, 1);
+        EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty()) << failing;
+        server.Https().ClearFaults();
+        // What stepped out of the way is sent again within five minutes.
+        RunUntil([&] {
+            return Delivered().size() == qsizetype(2 * (failing + 1 + others.size()))
+                && Settings::Exercise().CurrentResultsJson().isEmpty();
+        });
+    }
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S", "4F", "4S"));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
 TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
@@ -541,12 +610,13 @@ TEST_F(AnswerQueueTest, TheAssignmentOfStoredAnswersIsAskedForLessAndLessOften)
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
-TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentWhileTheUserDataNamesIt)
+TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItInItsOwnWords)
 {
     BeginExercise();
     Answer(0);
     Restart();
-    server.Https().Inject(Fault::Fail(404, NotFound).On("Assignments"));
+    // Whatever is in the backend's way, for minutes: they wait.
+    server.Https().Inject(Fault::Fail(404, GatewayPage, "text/html").On("Assignments"));
     GoHome();
     RunFor(180);
     EXPECT_EQ(Posts(), 0);
@@ -554,19 +624,35 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentWhileTheUserDataNames
     EXPECT_FALSE(Queue().QueueIsEmpty());
     EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), 8);
 
+    // The backend's own refusal, repeated, sets them aside, and the participant can go on.
+    int changes = 0;
+    GetEventManager<ExerciseEvents>().AddListener(ExerciseEvents::AnswerQueueChanged, this, [&] { ++changes; });
     server.Https().ClearFaults();
-    Drain();
-    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    server.Https().Inject(Fault::Fail(404, NotFound).On("Assignments"));
+    RunUntil([] { return Queue().QueueIsEmpty(); });
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
+    EXPECT_EQ(SetAsideAnswers::Load()[0].Status(), 404);
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(SetAsideAnswers::ProcessedStepsOf(Settings::Exercise().AssignmentId()), 1);
+}
 
-    // Once the study has moved on to another assignment, no step can take them.
+TEST_F(AnswerQueueTest, TheAnswersOfAnEarlierAssignmentArriveAfterTheStudyHasMovedOn)
+{
+    BeginExercise();
+    server.Https().Inject(Fault::Fail(503).On("POST").Times(3));
+    Answer(0);
+    // The user data names the next assignment, while the answers of this one still wait.
+    Settings::Exercise().SetAssignmentId(Settings::Exercise().AssignmentId() + 1);
     Answer(1);
     Restart();
-    server.Https().Inject(Fault::Fail(404, NotFound).On("Assignments"));
+    server.Https().ClearFaults();
+    // The stored form of before, in which only the whole store names its assignment, is read too.
+    server.Https().Inject(Fault::Fail(503).On("POST").Times(2));
     GoHome();
-    RunFor(10);
-    Settings::Exercise().SetAssignmentId(Settings::Exercise().AssignmentId() + 1);
     Drain();
-    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S"));
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
@@ -639,6 +725,21 @@ TEST_F(AnswerQueueTest, AStoredVisionTestSummaryFindsItsStep)
     EXPECT_EQ(Delivered().size(), 1);
 }
 
+TEST_F(AnswerQueueTest, APageInPlaceOfTheDeliveryOfASummaryIsSentAgain)
+{
+    BeginExercise("vision-test");
+    // Its reply is empty: a page there is no delivery either, whatever it says it is.
+    server.Https().Inject(
+        Fault::Fail(200, "<!DOCTYPE html><html>Hotel network</html>", "text/html").On("summary").Times(2));
+    server.Https().Inject(Fault::Fail(200, "Welcome to the network").On("summary").Times(2));
+    trials.back()->AnswerRaw(std::make_shared<VisionTestSummaryRequest>(
+        false, Enums::VisionProblem::None, 1, "Phone", 14, Settings::Exercise().PreviousSessionId()));
+    Drain();
+    EXPECT_EQ(server.Https().Requests("POST .*summary").size(), 5);
+    EXPECT_EQ(Delivered().size(), 1);
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+}
+
 TEST_F(AnswerQueueTest, AnswersWaitForTheirOwnUsersNextLogin)
 {
     BeginExercise();
@@ -657,15 +758,19 @@ TEST_F(AnswerQueueTest, AnswersWaitForTheirOwnUsersNextLogin)
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
 }
 
-TEST_F(AnswerQueueTest, OnlyWhatIsDamagedOrOfAnotherAssignmentIsDiscarded)
+TEST_F(AnswerQueueTest, OnlyWhatIsDamagedIsDiscarded)
 {
     BeginExercise();
     Answer(0);
     const QString stored = Settings::Exercise().CurrentResultsJson();
+    // The form of before, in which only the whole store names its assignment, is read as well.
+    const QString older = QString(stored).remove(QRegularExpression(R"(,\s*"\$assignmentId": \d+)"));
+    ASSERT_NE(older, stored);
     const std::pair<QString, QStringList> cases[] = {
         {stored.left(100), {}},
-        {QString(stored).replace("\"assignmentId\": 11", "\"assignmentId\": 3"), {}},
         {QString(stored).replace("FirstAnswer", "Damaged"), {"1S"}},
+        // Of an assignment that the user data no longer names: sent as it is.
+        {QString(older).replace("\"assignmentId\": 11", "\"assignmentId\": 3"), {"1S", "1F"}},
     };
     for (const auto& [text, delivered] : cases) {
         Settings::Exercise().SetCurrentResultsJson(text);
@@ -675,6 +780,29 @@ TEST_F(AnswerQueueTest, OnlyWhatIsDamagedOrOfAnotherAssignmentIsDiscarded)
         EXPECT_EQ(Delivered(), delivered);
         EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
     }
+}
+
+TEST_F(AnswerQueueTest, WithoutANetworkTheQueueLooksLessAndLessOftenAndAtOnceWhenTheLinkChanges)
+{
+    BeginExercise();
+    // Nothing answers the probes, though the device has its link.
+    device.pinger->answers = false;
+    Answer(0);
+    RunFor(600, 0.5);
+    const qsizetype probes = device.pinger->addresses.size();
+    EXPECT_THAT(probes, AllOf(Ge(15), Le(35)));
+    EXPECT_EQ(Posts(), 0);
+    device.pinger->answers = true;
+    RunFor(31);
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+
+    // A link that comes back is tried at once, however long the wait has grown.
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Answer(1);
+    RunFor(300, 0.5);
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    RunFor(2);
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
 TEST_F(AnswerQueueTest, AnAnswerThatCannotBeStoredIsSentButNotReportedAsStored)

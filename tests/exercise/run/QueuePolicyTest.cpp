@@ -22,10 +22,14 @@ const History Answer;
 const History Report{.isSessionReport = true};
 /// Four faults, for two minutes, while the queue delivered the other records.
 const History FailingAlone{.faults = 4, .aloneFaults = 4, .aloneSeconds = 120};
-/// Just as long, but nothing went through since its last try: an outage.
-const History FailingInAnOutage{.faults = 4, .aloneFaults = 4, .aloneSeconds = 120};
+/// Failed alone long enough, before a restart too: out of the queue's way.
+const History Aside{.faults = 9, .aloneFaults = 5, .aloneSeconds = 130};
 /// The queue delivered others since this record began to fail, and none failed since.
-const Run Alone{.aloneSeconds = 30};
+const Run Alone{.othersWentThrough = true, .secondsSinceTry = 30};
+/// The queue delivered others once, but since then the others fail as well: the whole backend is down.
+const Run Outage{.othersWentThrough = true, .othersFail = true, .secondsSinceTry = 30};
+/// After a restart, before the queue has delivered anything.
+const Run Restarted{.secondsSinceTry = 30};
 
 /// A failure in the backend's own words, as its caller heard of it.
 Reply Status(int status, QStringList codes = {})
@@ -55,6 +59,7 @@ const Case Cases[] = {
         Reason::AlreadyThere},
 
     {"no network", {}, FailingAlone, Alone, TryAgain, Reason::Offline, 0},
+    {"no network, out of the way", {}, Aside, Alone, TryAgain, Reason::Offline, 0},
     {"no reply", NoReply, Answer, {}, TryAgain, Reason::PassingFault, 0.5},
     {"the fourth in a row", Status(503), {.faults = 3}, {}, TryAgain, Reason::PassingFault, 4},
     {"at the longest wait", Status(408), {.faults = 12}, {}, TryAgain, Reason::PassingFault, 30},
@@ -71,10 +76,10 @@ const Case Cases[] = {
     {"a gateway's page that finds nothing", Page(404), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
     {"a gateway's 404 after the last step", Page(404), {.faults = 2}, {}, TryAgain, Reason::PassingFault, 2},
 
-    {"an answer failing alone", Status(500), FailingAlone, Alone, SetAside, Reason::FailingAlone},
+    {"an answer failing alone", Status(500), FailingAlone, Alone, StepAside, Reason::FailingAlone, 8},
     {"a report failing alone", Status(500),
-        {.isSessionReport = true, .faults = 4, .aloneFaults = 4, .aloneSeconds = 120}, Alone, Drop,
-        Reason::FailingAlone},
+        {.isSessionReport = true, .faults = 4, .aloneFaults = 4, .aloneSeconds = 120}, Alone, StepAside,
+        Reason::FailingAlone, 8},
     {"failing alone, but not long enough", Status(500), {.faults = 4, .aloneFaults = 4, .aloneSeconds = 89}, Alone,
         TryAgain, Reason::PassingFault, 8},
     {"failing alone long enough, but tried too few times", Status(500),
@@ -82,7 +87,18 @@ const Case Cases[] = {
     {"an outage, however long", Status(500), {.faults = 40}, {}, TryAgain, Reason::PassingFault, 30},
     {"the first fault once a long outage is over", Status(503), {.faults = 40}, Alone, TryAgain, Reason::PassingFault,
         30},
-    {"an outage of two minutes", Status(500), FailingInAnOutage, {}, TryAgain, Reason::PassingFault, 8},
+    {"a lone fault, then an outage of everything", Status(503), FailingAlone, Outage, TryAgain, Reason::PassingFault,
+        8},
+    {"a lone fault, then no reply from anything", NoReply, FailingAlone, Outage, TryAgain, Reason::PassingFault, 8},
+    {"a lone fault, then a restart", Status(500), FailingAlone, Restarted, TryAgain, Reason::PassingFault, 8},
+    {"a lone fault for an hour", Status(500), {.faults = 120, .aloneFaults = 120, .aloneSeconds = 3600}, Alone,
+        StepAside, Reason::FailingAlone, ASIDE_LONGEST_WAIT_SECONDS},
+    {"out of the way, after a restart", Status(500), Aside, Restarted, StepAside, Reason::FailingAlone, 256},
+    {"out of the way, during an outage", Status(503), Aside, Outage, StepAside, Reason::FailingAlone, 256},
+    {"out of the way, then taken", Delivered, Aside, Restarted, Deliver, Reason::Delivered},
+    {"out of the way, and then refused for good", Status(422),
+        {.refusals = 5, .faults = 9, .aloneFaults = 5, .aloneSeconds = 130}, Alone, SetAside, Reason::RefusedForGood},
+    {"out of the way, its session gone", Status(404, {"NotFound"}), Aside, Restarted, Drop, Reason::Gone},
 
     {"a first refusal", Status(422), Answer, {}, TryAgain, Reason::RefusedForGood, 0.5},
     {"the third refusal", Status(422), {.refusals = 2}, {}, TryAgain, Reason::RefusedForGood, 2},
@@ -129,12 +145,14 @@ TEST(QueuePolicyTest, CountsWhatEachTryMeets)
 {
     const History before{.refusals = 1, .faults = 2, .aloneFaults = 1, .aloneSeconds = 10};
 
-    const Verdict alone = Decide(Status(500), before, {.queueFaults = 3, .aloneSeconds = 7.5});
+    const Verdict alone =
+        Decide(Status(500), before, {.queueFaults = 3, .othersWentThrough = true, .secondsSinceTry = 7.5});
     EXPECT_EQ(alone.history, (History{.refusals = 1, .faults = 3, .aloneFaults = 2, .aloneSeconds = 17.5}));
     EXPECT_EQ(alone.queueFaults, 4);
     EXPECT_EQ(alone.queueWait, 4);
 
-    const Verdict outage = Decide(Status(503), before, {.queueFaults = 8});
+    const Verdict outage = Decide(
+        Status(503), before, {.queueFaults = 8, .othersWentThrough = true, .othersFail = true, .secondsSinceTry = 7.5});
     EXPECT_EQ(outage.history, (History{.refusals = 1, .faults = 3, .aloneFaults = 1, .aloneSeconds = 10}));
     EXPECT_EQ(outage.queueWait, 30);
 
@@ -149,10 +167,21 @@ TEST(QueuePolicyTest, CountsWhatEachTryMeets)
 
     EXPECT_EQ(Decide(Refused(Unauthorized.LoginEnded()), before, {}).history, before);
 
-    const Verdict offline = Decide({}, before, {.queueFaults = 3});
+    // Without a network the queue looks for one less and less often, at the retry pace.
+    const Verdict offline = Decide({}, before, {.queueFaults = 3, .offlineChecks = 3});
     EXPECT_EQ(offline.history, before);
     EXPECT_EQ(offline.queueFaults, 3);
-    EXPECT_EQ(offline.queueWait, OFFLINE_WAIT_SECONDS);
+    EXPECT_EQ(offline.offlineChecks, 4);
+    EXPECT_EQ(offline.queueWait, 4);
+    EXPECT_EQ(Decide({}, before, {.offlineChecks = 20}).queueWait, Api::RetryPace::LongestSeconds);
+    EXPECT_EQ(Decide(Status(503), before, {.offlineChecks = 20}).offlineChecks, 0) << "Any reply ends the count.";
+
+    // A pause asked for until a date counts from the time that the queue gives, not from the clock on the wall.
+    const DateTimeOffset now =
+        DateTimeOffset::FromQDateTime(QDateTime::fromString("2031-05-06T10:00:00Z", Qt::ISODate));
+    const Reply untilADate{Api::ReplyOutcome(503), {}, Api::Headers{{"Retry-After", "Tue, 06 May 2031 10:02:00 GMT"}}};
+    EXPECT_EQ(Decide(untilADate, Answer, {.now = now}).wait, 120);
+    EXPECT_EQ(Decide(untilADate, Answer, {.now = now}).queueWait, 120);
 
     const Verdict delivered = Decide(Delivered, before, {.queueFaults = 3});
     EXPECT_EQ(delivered.queueFaults, 0);

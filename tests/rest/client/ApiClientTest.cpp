@@ -92,6 +92,39 @@ TEST_F(ApiClientTest, EachStatusTakesTheRoadOfItsClass)
     }
 }
 
+/// A page in a delivery's place delivers nothing, nor does a body that is not JSON where JSON was asked for: each is a
+/// passing fault for the caller and for every listener, and offers to try again.
+TEST_F(ApiClientTest, OnlyTheBackendsOwnBodyDelivers)
+{
+    const QByteArray page = "<!DOCTYPE html><html><body>Please sign in to the network</body></html>";
+    const struct {
+        QByteArray body;
+        QString type;
+        QString accept;
+        bool isDelivered;
+    } bodies[] = {
+        {page, "text/html; charset=utf-8", "*/*", false},
+        {page, "application/json", "application/json", false},
+        {"OK", "text/plain", "application/json", false},
+        {{}, "application/json", "application/json", true},
+        {R"({"id": 1})", "application/json", "application/json", true},
+        {"key,en\nhello,Hello", "text/csv", "text/csv", true},
+    };
+    for (const auto& [body, type, accept, isDelivered] : bodies) {
+        SetReply({.status = 200, .body = body, .contentType = type});
+        client.CallApiAsync(
+            {.path = "/thing", .headerParams = {{"Accept", accept}}}, [this](const RestResponse& response) {
+                listener.events +=
+                    Format("callback{0}", response.outcome.Is(Outcome::Delivered) ? "Delivered" : "Fault");
+            });
+        EXPECT_EQ(Outcome(),
+            isDelivered ? "RequestSent callbackDelivered SuccessResponseReceived"
+                        : "RequestSent FailResponseReceived callbackFault")
+            << body.toStdString();
+        EXPECT_EQ(bool(listener.last.Callback()), !isDelivered) << body.toStdString();
+    }
+}
+
 TEST_F(ApiClientTest, ATransportMadeReadyAheadSendsAsBeforeAlsoAfterAReset)
 {
     NetworkTransport& transport = *NetworkTransport::Instance();

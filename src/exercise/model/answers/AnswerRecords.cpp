@@ -23,8 +23,17 @@ using namespace Api;
 
 struct Delivery {
     int sessionId;
-    Action onSuccess;
+    Callback<ReplyOutcome> onSuccess;
     Callback<ErrorResponse> onFail;
+
+    /// For an operation's success, whatever its result.
+    auto Delivered() const
+    {
+        return [onSuccess = onSuccess](const auto& response) {
+            if (onSuccess)
+                onSuccess(response.Outcome());
+        };
+    }
 };
 
 using Poster = std::function<void(const IStepAnswerRequest&, const Delivery&)>;
@@ -41,7 +50,7 @@ std::pair<std::type_index, Poster> Row(void (*post)(const TRecord&, const Delive
 void PostSummary(const SaveSessionSummaryRequest& record, const Delivery& delivery)
 {
     Swagger::SessionsApi().ApiV1SessionsBySessionIdSummaryPostAsyncWithHttpInfo(
-        delivery.sessionId, record, delivery.onSuccess, delivery.onFail);
+        delivery.sessionId, record, delivery.Delivered(), delivery.onFail);
 }
 
 void PostDrawings(const SaveDigitSymbolLearningAnswerRequest& record, const Delivery& delivery)
@@ -50,17 +59,17 @@ void PostDrawings(const SaveDigitSymbolLearningAnswerRequest& record, const Deli
     SaveDigitSymbolLearningAnswerRequest complete = record;
     complete.SetAnswers(ItemsOf(record.Answers()));
     Swagger::DigitSymbolAnswersApi().ApiV1AnswersParadigmsDigitSymbolLearningPostAsyncWithHttpInfo(
-        complete, delivery.onSuccess, delivery.onFail);
+        complete, delivery.Delivered(), delivery.onFail);
 }
 
 void PostNothing(const DummyPatternSeparationRetrievalAnswerModel&, const Delivery& delivery)
 {
-    delivery.onSuccess();
+    delivery.onSuccess(ReplyOutcome(200));
 }
 
 #define POST(Group, Operation)                                                                                         \
     [](const auto& record, const Delivery& delivery) {                                                                 \
-        Swagger::Group().Operation##AsyncWithHttpInfo(record, delivery.onSuccess, delivery.onFail);                    \
+        Swagger::Group().Operation##AsyncWithHttpInfo(record, delivery.Delivered(), delivery.onFail);                  \
     }
 
 const std::map<std::type_index, Poster>& Table()
@@ -115,7 +124,8 @@ bool IsSummary(const IStepAnswerRequest& record)
         || identifier == VisionTestSummaryRequest::VisionTestSummaryFakeStepId;
 }
 
-void Send(const IStepAnswerRequest& record, int sessionId, Action onSuccess, Callback<ErrorResponse> onFail)
+void Send(
+    const IStepAnswerRequest& record, int sessionId, Callback<ReplyOutcome> onSuccess, Callback<ErrorResponse> onFail)
 {
     Table().at(typeid(record))(record, {sessionId, std::move(onSuccess), std::move(onFail)});
 }

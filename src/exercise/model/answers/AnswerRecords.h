@@ -11,8 +11,9 @@ void Register();
 /// A summary of a session or of a vision test, which answers no numbered step.
 bool IsSummary(const Api::IStepAnswerRequest& record);
 
-/// `sessionId` is the address of a session summary.
-void Send(
-    const Api::IStepAnswerRequest& record, int sessionId, Action onSuccess, Api::Callback<Api::ErrorResponse> onFail);
+/// `sessionId` is the address of a session summary. `onSuccess` hears what the delivery means: one whose body cannot
+/// be used is no delivery.
+void Send(const Api::IStepAnswerRequest& record, int sessionId, Api::Callback<Api::ReplyOutcome> onSuccess,
+    Api::Callback<Api::ErrorResponse> onFail);
 
 }

@@ -11,6 +11,9 @@ public:
 
     /// Called once for each record. Training and vision-test steps never call it.
     virtual void Enqueue(PendingAnswer answer) = 0;
+    /// The count of processed steps that the answers of the assignment which still wait for the backend reach: their
+    /// steps have been answered, and a resume must not ask them again. 0 without any.
+    virtual int ProcessedStepsOf(int /*assignmentId*/) const { return 0; }
 };
 
 }

@@ -10,19 +10,20 @@ namespace Quorvane::Veltaro {
 namespace Api {
 namespace {
 
-VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (ProcessedSteps, int, Key("$processedSteps")),
-    (Faults, int, Key("$faults")), (AloneFaults, int, Key("$aloneFaults")),
-    (AloneSeconds, double, Key("$aloneSeconds")), (Refusals, int, Key("$refusals")))
+VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (AssignmentId, int, Key("$assignmentId")),
+    (ProcessedSteps, int, Key("$processedSteps")), (Faults, int, Key("$faults")),
+    (AloneFaults, int, Key("$aloneFaults")), (AloneSeconds, double, Key("$aloneSeconds")),
+    (Refusals, int, Key("$refusals")))
 
 }
 }
 
-void PendingAnswer::Send(Action onSuccess, Api::Callback<Api::ErrorResponse> onFail) const
+void PendingAnswer::Send(Api::Callback<Api::ReplyOutcome> onSuccess, Api::Callback<Api::ErrorResponse> onFail) const
 {
     if (record)
         AnswerRecords::Send(*record, sessionId, std::move(onSuccess), std::move(onFail));
-    else
-        onSuccess();
+    else if (onSuccess)
+        onSuccess(Api::ReplyOutcome(200));
 }
 
 void PendingAnswer::Confirm() const
@@ -43,8 +44,8 @@ Api::JsonValue PendingAnswer::Store() const
     if (!record)
         throw InvalidOperationException("There is no record to store.");
     const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
-    const QByteArray numbers = Api::Json::Write(Api::StoredNumbers(sessionId, processedSteps, ifAny(history.faults),
-        ifAny(history.aloneFaults), ifAny(history.aloneSeconds), ifAny(history.refusals)));
+    const QByteArray numbers = Api::Json::Write(Api::StoredNumbers(sessionId, ifAny(assignmentId), processedSteps,
+        ifAny(history.faults), ifAny(history.aloneFaults), ifAny(history.aloneSeconds), ifAny(history.refusals)));
     return Api::JsonValue::Parse(record->Store().Json().chopped(1) + ',' + numbers.sliced(1));
 }
 
@@ -55,6 +56,7 @@ PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
     const Api::StoredNumbers numbers = Api::Json::Read<Api::StoredNumbers>(stored.Json()).value();
     return {.record = std::move(record),
         .sessionId = numbers.SessionId().value_or(-1),
+        .assignmentId = numbers.AssignmentId().value_or(0),
         .processedSteps = numbers.ProcessedSteps(),
         .history = {.refusals = numbers.Refusals().value_or(0),
             .faults = numbers.Faults().value_or(0),

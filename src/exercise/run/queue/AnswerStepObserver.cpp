@@ -12,6 +12,7 @@
 #include "exercise/run/queue/StoredAnswersReload.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
+#include "host/device/DeviceServices.h"
 #include "rest/client/Configuration.h"
 #include "rest/client/Outcome.h"
 
@@ -42,6 +43,8 @@ struct AnswerStepObserver::Delivery {
     Action onFirstTry;
     /// Confirmed, dropped or set aside. Later replies change nothing.
     bool isOver = false;
+    /// Its step is done for the exercise, though the backend may not have it yet.
+    bool isCountedAsDone = false;
     /// Of the latest send: a failure is counted once, and only for the latest send.
     int sends = 0;
     bool replyReceived = false;
@@ -55,6 +58,8 @@ struct AnswerStepObserver::Delivery {
 
     /// A report, or a summary of the session, which goes after every record given before it.
     bool WaitsForThoseBefore() const { return report || (answer.record && AnswerRecords::IsSummary(*answer.record)); }
+    /// Not delivered yet, and in the way of the participant and of those that wait for it.
+    bool HoldsUp() const { return !isOver && !QueuePolicy::IsOutOfTheWay(History()); }
 
     QueuePolicy::History History() const
     {
@@ -62,6 +67,9 @@ struct AnswerStepObserver::Delivery {
         history.isSessionReport = report.has_value();
         return history;
     }
+
+    /// Its record's class, which names its route.
+    QString Kind() const { return report ? "SessionReport" : answer.record ? answer.record->ClassName() : QString(); }
 
     QString Name() const
     {
@@ -80,9 +88,11 @@ void AnswerStepObserver::Initialize()
 void AnswerStepObserver::Enqueue(PendingAnswer answer)
 {
     OpenStore();
+    answer.assignmentId = Settings::Exercise().AssignmentId();
     if (answer.record && _requests.Add(answer))
         Guarded([&] { AnswerStored(answer); });
-    Append(std::make_shared<Delivery>(Delivery{std::move(answer), Settings::Exercise().AssignmentId()}));
+    const int assignmentId = answer.assignmentId;
+    Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId}));
 }
 
 void AnswerStepObserver::Report(const Api::SessionReport& report, Action onFirstTry)
@@ -100,9 +110,17 @@ void AnswerStepObserver::Report(const Api::SessionReport& report, Action onFirst
 
 bool AnswerStepObserver::QueueIsEmpty() const
 {
-    if (_userId)
-        return _queue.empty() && _requests.IsEmpty() && _reports.IsEmpty();
-    return Settings::Exercise().CurrentResultsJson().isEmpty() && Settings::Exercise().SessionReportsJson().isEmpty();
+    if (!_userId)
+        return Settings::Exercise().CurrentResultsJson().isEmpty()
+            && Settings::Exercise().SessionReportsJson().isEmpty();
+    const auto holdsUp = [](const PendingAnswer& answer) { return !QueuePolicy::IsOutOfTheWay(answer.history); };
+    return std::ranges::none_of(_queue, &Delivery::HoldsUp) && std::ranges::none_of(StoredButNotQueued(), holdsUp)
+        && _reportsToRequeue == 0;
+}
+
+int AnswerStepObserver::ProcessedStepsOf(int assignmentId) const
+{
+    return _userId == Settings::User().UserId() ? _requests.ProcessedStepsOf(assignmentId) : 0;
 }
 
 Routine AnswerStepObserver::TryWaitForEmptyQueueRoutine(float maxDuration)
@@ -139,11 +157,15 @@ void AnswerStepObserver::Clear()
     _userId.reset();
     _endedLogin.reset();
     _queueFaults = 0;
+    _offlineChecks = 0;
     _queueDueAt = {};
 }
 
 void AnswerStepObserver::Append(DeliveryPtr delivery)
 {
+    // Out of the way before a restart, it stays so.
+    if (!delivery->HoldsUp())
+        CountAsDone(delivery);
     _queue.push_back(std::move(delivery));
     if (_queue.size() == 1)
         Broadcast(this, ExerciseEvents::AnswerQueueChanged);
@@ -154,7 +176,6 @@ void AnswerStepObserver::Append(DeliveryPtr delivery)
 void AnswerStepObserver::RequeueStoredAnswers()
 {
     OpenStore();
-    DropAnswersOfAnotherAssignment();
     if (_reloadRoutine.IsRunning())
         return;
     if (StoredButNotQueued().empty())
@@ -162,31 +183,22 @@ void AnswerStepObserver::RequeueStoredAnswers()
     const StoredAnswersReload::Queue queue{
         .storedButNotQueued = [this] { return StoredButNotQueued(); },
         .append =
-            [this](PendingAnswer answer, int assignment) {
-                Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignment}));
+            [this](PendingAnswer answer) {
+                const int assignmentId = answer.assignmentId;
+                Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId}));
             },
-        .remove = [this](const PendingAnswer& answer) { _requests.Remove(answer.record); },
+        .setAside =
+            [this](const PendingAnswer& answer, int status, const QStringList& errorCodes) {
+                SetAsideAnswers::Keep(answer, answer.assignmentId, status, errorCodes);
+                _requests.Remove(answer.record);
+            },
     };
     _reloadRoutine = StartRoutine([](AnswerStepObserver* self, StoredAnswersReload::Queue queue) -> Routine {
-        co_await StoredAnswersReload::Run(self->_requests, std::move(queue));
-        if (self->DropAnswersOfAnotherAssignment())
-            Broadcast(self, ExerciseEvents::AnswerQueueChanged);
+        co_await StoredAnswersReload::Run(std::move(queue));
+        // What was set aside no longer holds up home.
+        Broadcast(self, ExerciseEvents::AnswerQueueChanged);
         self->RequeueStoredReports();
     }(this, queue));
-}
-
-/// The study has moved on: no step of the present assignment can take them.
-bool AnswerStepObserver::DropAnswersOfAnotherAssignment()
-{
-    const int assignmentId = Settings::Exercise().AssignmentId();
-    if (_requests.IsEmpty() || _requests.AssignmentId() == assignmentId)
-        return false;
-    LogWarnFormat(this,
-        "AssignmentId of CurrentResultsJson ({0}) does not match the current AssignmentId ({1}). Clearing "
-        "CurrentResultsJson.\nJSON was:\n{2}",
-        _requests.AssignmentId(), assignmentId, _requests.StepIdentifiers());
-    _requests.Clear();
-    return true;
 }
 
 /// After the stored answers, which were given before them.
@@ -212,7 +224,11 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
 {
     _reportedNotFound = false;
     while (!_queue.empty()) {
-        co_await WaitUntil([this] { return _queue.empty() || NextDue(); });
+        co_await WaitUntil([this] {
+            if (HasLinkChanged())
+                _queueDueAt = Clock::Now();
+            return _queue.empty() || NextDue();
+        });
         const DeliveryPtr next = NextDue();
         if (!next)
             continue;
@@ -264,7 +280,12 @@ bool AnswerStepObserver::IsHeldBack(const Delivery& delivery) const
     if (!delivery.WaitsForThoseBefore())
         return false;
     const auto it = std::ranges::find_if(_queue, [&](const DeliveryPtr& each) { return each.get() == &delivery; });
-    return std::any_of(_queue.begin(), it, [](const DeliveryPtr& each) { return !each->isOver; });
+    return std::any_of(_queue.begin(), it, [](const DeliveryPtr& each) { return each->HoldsUp(); });
+}
+
+bool AnswerStepObserver::HasLinkChanged() const
+{
+    return _offlineChecks > 0 && DeviceServices::Current().reachability->Kind() != _offlineLink;
 }
 
 bool AnswerStepObserver::IsKeptForNextLogin() const
@@ -280,8 +301,13 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
     const int send = ++delivery->sends;
     delivery->replyReceived = false;
     delivery->sentUnder = Api::Configuration::Default()->Login();
-    const Action delivered = Bind(
-        this, [this, delivery] { OnReply(delivery, {.outcome = Api::ReplyOutcome(200), .isSuccess = true}, nullptr); });
+    // A late delivery still confirms the record; a body that cannot be used counts, as a failure does, only for the
+    // latest send.
+    const auto delivered = Bind(this, [this, delivery, send](const Api::ReplyOutcome& outcome) {
+        if (!outcome.Is(Api::Outcome::Delivered) && (send != delivery->sends || delivery->replyReceived))
+            return;
+        OnReply(delivery, {.outcome = outcome, .isSuccess = true}, nullptr);
+    });
     const auto failed = Bind(this, [this, delivery, send](const Api::ErrorResponse& response) {
         if (send != delivery->sends || delivery->replyReceived)
             return;
@@ -317,30 +343,24 @@ void AnswerStepObserver::OnReply(
     Follow(delivery, verdict, failure);
 }
 
+/// Only the queue's own deliveries tell that the backend takes the other records: the home screen's requests go
+/// elsewhere, and say nothing of the route that the answers take.
 QueuePolicy::Run AnswerStepObserver::RunFor(const Delivery& delivery) const
 {
     const ExercisePtr exercise = ExerciseDefinition::Current();
-    return {.isStepAhead = IsExerciseRunning() && exercise && exercise->UpcomingStep(),
-        .queueFaults = _queueFaults,
-        .aloneSeconds = AloneSeconds(delivery)};
-}
-
-/// Only the queue's own deliveries tell that the backend takes the other records: the home screen's requests go
-/// elsewhere, and say nothing of the route that the answers take. Once the queue has delivered others while this
-/// record failed, before a restart too, its faults count until another record fails as well, as in an outage.
-std::optional<double> AnswerStepObserver::AloneSeconds(const Delivery& delivery) const
-{
-    if (!delivery.lastFault)
-        return std::nullopt;
-    const bool othersWentThrough = _lastDelivery && *_lastDelivery > *delivery.failingSince;
-    if (!othersWentThrough && delivery.answer.history.aloneFaults == 0)
-        return std::nullopt;
+    const bool isOwnRunning = IsExerciseRunning() && exercise && exercise->AssignmentId() == delivery.assignmentId;
+    // Records of the same kind take the same route: their faults say nothing of the backend as a whole.
     const bool othersFail = std::ranges::any_of(_queue, [&](const DeliveryPtr& each) {
-        return each.get() != &delivery && each->lastFault && (!_lastDelivery || *each->lastFault > *_lastDelivery);
+        return each.get() != &delivery && !each->isOver && each->Kind() != delivery.Kind() && each->lastFault
+            && (!_lastDelivery || *each->lastFault > *_lastDelivery);
     });
-    if (othersFail)
-        return std::nullopt;
-    return Clock::ToSeconds(Clock::Now() - *delivery.lastFault);
+    return {.isStepAhead = isOwnRunning && exercise->UpcomingStep(),
+        .queueFaults = _queueFaults,
+        .offlineChecks = _offlineChecks,
+        .othersWentThrough = _lastDelivery.has_value(),
+        .othersFail = othersFail,
+        .secondsSinceTry = delivery.lastFault ? Clock::ToSeconds(Clock::Now() - *delivery.lastFault) : 0,
+        .now = DateTimeOffset::UtcNow()};
 }
 
 void AnswerStepObserver::Log(
@@ -366,6 +386,14 @@ void AnswerStepObserver::Log(
     }
     case Decision::KeepForNextLogin:
         return LogErrorFormat(this, "Keeping {0} for the next login: {1}.", delivery.Name(), why);
+    case Decision::StepAside:
+        if (delivery.HoldsUp()) {
+            return LogErrorFormat(this,
+                "Letting {0} wait out of the way: {1}, after {2} tries. It holds nothing back, and is sent again in "
+                "{3} s.",
+                delivery.Name(), why, verdict.history.faults, verdict.wait);
+        }
+        break;
     case Decision::TryAgain:
         break;
     }
@@ -386,6 +414,9 @@ void AnswerStepObserver::Follow(
     const bool hasMetMore = delivery->History() != verdict.history;
     delivery->answer.history = verdict.history;
     _queueFaults = verdict.queueFaults;
+    _offlineChecks = verdict.offlineChecks;
+    if (_offlineChecks > 0)
+        _offlineLink = DeviceServices::Current().reachability->Kind();
     if (verdict.queueWait)
         _queueDueAt = now + Clock::FromSeconds(*verdict.queueWait);
 
@@ -393,7 +424,11 @@ void AnswerStepObserver::Follow(
     case Decision::Deliver:
         _lastDelivery = now;
         _lastFailed.reset();
-        return Confirm(delivery);
+        Confirm(delivery);
+        // The user data that home read before the session's end reached the backend may offer it still.
+        if (delivery->report && delivery->report->State() == Api::Enums::SessionState::Finished && !IsExerciseRunning())
+            Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
+        return;
     case Decision::Drop:
         Remove(delivery);
         if (verdict.reason == QueuePolicy::Reason::Gone && !std::exchange(_reportedNotFound, true))
@@ -409,9 +444,13 @@ void AnswerStepObserver::Follow(
         // Nothing more goes under that login; the participant's next one sends it again.
         _endedLogin = delivery->sentUnder;
         break;
+    case Decision::StepAside:
+        CountAsDone(delivery);
+        [[fallthrough]];
     case Decision::TryAgain:
         delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
-        if (verdict.reason == QueuePolicy::Reason::PassingFault) {
+        if (verdict.reason == QueuePolicy::Reason::PassingFault
+            || verdict.reason == QueuePolicy::Reason::FailingAlone) {
             delivery->failingSince = delivery->failingSince.value_or(now);
             delivery->lastFault = now;
             _lastFailed = delivery;
@@ -428,7 +467,12 @@ void AnswerStepObserver::Confirm(const DeliveryPtr& delivery)
     if (delivery->isOver)
         return;
     Remove(delivery);
-    if (delivery->report)
+    CountAsDone(delivery);
+}
+
+void AnswerStepObserver::CountAsDone(const DeliveryPtr& delivery)
+{
+    if (delivery->report || std::exchange(delivery->isCountedAsDone, true))
         return;
     // The count of processed steps belongs to the next assignment by now.
     if (delivery->assignmentId != Settings::Exercise().AssignmentId())

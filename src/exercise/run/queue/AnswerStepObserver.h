@@ -7,6 +7,7 @@
 #include "exercise/run/queue/SessionReports.h"
 #include "foundation/events/BaseObserver.h"
 #include "host/core/Signal.h"
+#include "host/device/Network.h"
 #include "rest/client/ApiEvents.h"
 
 #include <deque>
@@ -14,8 +15,9 @@
 namespace Quorvane::Veltaro {
 
 /// Delivers every answer and every session report, one request at a time, and keeps the unconfirmed ones across
-/// restarts and logins. What becomes of a record after each try is QueuePolicy's to say. A record that fails waits
-/// for its next try while those after it go on; a session report, and a summary, waits for every record before it.
+/// restarts, logins and assignments. What becomes of a record after each try is QueuePolicy's to say. A record that
+/// fails waits for its next try while those after it go on; a session report, and a summary, waits for every record
+/// before it but those that have stepped out of the way.
 class AnswerStepObserver : public BaseObserver<AnswerStepObserver, AppCycleEvents, ApiEvents>, public IAnswerQueue {
 public:
     static constexpr float REPLY_TIMEOUT = 10;
@@ -25,8 +27,10 @@ public:
     /// at once when other records are ahead of it.
     void Report(const Api::SessionReport& report, Action onFirstTry = {});
 
-    /// Answers and reports from before a restart count too, also while their assignment is not loaded yet.
+    /// Nothing holds up the participant: what has stepped out of the way does not count, while answers and reports
+    /// from before a restart do, also while their assignment is not loaded yet.
     bool QueueIsEmpty() const;
+    int ProcessedStepsOf(int assignmentId) const override;
     Routine TryWaitForEmptyQueueRoutine(float maxDuration);
 
     /// Raised as soon as a new answer is on the disk.
@@ -44,8 +48,6 @@ private:
     void Append(DeliveryPtr delivery);
 
     void RequeueStoredAnswers();
-    /// True when there were any.
-    bool DropAnswersOfAnotherAssignment();
     std::vector<PendingAnswer> StoredButNotQueued() const;
     void RequeueStoredReports();
 
@@ -54,15 +56,18 @@ private:
     DeliveryPtr NextDue() const;
     bool IsHeldBack(const Delivery& delivery) const;
     bool IsKeptForNextLogin() const;
+    /// The device's link has changed since a check found no network: the queue looks again at once.
+    bool HasLinkChanged() const;
     Routine SendOnce(DeliveryPtr delivery);
     /// What came of a try, or of none, without a network: the policy's verdict, logged and followed.
     void OnReply(const DeliveryPtr& delivery, const QueuePolicy::Reply& reply, const Api::ErrorResponse* failure);
     QueuePolicy::Run RunFor(const Delivery& delivery) const;
-    std::optional<double> AloneSeconds(const Delivery& delivery) const;
     void Log(const Delivery& delivery, const QueuePolicy::Verdict& verdict, const QueuePolicy::Reply& reply,
         int status) const;
     void Follow(const DeliveryPtr& delivery, const QueuePolicy::Verdict& verdict, const Api::ErrorResponse* failure);
     void Confirm(const DeliveryPtr& delivery);
+    /// Its step is done for the exercise and a resume, though the record may still wait for the backend.
+    void CountAsDone(const DeliveryPtr& delivery);
     void Remove(const DeliveryPtr& delivery);
 
     /// Whose answers these are. Absent until the store has been read.
@@ -76,6 +81,9 @@ private:
     std::optional<Clock::Instant> _lastDelivery;
     /// Passing faults in a row, of whichever records: while nothing goes through, the queue as a whole slows down.
     int _queueFaults = 0;
+    /// Checks in a row that found no network, and the link that the device had at the last of them.
+    int _offlineChecks = 0;
+    NetworkReachability _offlineLink = NetworkReachability::NotReachable;
     Clock::Instant _queueDueAt{};
     /// The record that failed last, after which the next try looks first.
     std::weak_ptr<Delivery> _lastFailed;

@@ -18,20 +18,20 @@ Verdict GiveUp(Reason reason, const Run& run, const History& history)
 
 Verdict PassingFault(const Reply& reply, const Run& run, History history)
 {
-    const double wait = Api::RetryPace::After(history.faults, reply.headers);
-    ++history.faults;
+    const int faults = history.faults++;
     // Only what failed while the queue delivered others counts: an outage of the whole backend, or of the route that
-    // all the answers take, sets nothing aside.
-    if (run.aloneSeconds) {
+    // all the answers take, says nothing of the record.
+    if (IsAlone(run)) {
         ++history.aloneFaults;
-        history.aloneSeconds += *run.aloneSeconds;
+        history.aloneSeconds += run.secondsSinceTry;
     }
-    if (history.aloneFaults >= LONGEST_FAULT_TRIES && history.aloneSeconds >= LONGEST_FAULT_SECONDS)
-        return GiveUp(Reason::FailingAlone, run, history);
-    return {.decision = Decision::TryAgain,
-        .reason = Reason::PassingFault,
-        .wait = wait,
-        .queueWait = Api::RetryPace::After(run.queueFaults, reply.headers),
+    // Out of the way, it may wait longer between its tries, since nothing waits for it.
+    const bool isAside = IsOutOfTheWay(history);
+    const double longest = isAside ? ASIDE_LONGEST_WAIT_SECONDS : Api::RetryPace::LongestSeconds;
+    return {.decision = isAside ? Decision::StepAside : Decision::TryAgain,
+        .reason = isAside ? Reason::FailingAlone : Reason::PassingFault,
+        .wait = Api::RetryPace::After(faults, reply.headers, run.now, longest),
+        .queueWait = Api::RetryPace::After(run.queueFaults, reply.headers, run.now),
         .queueFaults = run.queueFaults + 1,
         .history = history};
 }
@@ -48,7 +48,7 @@ Verdict Refusal(const Reply& reply, const Run& run, History history)
         }
         return {.decision = Decision::Drop, .reason = Reason::Gone, .queueFaults = run.queueFaults, .history = history};
     }
-    const double wait = Api::RetryPace::After(history.refusals, reply.headers);
+    const double wait = Api::RetryPace::After(history.refusals, reply.headers, run.now);
     if (++history.refusals >= REFUSED_SEND_TRIES)
         return GiveUp(Reason::RefusedForGood, run, history);
     return {.decision = Decision::TryAgain,
@@ -76,6 +76,16 @@ bool IsAlreadyThere(const QStringList& errorCodes)
     return errorCodes.contains("EntryAlreadyExists") || errorCodes.contains("SessionSummaryAlreadyExists");
 }
 
+bool IsAlone(const Run& run)
+{
+    return run.othersWentThrough && !run.othersFail;
+}
+
+bool IsOutOfTheWay(const History& history)
+{
+    return history.aloneFaults >= LONGEST_FAULT_TRIES && history.aloneSeconds >= LONGEST_FAULT_SECONDS;
+}
+
 std::optional<Api::Outcome> ClassOf(const Reply& reply)
 {
     if (!reply.outcome)
@@ -87,12 +97,13 @@ std::optional<Api::Outcome> ClassOf(const Reply& reply)
 
 Verdict Decide(const Reply& reply, const History& history, const Run& run)
 {
-    // Nothing was sent, so neither the record's wait nor the queue's grows.
+    // Nothing was sent, so the record's wait does not grow; the queue looks for a network less and less often.
     if (!reply.outcome) {
         return {.decision = Decision::TryAgain,
             .reason = Reason::Offline,
-            .queueWait = OFFLINE_WAIT_SECONDS,
+            .queueWait = Api::RetryPace::After(run.offlineChecks),
             .queueFaults = run.queueFaults,
+            .offlineChecks = run.offlineChecks + 1,
             .history = history};
     }
     // Error codes are only ever read from the backend's own list of errors.

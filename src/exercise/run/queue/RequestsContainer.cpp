@@ -37,8 +37,14 @@ RequestsContainer RequestsContainer::Load()
     attempt([&] { stored = Json::Read<StoredAnswers>(text.toUtf8()).value_or(stored); });
     container._assignmentId = stored.AssignmentId().value_or(0);
     // One by one, so that a damaged answer does not take the others with it.
-    for (const JsonValue& value : stored.AnswerRequests().value_or(List<JsonValue>()))
-        attempt([&] { container._entries.push_back({PendingAnswer::Restore(value), value}); });
+    for (const JsonValue& value : stored.AnswerRequests().value_or(List<JsonValue>())) {
+        attempt([&] {
+            PendingAnswer answer = PendingAnswer::Restore(value);
+            if (answer.assignmentId == 0)
+                answer.assignmentId = container._assignmentId;
+            container._entries.push_back({answer, value});
+        });
+    }
 
     LogInfoFormat(&container, "Now deserializing results JSON from\n{0}", container.StepIdentifiers());
     if (isDamaged || container.IsEmpty())
@@ -54,34 +60,39 @@ std::vector<PendingAnswer> RequestsContainer::AnswerRequests() const
     return answers;
 }
 
-QString RequestsContainer::StepIdentifiers() const
+QString RequestsContainer::StepIdentifiersOf(const std::vector<PendingAnswer>& answers)
 {
     QStringList identifiers;
-    for (const Entry& entry : _entries)
-        identifiers += ToText(entry.answer.StepIdentifier());
+    for (const PendingAnswer& answer : answers)
+        identifiers += ToText(answer.StepIdentifier());
     return "[" + identifiers.join(", ") + "]";
 }
 
-bool RequestsContainer::Add(const PendingAnswer& answer)
+int RequestsContainer::ProcessedStepsOf(int assignmentId) const
 {
-    const int assignmentId = Settings::Exercise().AssignmentId();
+    int processed = 0;
+    for (const Entry& entry : _entries) {
+        if (entry.answer.assignmentId == assignmentId)
+            processed = std::max(processed, entry.answer.processedSteps.value_or(0));
+    }
+    return processed;
+}
+
+bool RequestsContainer::Add(PendingAnswer answer)
+{
     if (!answer.record) {
         LogError(this, "Can't add AnswerRequest, it is null.");
         return false;
     }
-    if (!IsEmpty() && assignmentId != _assignmentId) {
-        LogErrorFormat(this,
-            "Can't add Step '{0}' from Assignment '{1}'. Container still holds requests for Assignment '{2}'",
-            answer.StepIdentifier(), assignmentId, _assignmentId);
-        return false;
-    }
+    if (answer.assignmentId == 0)
+        answer.assignmentId = Settings::Exercise().AssignmentId();
     if (Contains(answer.record)) {
         LogWarnFormat(this, "Skipping AnswerRequest. Step '{0}' is already in the container. Did you read from disk?",
             answer.StepIdentifier());
         return false;
     }
 
-    _assignmentId = assignmentId;
+    _assignmentId = answer.assignmentId;
     _entries.push_back({answer, answer.Store()});
     if (!Save())
         return false;

@@ -50,9 +50,13 @@ QString SessionReports::Describe(const Api::SessionReport& report)
                           : Format("a pause of session {0}", session);
 }
 
-void SessionReports::Send(const Api::SessionReport& report, Action onSuccess, Api::Callback<Api::ErrorResponse> onFail)
+void SessionReports::Send(const Api::SessionReport& report, Api::Callback<Api::ReplyOutcome> onSuccess,
+    Api::Callback<Api::ErrorResponse> onFail)
 {
-    const auto delivered = [onSuccess = std::move(onSuccess)](const auto&) { onSuccess(); };
+    const auto delivered = [onSuccess = std::move(onSuccess)](const auto& response) {
+        if (onSuccess)
+            onSuccess(response.Outcome());
+    };
     const int session = report.SessionId().value_or(-1);
     if (report.State()) {
         Api::Swagger::SessionsApi().ApiV1SessionsByIdPutAsyncWithHttpInfo(

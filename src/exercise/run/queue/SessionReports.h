@@ -27,7 +27,9 @@ public:
 
     /// "the state Finished of session 7", "a pause of session 7"
     static QString Describe(const Api::SessionReport& report);
-    static void Send(const Api::SessionReport& report, Action onSuccess, Api::Callback<Api::ErrorResponse> onFail);
+    /// `onSuccess` hears what the delivery means: one whose body cannot be used is no delivery.
+    static void Send(const Api::SessionReport& report, Api::Callback<Api::ReplyOutcome> onSuccess,
+        Api::Callback<Api::ErrorResponse> onFail);
 
 private:
     void Save() const;

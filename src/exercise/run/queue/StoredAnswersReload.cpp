@@ -4,6 +4,7 @@
 #include "app/QuietRequests.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
+#include "exercise/run/queue/QueuePolicy.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/frames/Wait.h"
 #include "rest/client/Outcome.h"
@@ -22,28 +23,49 @@ bool IsExerciseRunning()
 
 }
 
-Routine StoredAnswersReload::Run(const RequestsContainer& requests, Queue queue)
+Routine StoredAnswersReload::Run(Queue queue)
 {
-    const auto loaded = [&requests] {
-        const ExercisePtr exercise = ExerciseDefinition::Current();
-        return exercise && exercise->AssignmentId() == requests.AssignmentId() ? exercise : nullptr;
-    };
     // The home screen is built in the frame of its request.
     co_await NextFrame();
     Api::RetryPace pace;
-    // The user data names the assignment of the moment: once the study has moved on, its answers are given up.
-    const auto isNamed = [&requests] { return requests.AssignmentId() == Settings::Exercise().AssignmentId(); };
-    while (!queue.storedButNotQueued().empty() && isNamed()) {
+    int refusals = 0;
+    while (true) {
+        // The user data names the assignment of the moment; what is stored of any other goes as it is.
+        const int named = Settings::Exercise().AssignmentId();
+        std::vector<PendingAnswer> waiting;
+        for (PendingAnswer& answer : queue.storedButNotQueued()) {
+            if (answer.assignmentId == named)
+                waiting.push_back(std::move(answer));
+            else
+                queue.append(std::move(answer));
+        }
+        if (waiting.empty())
+            co_return;
+
+        const auto loaded = [named] {
+            const ExercisePtr exercise = ExerciseDefinition::Current();
+            return exercise && exercise->AssignmentId() == named ? exercise : nullptr;
+        };
         const auto failure = std::make_shared<std::optional<Api::ErrorResponse>>();
         if (!loaded() && !IsExerciseRunning())
-            co_await LoadAssignment(requests.AssignmentId(), failure);
+            co_await LoadAssignment(named, failure);
         if (const ExercisePtr exercise = loaded()) {
-            Apply(*exercise, queue);
+            Apply(*exercise, waiting, queue);
             pace.Reset();
             continue;
         }
-        // While the user data names the assignment, its answers wait for it, whatever the backend says of it now.
         LogError(Facility, "Failed to load assignment, but there are still pending answer steps!");
+        // Only the backend's own refusal, which no repetition changes, gives up waiting; an ended login is not the
+        // assignment's, and its answers wait for the next login.
+        const bool isRefused = *failure && (*failure)->Outcome().IsBackendsRefusal()
+            && (*failure)->Outcome().Is(Api::Outcome::RefusedForGood);
+        if (isRefused && ++refusals >= QueuePolicy::REFUSED_SEND_TRIES) {
+            LogErrorFormat(Facility, "The backend refuses assignment {0}, status {1}: setting aside its answers {2}.",
+                named, (*failure)->StatusCode(), RequestsContainer::StepIdentifiersOf(waiting));
+            for (const PendingAnswer& answer : waiting)
+                queue.setAside(answer, (*failure)->StatusCode(), Api::ErrorCodesOf(**failure));
+            continue;
+        }
         // Outside the co_await: g++ 12 destroys a conditional's temporaries twice there.
         std::optional<Api::Headers> reply;
         if (*failure)
@@ -84,20 +106,21 @@ Routine StoredAnswersReload::LoadAssignment(
     }
 }
 
-void StoredAnswersReload::Apply(ExerciseDefinition& exercise, const Queue& queue)
+void StoredAnswersReload::Apply(
+    ExerciseDefinition& exercise, const std::vector<PendingAnswer>& answers, const Queue& queue)
 {
-    for (PendingAnswer& answer : queue.storedButNotQueued()) {
+    for (PendingAnswer answer : answers) {
         if (const auto step = exercise.FindStepOf(*answer.record)) {
             step->SetIsQueued(true);
             if (answer.processedSteps)
                 answer.step = step;
-            queue.append(answer, exercise.AssignmentId());
         } else {
-            LogErrorFormat(Facility, "Couldn't find unanswered Step '{0}' in current Assignment '{1}'.",
+            // It names its own route and session: the backend says what becomes of it.
+            LogErrorFormat(Facility,
+                "Couldn't find unanswered Step '{0}' in current Assignment '{1}'. Sending it as it is.",
                 answer.StepIdentifier(), exercise.AssignmentId());
-            LogErrorFormat(Facility, "Removing it from CurrentResultsJson:\n{0}", answer.StepIdentifier());
-            queue.remove(answer);
         }
+        queue.append(std::move(answer));
     }
 }
 

@@ -9,9 +9,11 @@ namespace Quorvane::Veltaro {
 
 class ExerciseDefinition;
 
-/// Brings the answers stored before a restart back into the queue: it loads their assignment again, at the retry
-/// pace while that fails, and gives each answer its step. It gives up on none: it ends when the study has moved on to
-/// another assignment, whose queue then drops them.
+/// Brings the answers stored before a restart back into the queue. Those of the assignment that the user data names
+/// wait for it to be loaded again, at the retry pace while that fails, so that each finds its step and a resume knows
+/// it done. The others go as they are, since each record carries its own route and body: those of an earlier
+/// assignment, those whose step the assignment lacks, and those whose assignment the study has left meanwhile. Only
+/// the backend's own refusal of the assignment, repeated, ends the wait: its answers are then set aside.
 class StoredAnswersReload {
 public:
     static constexpr float REPLY_TIMEOUT = 10;
@@ -19,19 +21,18 @@ public:
     struct Queue {
         /// The stored answers that the queue holds no delivery for yet.
         std::function<std::vector<PendingAnswer>()> storedButNotQueued;
-        /// Queues one of them, for its assignment.
-        std::function<void(PendingAnswer answer, int assignmentId)> append;
-        /// Takes one off the disk, unsent.
-        std::function<void(const PendingAnswer& answer)> remove;
+        /// Queues one of them.
+        std::function<void(PendingAnswer answer)> append;
+        /// Keeps one apart, off the queue's disk, with what the backend said of its assignment.
+        std::function<void(const PendingAnswer& answer, int status, const QStringList& errorCodes)> setAside;
     };
 
-    /// Ends once every stored answer is queued or dropped, or their assignment is no longer the present one.
-    /// `requests` must outlive it.
-    static Routine Run(const RequestsContainer& requests, Queue queue);
+    /// Ends once every stored answer is queued or set aside.
+    static Routine Run(Queue queue);
 
 private:
     static Routine LoadAssignment(int assignmentId, std::shared_ptr<std::optional<Api::ErrorResponse>> failure);
-    static void Apply(ExerciseDefinition& exercise, const Queue& queue);
+    static void Apply(ExerciseDefinition& exercise, const std::vector<PendingAnswer>& answers, const Queue& queue);
 };
 
 }

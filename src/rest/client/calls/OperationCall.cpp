@@ -64,15 +64,22 @@ void OperationCall::Start(std::function<Action(const RestResponse&)> prepareSucc
     _client.CallApiAsync(_parameters, [name = _name, prepareSuccess, onFail](const RestResponse& response) {
         Action deliverSuccess;
         ErrorResponse failure(response.statusCode, response.headers, std::nullopt, response.outcome);
-        try {
-            if (response.outcome.CarriesResult())
-                deliverSuccess = prepareSuccess(response);
-            else if (onFail)
-                failure = Decode<ApiErrorResponse>(response);
-        } catch (const ApiException& error) {
-            Log::Error("ApiClient",
-                Format("The reply {0} to {1} cannot be decoded: {2}", response.statusCode, name, error.Message()));
+        const auto unusable = [&](const QString& why) {
+            Log::Error("ApiClient", Format("The reply {0} to {1} cannot be used: {2}", response.statusCode, name, why));
             failure = ErrorResponse(response.statusCode, response.headers, std::nullopt, response.outcome.Unusable());
+        };
+        try {
+            if (!response.outcome.CarriesResult()) {
+                if (onFail)
+                    failure = Decode<ApiErrorResponse>(response);
+            } else if (response.outcome.IsUsable()) {
+                deliverSuccess = prepareSuccess(response);
+            } else {
+                // A page, or anything else that is not the backend's, in a delivery's place.
+                unusable("its body is not the backend's.");
+            }
+        } catch (const ApiException& error) {
+            unusable(error.Message());
         }
 
         if (deliverSuccess)

@@ -71,6 +71,7 @@ public:
         return Decode<T>(_client.CallApi(_parameters));
     }
 
+    /// A delivery whose body is not the backend's, such as a page in its place, calls `onFail`.
     template <class T>
     void SendWithHttpInfo(Callback<ApiResponse<T>> onSuccess, Callback<ErrorResponse> onFail)
     {
@@ -109,14 +110,14 @@ public:
     }
 
 private:
-    /// A delivery without the data that was asked for cannot be used either, nor a page in place of one that asks for
-    /// none: the backend never answers with a page, and a captive portal does.
+    /// A delivery without the data that was asked for cannot be used either, nor one whose body is not the backend's,
+    /// also where it asks for none: the backend never answers with a page, and a captive portal does.
     template <class T>
     static ApiResponse<T> Decode(const RestResponse& response)
     {
         std::optional<T> data = ApiClient::Deserialize<T>(response);
-        const bool isPage = response.body.trimmed().startsWith('<');
-        const bool isUsable = data || (std::same_as<T, NoResult> && !isPage) || !response.outcome.CarriesResult();
+        const bool isUsable =
+            (response.outcome.IsUsable() && (data || std::same_as<T, NoResult>)) || !response.outcome.CarriesResult();
         return {response.statusCode, response.headers, std::move(data),
             isUsable ? response.outcome : response.outcome.Unusable()};
     }
