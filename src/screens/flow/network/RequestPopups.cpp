@@ -213,7 +213,8 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
 
 SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton)
 {
-    if (!failure.Outcome().Is(Outcome::PassingFault))
+    // A 401 that no renewal took refused nothing, and may pass as much as a gateway's page.
+    if (failure.Outcome().IsBackendsRefusal() || failure.Outcome().IsLoginEnded())
         return nullptr;
     const SystemPopupPtr popup = ShowFailure(failure, false);
     CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain), addOkButton);
