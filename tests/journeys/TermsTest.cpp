@@ -94,6 +94,29 @@ TEST_F(TermsTest, WhatWasAcceptedIsSentUntilTheBackendHasItAndAskedOnlyOnce)
     expectBothAtTheBackend();
 }
 
+TEST_F(TermsTest, AnAcceptanceThatTheBackendRefusesIsSentAgainOnlyAfterTheNextLogin)
+{
+    LaunchHavingAcceptedNothing();
+    LoginPlayer::TickAllTerms(*robot);
+    server.Https().Inject(Fault::Fail(409, R"({"errors": [{"errorCode": "Unknown", "errorDescription": "Not now"}]})")
+                              .On(Acceptance)
+                              .Carrying("SecurityTerms")
+                              .Times(1));
+    robot->Tap("btn_continue");
+    robot->WaitFor(Target::Text("Not now"));
+    WaitForHome();
+    robot->LetTimePass(5);
+    EXPECT_THAT(Requests(Acceptance), SizeIs(2));
+    EXPECT_EQ(server.AccountOf(account).legalTermsVersion, "1.0");
+    EXPECT_EQ(server.AccountOf(account).securityTermsVersion, "");
+
+    CloseApp();
+    Launch();
+    WaitForHome();
+    robot->WaitUntil(
+        "the second acceptance", [this] { return server.AccountOf(account).securityTermsVersion == "1.0"; });
+}
+
 TEST_F(TermsTest, ACitizenScientistWhoNeverAcceptedTheTermsGetsTheFirstPage)
 {
     account = Citizen;
