@@ -86,9 +86,9 @@ TEST_F(NetworkFeedbackTest, SaysWhatWentWrong)
         {400, R"({"errors": []})", general + ok},
         {400, R"({"errors": [{"errorCode": "Unknown"}]})", general + ok},
         {0, "", general + againOrOk},
-        // Not the backend's own word: something in its way, which may pass.
-        {302, "", problem + againOrOk},
-        {302, twoErrors, problem + againOrOk},
+        // Not the backend's own word: something in its way, which may pass. A redirect is no error of the server.
+        {302, "", general + againOrOk},
+        {302, twoErrors, general + againOrOk},
         {403, "", {}},
         {404, "", problem + againOrOk},
         {400, "{}", problem + againOrOk},

@@ -1,5 +1,6 @@
 #include "app/localization/Loca.h"
 #include "journeys/HomeJourney.h"
+#include "rest/client/Configuration.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -7,6 +8,7 @@ namespace {
 using namespace testing;
 
 const QString UserData = "GET /api/v1/Subjects/current$";
+const QString Contact = "GET /api/v1/studies/contact/";
 const Target NoInternet = Target("popup_message_no_internet");
 const Target FinishPage = Target::Content("FinishHeader");
 
@@ -143,6 +145,66 @@ TEST_F(PassingFaultTest, TheDataRequestIsTriedAgain)
     // Also after the retry, the page that asked for the data stays.
     robot->WaitFor("info_data_collection_study_text");
     EXPECT_EQ(homeRequests, 0);
+}
+
+TEST_F(PassingFaultTest, A401ThatNoRenewalTookGivesNothingUp)
+{
+    // A 401 without the backend's errors or its challenge, as a gateway sends it, once for each of these.
+    const auto failOnce = [this](const QString& route) { server.Https().Inject(Fault::Fail(401).On(route).Times(1)); };
+    failOnce(UserData);
+    failOnce(Contact);
+    RememberLogin();
+    Launch();
+    // No renewal takes them: the handler goes once the login is there, before the reply to its first request.
+    robot->Pace().SetWaitsForNetwork(false);
+    robot->WaitUntil("the login", [] { return Authentication().IsLoggedIn(); });
+    Api::Configuration::Default()->ApiClient().SetUnauthorizedHandler({});
+    robot->Pace().SetWaitsForNetwork(true);
+
+    // The user data on the way home, and what home loads of itself, are asked for again by themselves.
+    WaitForHome();
+    robot->WaitUntil("the contact", [this] { return Requests(Contact).size() == 2; });
+    EXPECT_THAT(Requests(UserData), SizeIs(Ge(2)));
+    RestAtHome();
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+
+    // What a tap asks for offers to try again, where it told of a refusal.
+    struct Case {
+        const char* name;
+        QString route;
+        std::function<void()> ask;
+        Robot::Condition isDone;
+        /// Back home.
+        std::function<void()> leave = [] {};
+    };
+    const Case cases[] = {
+        {"the data request", "POST /api/v1/Subjects/current/request-user-data$",
+            [this] {
+                robot->Tap(Target::Part("OptionsButton"));
+                robot->Tap("info_data_collection_title");
+                robot->Tap("btn_data_collection");
+            },
+            [] { return Robot::Sees("popup_data_collection_text"); },
+            [this] {
+                robot->Tap("btn_ok");
+                GoBack();
+                GoBack();
+            }},
+        {"the load of an assignment", "GET /api/v1/Assignments/",
+            [this] {
+                robot->Tap("btn_start_next_exercise");
+                participant->PlayUntil(Target("try_again"));
+            },
+            [] { return Settings::NonPersistent().AppState() == AppState::DoingExercise; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        failOnce(each.route);
+        each.ask();
+        robot->Tap("try_again");
+        robot->WaitUntil(each.name, each.isDone);
+        each.leave();
+    }
 }
 
 }

@@ -21,6 +21,18 @@ protected:
         });
         Launch();
     }
+
+    /// Before a launch: this device has accepted nothing for the account either.
+    void LaunchHavingAcceptedNothing()
+    {
+        CloseApp();
+        Settings::Initialize();
+        Settings::User().SetUserId(server.AccountOf(account).id);
+        Settings::User().SetLocallyAcceptedLegalTermsVersion({});
+        Settings::User().SetLocallyAcceptedSecurityTermsVersion({});
+        Settings::Release();
+        LaunchHavingAccepted("", "");
+    }
 };
 
 TEST_F(TermsTest, TheFirstTermsNeedEveryTickAndKeepThemWhileOneIsRead)
@@ -45,12 +57,72 @@ TEST_F(TermsTest, TheFirstTermsNeedEveryTickAndKeepThemWhileOneIsRead)
     EXPECT_EQ(Settings::User().LocallyAcceptedSecurityTermsVersion(), "1.0");
 }
 
+TEST_F(TermsTest, WhatWasAcceptedIsSentUntilTheBackendHasItAndAskedOnlyOnce)
+{
+    const auto acceptAll = [this](const Fault& fault) {
+        LaunchHavingAcceptedNothing();
+        LoginPlayer::TickAllTerms(*robot);
+        server.Https().Inject(fault);
+        robot->Tap("btn_continue");
+        // The participant goes on, and is told that the connection failed.
+        robot->WaitFor("popup_header_no_internet");
+        WaitForHome();
+    };
+    const auto expectBothAtTheBackend = [this] {
+        robot->WaitUntil("both acceptances at the backend", [this] {
+            return server.AccountOf(account).legalTermsVersion == "1.0"
+                && server.AccountOf(account).securityTermsVersion == "1.0";
+        });
+    };
+
+    // A connection that is cut: once it is back, both go by themselves, and the popup closes.
+    acceptAll(Fault::Drop().On(Acceptance));
+    Photograph("acceptance-cut");
+    server.Https().ClearFaults();
+    expectBothAtTheBackend();
+    robot->Settle();
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+
+    // One that hangs for the second, until the app is closed: the next start sends it, and asks nothing.
+    robot->Pace().SetWaitsForNetwork(false);
+    acceptAll(Fault::Hold().On(Acceptance).Carrying("SecurityTerms"));
+    EXPECT_EQ(server.AccountOf(account).securityTermsVersion, "");
+    CloseApp();
+    server.Https().ClearFaults();
+    Launch();
+    WaitForHome();
+    expectBothAtTheBackend();
+}
+
+TEST_F(TermsTest, AnAcceptanceThatTheBackendRefusesIsSentAgainOnlyAfterTheNextLogin)
+{
+    LaunchHavingAcceptedNothing();
+    LoginPlayer::TickAllTerms(*robot);
+    server.Https().Inject(Fault::Fail(409, R"({"errors": [{"errorCode": "Unknown", "errorDescription": "Not now"}]})")
+                              .On(Acceptance)
+                              .Carrying("SecurityTerms")
+                              .Times(1));
+    robot->Tap("btn_continue");
+    robot->WaitFor(Target::Text("Not now"));
+    WaitForHome();
+    robot->LetTimePass(5);
+    EXPECT_THAT(Requests(Acceptance), SizeIs(2));
+    EXPECT_EQ(server.AccountOf(account).legalTermsVersion, "1.0");
+    EXPECT_EQ(server.AccountOf(account).securityTermsVersion, "");
+
+    CloseApp();
+    Launch();
+    WaitForHome();
+    robot->WaitUntil(
+        "the second acceptance", [this] { return server.AccountOf(account).securityTermsVersion == "1.0"; });
+}
+
 TEST_F(TermsTest, ACitizenScientistWhoNeverAcceptedTheTermsGetsTheFirstPage)
 {
     account = Citizen;
     // Before the onboarding, and after it.
     for (int launch = 0; launch < 2; ++launch) {
-        LaunchHavingAccepted("", "");
+        LaunchHavingAcceptedNothing();
         robot->WaitFor("accept_terms_title");
         EXPECT_FALSE(Robot::Sees("btn_reaccept_legal_terms_agree"));
         LoginPlayer::TickAllTerms(*robot);

@@ -248,7 +248,8 @@ void ExerciseObserver::OnLoggedOut()
 
 void ExerciseObserver::ShowLoadExerciseError(Request request, const Api::ReplyOutcome& outcome)
 {
-    if (outcome.Is(Api::Outcome::PassingFault)) {
+    // Only the backend's own refusal, or the end of the login, ends the tries: a gateway's 401 may pass.
+    if (!outcome.IsBackendsRefusal() && !outcome.IsLoginEnded()) {
         const char* text = outcome.IsNoReply() ? "text_load_assignment_failed" : "popup_text_critical_network_error";
         return ShowRetryPopup(text, [this, request] { CheckConnectionThenLoad(request); });
     }

@@ -51,9 +51,12 @@ Outcome ReplyOutcome::Class() const
 
 bool ReplyOutcome::IsBackendsWord() const
 {
-    // The backend answers its own address; only something in the way sends the app elsewhere.
-    const bool isRedirect = _status >= 300 && _status <= 399 && !IsNotModified();
-    return _isUsable && !isRedirect;
+    return _isUsable && !IsRedirect();
+}
+
+bool ReplyOutcome::IsRedirect() const
+{
+    return _status >= 300 && _status <= 399 && !IsNotModified();
 }
 
 bool ReplyOutcome::IsBackendsRefusal() const

@@ -49,6 +49,8 @@ public:
     bool IsUsable() const { return _isUsable; }
     /// The reply is the backend's own: the result that was asked for, or its list of errors; never a redirect.
     bool IsBackendsWord() const;
+    /// The reply sends the app elsewhere, which the backend never does: it answers its own address.
+    bool IsRedirect() const;
     /// The backend itself refused, for good or the login: the one reply on which anything may be given up.
     bool IsBackendsRefusal() const;
     /// "Unauthorized" is among the codes of the reply's errors.

@@ -23,10 +23,11 @@ bool NeedsOnboarding()
     return Settings::User().IsCitizenScienceAccount() && !Settings::User().DidOnboarding();
 }
 
+/// What this device accepted counts, also while the backend has not acknowledged it yet.
 bool IsFirstLogin()
 {
-    return !Terms::IsVersion(Terms::RemotelyAccepted(Terms::Type::TermsAndConditions))
-        || !Terms::IsVersion(Terms::RemotelyAccepted(Terms::Type::SecurityTerms));
+    return Terms::IsNeverAccepted(Terms::Type::TermsAndConditions)
+        || Terms::IsNeverAccepted(Terms::Type::SecurityTerms);
 }
 
 void RequestLogout()
@@ -162,8 +163,8 @@ void AppFlowObserver::CheckTerms(Terms::Type type, Action next)
     const QString version = Terms::VersionToAccept(type);
     if (!Terms::IsOlder(Terms::RemotelyAccepted(type), version))
         return next();
-    if (Terms::LocallyAccepted(type) == version) {
-        Terms::SendAcceptance(version, type);
+    if (Terms::AwaitsBackend(type)) {
+        AuthenticationObserver::Instance().Acceptance().SendPending();
         return next();
     }
 

@@ -14,7 +14,6 @@
 #include "screens/flow/network/RequestPopups.h"
 #include "screens/flow/network/RetryByItself.h"
 #include "screens/flow/registration/TwoFactorAuth.h"
-#include "screens/flow/terms/Terms.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/popups/CommonPopups.h"
@@ -49,6 +48,7 @@ void AuthenticationObserver::Initialize()
     ListenTo(AppCycleEvents::RequestWelcomeScreen, [this] { Renewal().EndRefusedLogin(); });
     _renewal.emplace(*this);
     _userData.emplace(*this);
+    _acceptance.emplace(*this);
 }
 
 void AuthenticationObserver::TryToAutoLogin()
@@ -222,8 +222,7 @@ void AuthenticationObserver::SendLanguage()
 
 void AuthenticationObserver::InitialTermsAccepted()
 {
-    for (const Terms::Type type : {Terms::Type::TermsAndConditions, Terms::Type::SecurityTerms})
-        Terms::OnTermsAccepted(Terms::VersionToAccept(type), type);
+    Instance().Acceptance().AcceptBoth();
 }
 
 void AuthenticationObserver::UpdateUserData(bool updateProfile, Action callback)
@@ -274,6 +273,7 @@ void AuthenticationObserver::DropReplies()
     LoginState::LoginEnded();
     // Their callers must not wait for ever.
     _renewal->Drop();
+    _acceptance->Stop();
 }
 
 void AuthenticationObserver::StartTwoFactorAuth(Action successAction, Action closeAction)

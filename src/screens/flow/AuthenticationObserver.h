@@ -7,6 +7,7 @@
 #include "rest/client/ApiEvents.h"
 #include "screens/flow/TokenRenewal.h"
 #include "screens/flow/UserDataLoad.h"
+#include "screens/flow/terms/TermsAcceptance.h"
 
 namespace Quorvane::Veltaro {
 
@@ -47,8 +48,9 @@ public:
     void UpdateUserData(bool updateProfile, Action callback = {});
     /// Tells the backend which language the app is shown in.
     static void SendLanguage();
-    /// Reports that the present versions of both documents were accepted.
+    /// Keeps that the present versions of both documents were accepted, and sends that until the backend has it.
     static void InitialTermsAccepted();
+    TermsAcceptance& Acceptance() { return *_acceptance; }
 
     /// Has a code sent and asks for it. `successAction` follows a valid one, `closeAction` the popup's close button.
     void StartTwoFactorAuth(Action successAction, Action closeAction = {});
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<Tracked> _session;
     std::optional<TokenRenewal> _renewal;
     std::optional<UserDataLoad> _userData;
+    std::optional<TermsAcceptance> _acceptance;
     /// Numbers the logins, so that a request is sent again only under its own.
     int _logins = 0;
     bool _loggedIn = false;

@@ -108,7 +108,8 @@ Routine UserDataLoad::LoadUntilHome(bool updateProfile, Action callback)
         // dismisses it.
         if (!std::exchange(isFirstPageShown, true) && !IsShownOn(Foreground))
             LoginPages::ShowFirstPage();
-        if (!failure.Outcome().Is(Outcome::PassingFault)) {
+        // Only the backend's own refusal ends the tries: a 401 that no renewal took, a page or a redirect may pass.
+        if (failure.Outcome().IsBackendsRefusal()) {
             _retry.End();
             RequestPopups::ShowFailure(failure);
             co_return;

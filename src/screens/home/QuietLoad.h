@@ -12,8 +12,9 @@ template <class T>
 using QuietCall = std::function<std::shared_ptr<const Api::WaitForAsyncCallWithHttpInfo<T>>()>;
 
 /// For what a page loads of itself, which nobody asked for with a tap: it is asked for with no popup and no waiting
-/// indicator, and what meets a passing fault is asked again by itself at the retry pace, as a "Retry-After" asks.
-/// `received` gets the data of the reply that ends the tries, or none after a refusal. The tries end with `owner`.
+/// indicator, and is asked again by itself at the retry pace, as a "Retry-After" asks, until it comes, the backend
+/// itself refuses it or the login is over. `received` gets the data of the reply that ends the tries, or none after a
+/// refusal. The tries end with `owner`.
 template <class T>
 Routine LoadQuietly(Owner owner, QuietCall<T> send, std::function<void(const std::optional<T>&)> received)
 {
@@ -27,7 +28,8 @@ Routine LoadQuietly(Owner owner, QuietCall<T> send, std::function<void(const std
         co_await call;
         const std::optional<T> data = call->SuccessInfo() ? call->SuccessInfo()->Data() : std::nullopt;
         const Api::ErrorResponse failure = call->Failure();
-        if (data || !failure.Outcome().Is(Api::Outcome::PassingFault)) {
+        const Api::ReplyOutcome& outcome = failure.Outcome();
+        if (data || outcome.IsBackendsRefusal() || outcome.IsLoginEnded()) {
             if (owner.IsAlive())
                 received(data);
             co_return;

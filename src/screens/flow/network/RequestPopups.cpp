@@ -134,7 +134,8 @@ std::pair<LocalizedString, LocalizedString> WordsOf(
         return {"popup_header_default_error", MessageOf(*errors)};
     if (outcome.IsNoReply() && ownNoReply)
         return {"popup_header_no_internet", "popup_message_no_internet"};
-    if (outcome.IsNoReply() || outcome.StatusClass() == Outcome::Delivered)
+    // Only an error status says that the server has a problem.
+    if (outcome.IsNoReply() || outcome.IsRedirect() || outcome.StatusClass() == Outcome::Delivered)
         return {"popup_header_default_error", "popup_message_unknown_error"};
     return {"popup_header_critical_network_error", "popup_text_critical_network_error"};
 }
@@ -213,7 +214,8 @@ void HandleNetworkErrors(const ApiResponseArgs& failure)
 
 SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton)
 {
-    if (!failure.Outcome().Is(Outcome::PassingFault))
+    // A 401 that no renewal took refused nothing, and may pass as much as a gateway's page.
+    if (failure.Outcome().IsBackendsRefusal() || failure.Outcome().IsLoginEnded())
         return nullptr;
     const SystemPopupPtr popup = ShowFailure(failure, false);
     CommonPopups::AddTryAgainButton(*popup, std::move(tryAgain), addOkButton);

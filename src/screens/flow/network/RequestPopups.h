@@ -24,7 +24,8 @@ void TryAgain(const SystemPopupPtr& popup);
 void HandleNetworkErrors(const ApiResponseArgs& failure);
 
 /// For a caller that handles its own failure, in the same words, but that no reply says that there is no connection.
-/// A passing fault's popup, with its offer to try again; null for any other failure.
+/// The popup of a failure that gives nothing up, with its offer to try again; null where the backend itself refused,
+/// or the login is over, which the caller tells in its own words.
 SystemPopupPtr ShowPassingFault(const Api::ErrorResponse& failure, Action tryAgain, bool addOkButton = true);
 /// The same words for any failure, with no offer.
 SystemPopupPtr ShowFailure(const Api::ErrorResponse& failure, bool addOkButton = true);

@@ -74,9 +74,11 @@ bool OnBoardingRoutineRunning()
 bool NeedsLegalAcceptance()
 {
     // The page asks for both documents, and a participant who never accepted the second has not seen it change.
-    return Terms::IsOlder(
-               Terms::RemotelyAccepted(Terms::Type::TermsAndConditions), Settings::AppInfo().LegalTermsVersion())
-        || !Terms::IsVersion(Terms::RemotelyAccepted(Terms::Type::SecurityTerms));
+    // What this device accepted counts, also while the backend has not acknowledged it yet.
+    const bool isLegalOutdated = Terms::IsOlder(
+        Terms::RemotelyAccepted(Terms::Type::TermsAndConditions), Settings::AppInfo().LegalTermsVersion());
+    return (isLegalOutdated && !Terms::AwaitsBackend(Terms::Type::TermsAndConditions))
+        || Terms::IsNeverAccepted(Terms::Type::SecurityTerms);
 }
 
 Step ShowLegalAcceptance()

@@ -15,18 +15,6 @@ bool IsLegal(Type type)
     return type == Type::TermsAndConditions;
 }
 
-void SaveAcceptedTermsVersion(const QString& version, Type type)
-{
-    UserSettings& user = Settings::User();
-    if (IsLegal(type)) {
-        user.SetRemotelyAcceptedLegalTermsVersion(version);
-        user.SetLocallyAcceptedLegalTermsVersion(version);
-    } else {
-        user.SetRemotelyAcceptedSecurityTermsVersion(version);
-        user.SetLocallyAcceptedSecurityTermsVersion(version);
-    }
-}
-
 }
 
 QString VersionToAccept(Type type)
@@ -59,6 +47,36 @@ bool IsOlder(const QString& accepted, const QString& required)
     return IsVersion(required) && AppInfoSettings::CompareTermsVersions(accepted, required) < 0;
 }
 
+bool AwaitsBackend(Type type)
+{
+    const QString required = VersionToAccept(type);
+    return LocallyAccepted(type) == required && IsOlder(RemotelyAccepted(type), required);
+}
+
+bool IsNeverAccepted(Type type)
+{
+    return !IsVersion(RemotelyAccepted(type)) && LocallyAccepted(type) != VersionToAccept(type);
+}
+
+void SaveAcceptedHere(const QString& version, Type type)
+{
+    UserSettings& user = Settings::User();
+    if (IsLegal(type))
+        user.SetLocallyAcceptedLegalTermsVersion(version);
+    else
+        user.SetLocallyAcceptedSecurityTermsVersion(version);
+}
+
+void SaveAccepted(const QString& version, Type type)
+{
+    UserSettings& user = Settings::User();
+    if (IsLegal(type))
+        user.SetRemotelyAcceptedLegalTermsVersion(version);
+    else
+        user.SetRemotelyAcceptedSecurityTermsVersion(version);
+    SaveAcceptedHere(version, type);
+}
+
 void SendAcceptance(const QString& version, Type type, Action onSuccess)
 {
     Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentAcceptTermsPostAsync(
@@ -70,7 +88,7 @@ void OnTermsAccepted(const QString& version, Type type, Action next)
     SendAcceptance(version, type, [=, userId = LoginState::UserId()] {
         if (LoginState::UserId() != userId)
             return;
-        SaveAcceptedTermsVersion(version, type);
+        SaveAccepted(version, type);
         if (next)
             next();
     });

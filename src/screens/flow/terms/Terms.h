@@ -19,6 +19,15 @@ QString LocallyAccepted(Type type);
 bool IsVersion(const QString& text);
 /// An accepted version that is malformed was never accepted. A required one that is malformed asks for nothing new.
 bool IsOlder(const QString& accepted, const QString& required);
+/// This device has accepted the version to accept, and the backend has not acknowledged it yet.
+bool AwaitsBackend(Type type);
+/// Neither the backend nor this device knows of an acceptance of the version to accept, or of any before it.
+bool IsNeverAccepted(Type type);
+
+/// Accepted on this device, before the backend has it.
+void SaveAcceptedHere(const QString& version, Type type);
+/// The backend has it.
+void SaveAccepted(const QString& version, Type type);
 
 void SendAcceptance(const QString& version, Type type, Action onSuccess = {});
 /// Sends the acceptance, and once the backend has it, stores the version and goes on.

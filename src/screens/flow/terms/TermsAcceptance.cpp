@@ -1,0 +1,96 @@
+#include "screens/flow/terms/TermsAcceptance.h"
+
+#include "app/NetworkErrorPopups.h"
+#include "foundation/logging/LogExtensions.h"
+#include "rest/client/Outcome.h"
+#include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/SubjectsApi.h"
+#include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/network/RequestPopups.h"
+#include "screens/flow/terms/Terms.h"
+
+#include <algorithm>
+
+namespace Quorvane::Veltaro {
+namespace {
+
+using namespace Api;
+
+constexpr auto Facility = "TermsAcceptance";
+constexpr Terms::Type Documents[] = {Terms::Type::TermsAndConditions, Terms::Type::SecurityTerms};
+
+}
+
+TermsAcceptance::TermsAcceptance(AuthenticationObserver& login)
+    : _login(login)
+{
+}
+
+void TermsAcceptance::AcceptBoth()
+{
+    for (const Terms::Type type : Documents)
+        Terms::SaveAcceptedHere(Terms::VersionToAccept(type), type);
+    SendPending();
+}
+
+void TermsAcceptance::SendPending()
+{
+    if (!_sending.IsRunning())
+        _sending = _login.StartRoutine(SendUntilAcknowledged());
+}
+
+void TermsAcceptance::Stop()
+{
+    _sending.Stop();
+    _retry.End();
+}
+
+Routine TermsAcceptance::SendUntilAcknowledged()
+{
+    const Owner session = _login.Session();
+    // Refused in the backend's own words, it is sent again only after the next login.
+    std::vector<Terms::Type> refused;
+    for (;;) {
+        std::optional<ErrorResponse> fault;
+        for (const Terms::Type type : Documents) {
+            if (!Terms::AwaitsBackend(type) || std::ranges::find(refused, type) != refused.end())
+                continue;
+            const QString version = Terms::VersionToAccept(type);
+            std::shared_ptr<const WaitForAsyncCallWithHttpInfo<NoResult>> call;
+            {
+                const ScopedHold quiet = NetworkErrorPopups::Quiet();
+                call = Swagger::SubjectsApi().ApiV1SubjectsCurrentAcceptTermsPostYieldWithHttpInfo(
+                    AcceptTermsRequest(version, true, type));
+            }
+            co_await call;
+            if (!session.IsAlive())
+                co_return;
+            if (call->CallSucceeded()) {
+                Terms::SaveAccepted(version, type);
+                continue;
+            }
+            const ErrorResponse failure = *call->ErrorInfo();
+            // Its end tells of it, and the next login sends again what is kept.
+            if (failure.Outcome().IsLoginEnded()) {
+                _retry.End();
+                co_return;
+            }
+            if (failure.Outcome().IsBackendsRefusal()) {
+                LogErrorFormat(Facility, "The backend refused the acceptance of {0} {1}.", type, version);
+                refused.push_back(type);
+                RequestPopups::ShowFailure(failure);
+                continue;
+            }
+            fault = failure;
+        }
+        if (!fault)
+            break;
+        const Wait pause = _retry.Pause(*fault);
+        co_await pause;
+        if (!session.IsAlive())
+            co_return;
+    }
+    _retry.End();
+}
+
+}
