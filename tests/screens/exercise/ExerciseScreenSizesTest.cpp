@@ -1,4 +1,8 @@
+#include "host/app/Screen.h"
+#include "host/values/Texture.h"
 #include "screens/exercise/information/ResultsScreenPercentageLayout.h"
+#include "screens/exercise/paradigms/PatternCompletionLayout.h"
+#include "screens/exercise/paradigms/VisionTestLayout.h"
 #include "support/kit/KitTest.h"
 
 namespace Quorvane::Veltaro {
@@ -22,6 +26,27 @@ protected:
     ExerciseScreenSizesTest()
         : KitTest(GetParam())
     {
+    }
+
+    bool IsLandscape() const { return GetParam().width() > GetParam().height(); }
+
+    static Rect RectOf(const SceneObject* object)
+    {
+        const auto corners = object->WorldCorners();
+        return Rect::FromCorners(corners[0], corners[2]);
+    }
+
+    /// Filled, so that the screenshots show it.
+    static TexturePtr Picture(int width, int height)
+    {
+        QImage pixels(width, height, QImage::Format_RGB32);
+        pixels.fill(Qt::darkCyan);
+        return std::make_shared<Texture>(pixels);
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b)
+    {
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
     }
 };
 
@@ -49,6 +74,61 @@ TEST_P(ResultScreenSizesTest, TheResultItsExplanationAndContinueFitTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResultScreenSizesTest, testing::ValuesIn(Sizes), NameOf);
+
+using TrialScreenSizesTest = ExerciseScreenSizesTest;
+
+TEST_P(TrialScreenSizesTest, TheVisionTestsPicturesStandSideBySideInLandscapeAndTakeTheRoom)
+{
+    const auto screen = ShowScreen<VisionTestLayout>();
+    screen->TopPicture().Show(Picture(600, 400));
+    screen->BottomPicture().Show(Picture(600, 400));
+    Settle();
+    Screenshot(Format("vision-{0}", SizeName(GetParam())));
+
+    const SceneObject* first = screen->TopPicture().Image()->Object();
+    const SceneObject* second = screen->BottomPicture().Image()->Object();
+    const Rect a = RectOf(first);
+    const Rect b = RectOf(second);
+    EXPECT_TRUE(IsInFullView(first));
+    EXPECT_TRUE(IsInFullView(second));
+    EXPECT_TRUE(IsInFullView(screen->SameButton()->Object()));
+    EXPECT_NEAR(a.size.x / a.size.y, 1.5f, 0.02f);
+    EXPECT_NEAR(a.size.x, b.size.x, 1);
+    // World points run upwards.
+    const float gap = IsLandscape() ? b.Min().x - a.Max().x : a.Min().y - b.Max().y;
+    EXPECT_GT(gap, 0) << "They do not overlap, and keep their order.";
+    EXPECT_LT(gap, 0.05f * Screen::Size().x) << "They stand close together.";
+    // On a phone upright each is as wide as the page; on its side, the pair is half as high as the window or more.
+    if (IsLandscape())
+        EXPECT_GE(a.size.y, 0.45f * Screen::Size().y);
+    else
+        EXPECT_GE(a.size.x, 0.8f * Screen::Size().x);
+}
+
+TEST_P(TrialScreenSizesTest, PatternCompletionsRoomTakesTheRoomBesideItsObjects)
+{
+    const auto screen = ShowScreen<PatternCompletionLayout>();
+    screen->Picture().Show(Picture(800, 600));
+    Settle();
+    const Rect memorized = RectOf(screen->Picture().Image()->Object());
+
+    screen->Layout()->GetContent("Objects")->SetVisible(true);
+    Settle();
+    Screenshot(Format("completion-{0}", SizeName(GetParam())));
+    const SceneObject* room = screen->Picture().Image()->Object();
+    EXPECT_TRUE(IsInFullView(room));
+    EXPECT_EQ(RectOf(room).position, memorized.position) << "The room stays where it is when the objects come.";
+    EXPECT_EQ(RectOf(room).size, memorized.size);
+    for (PatternCompletionAnswer object :
+        {PatternCompletionAnswer::ObjectA, PatternCompletionAnswer::ObjectB, PatternCompletionAnswer::ObjectC}) {
+        const SceneObject* toggle = screen->ToggleOf(object)->Object();
+        EXPECT_TRUE(IsInFullView(toggle));
+        EXPECT_FALSE(Overlap(RectOf(toggle), RectOf(room)));
+    }
+    EXPECT_GE(RectOf(room).size.y, (IsLandscape() ? 0.55f : 0.3f) * Screen::Size().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TrialScreenSizesTest, testing::ValuesIn(Sizes), NameOf);
 
 }
 }
