@@ -82,27 +82,34 @@ TEST_P(TrialScreenSizesTest, TheVisionTestsPicturesStandSideBySideInLandscapeAnd
     const auto screen = ShowScreen<VisionTestLayout>();
     screen->TopPicture().Show(Picture(600, 400));
     screen->BottomPicture().Show(Picture(600, 400));
-    Settle();
-    Screenshot(Format("vision-{0}", SizeName(GetParam())));
 
-    const SceneObject* first = screen->TopPicture().Image()->Object();
-    const SceneObject* second = screen->BottomPicture().Image()->Object();
-    const Rect a = RectOf(first);
-    const Rect b = RectOf(second);
-    EXPECT_TRUE(IsInFullView(first));
-    EXPECT_TRUE(IsInFullView(second));
-    EXPECT_TRUE(IsInFullView(screen->SameButton()->Object()));
-    EXPECT_NEAR(a.size.x / a.size.y, 1.5f, 0.02f);
-    EXPECT_NEAR(a.size.x, b.size.x, 1);
-    // World points run upwards.
-    const float gap = IsLandscape() ? b.Min().x - a.Max().x : a.Min().y - b.Max().y;
-    EXPECT_GT(gap, 0) << "They do not overlap, and keep their order.";
-    EXPECT_LT(gap, 0.05f * Screen::Size().x) << "They stand close together.";
-    // On a phone upright each is as wide as the page; on its side, the pair is half as high as the window or more.
-    if (IsLandscape())
-        EXPECT_GE(a.size.y, 0.45f * Screen::Size().y);
-    else
-        EXPECT_GE(a.size.x, 0.8f * Screen::Size().x);
+    // Also once the screen has turned during the trial.
+    for (const QSize size : {GetParam(), GetParam().transposed()}) {
+        SCOPED_TRACE(SizeName(size).toStdString());
+        Resize(size);
+        Settle();
+        Screenshot("vision-" + SizeName(size));
+
+        const SceneObject* first = screen->TopPicture().Image()->Object();
+        const SceneObject* second = screen->BottomPicture().Image()->Object();
+        const Rect a = RectOf(first);
+        const Rect b = RectOf(second);
+        EXPECT_TRUE(IsInFullView(first));
+        EXPECT_TRUE(IsInFullView(second));
+        EXPECT_TRUE(IsInFullView(screen->SameButton()->Object()));
+        EXPECT_NEAR(a.size.x / a.size.y, 1.5f, 0.02f);
+        EXPECT_NEAR(a.size.x, b.size.x, 1);
+        // World points run upwards.
+        const bool landscape = size.width() > size.height();
+        const float gap = landscape ? b.Min().x - a.Max().x : a.Min().y - b.Max().y;
+        EXPECT_GT(gap, 0) << "They do not overlap, and keep their order.";
+        EXPECT_LT(gap, 0.05f * Screen::Size().x) << "They stand close together.";
+        // Upright each is nearly as wide as the page; on its side, half as high as the window or more.
+        if (landscape)
+            EXPECT_GE(a.size.y, 0.45f * Screen::Size().y);
+        else
+            EXPECT_GE(a.size.x, 0.8f * Screen::Size().x);
+    }
 }
 
 TEST_P(TrialScreenSizesTest, PatternCompletionsRoomTakesTheRoomBesideItsObjects)
