@@ -106,7 +106,9 @@ TEST_F(QuestionnaireTest, EveryPresentationUploadsWhatWasEntered)
     Answer([&] {
         robot->Fill(Field(), "Tea <b>with</b> friends");
         robot->PressKey(Qt::Key_Return);
-        robot->Tap(Target::Content("TextAutoHeightWithButtonBold"));
+        // Once the list is taller than the window, the question stays pinned above it, and its copy in the list hides.
+        const Target pinned = Target::Part("Question");
+        robot->Tap(Robot::Sees(pinned) ? pinned : Target::Content("TextAutoHeightWithButtonBold"));
         robot->WaitFor("more_information");
         GoBack();
     });

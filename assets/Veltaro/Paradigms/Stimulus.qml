@@ -6,14 +6,17 @@ import Veltaro.Sveld
 SceneObject {
     property alias key: content.key
     property alias pivotInRoom: picture.pivot
+    // Another place in the room for a screen configuration: `({ Landscape: { pivot: "1,0.5" } })`.
+    property alias placement: place.configs
     property alias marks: marks.data
 
-    SveldLayoutElement { preferredHeight: 0; flexibleHeight: 1 }
+    SveldLayoutElement { preferredWidth: 0; flexibleWidth: 1; preferredHeight: 0; flexibleHeight: 1 }
 
     SceneObject {
         id: picture
 
         SveldRawImage { id: graphic }
+        SveldLocator { id: place }
         SveldAspectRatioFitter { id: shape; aspectMode: SveldAspectRatioFitter.FitInParent; aspectRatio: 1.5 }
         Content {
             id: content

@@ -109,6 +109,31 @@ TEST_P(InformationPictureTest, APictureIsSeenWholeWithTheTextAboveIt)
     }
 }
 
+TEST_F(InformationPanelTest, APictureBelowALongTextOnAShortWindowKeepsHalfTheViewAndScrollsIntoIt)
+{
+    Resize({915, 412});
+    const auto picture = std::make_shared<ImagePart>("face");
+    QImage pixels(300, 420, QImage::Format_RGB32);
+    pixels.fill(Qt::darkCyan);
+    Files::Write(picture->ImageInfo()->FilePath(), Texture(pixels).EncodeToPng());
+    const InformationParts parts{std::make_shared<TextPart>("How it works", InfoType::Header),
+        std::make_shared<TextPart>(
+            "You see each face with its name for a few seconds. The next one comes by itself, so "
+            "you need not tap anything.",
+            InfoType::Text),
+        picture};
+    Show(InformationStep(DummyInformationStepModel(), parts));
+    ASSERT_TRUE(Await([&] { return picture->ImageInfo()->Texture() != nullptr; }));
+    Frames(4);
+
+    EXPECT_TRUE(IsInFullView(FindText("How it works")));
+    const SceneObject* shown = panel->MainContainer()->Contents().at(3)->Object();
+    const auto view = static_cast<float>(panel->MainContainer()->FindComponent<ScrollRect>()->Viewport()->height());
+    EXPECT_GE(shown->Size().y, view / 2 - 1);
+    ScrollTo(shown);
+    EXPECT_TRUE(IsInFullView(shown));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, InformationPictureTest,
     testing::Values(QSize(1280, 720), QSize(2560, 1600), QSize(2400, 1080)),
     [](const auto& size) { return Format("{0}x{1}", size.param.width(), size.param.height()).toStdString(); });

@@ -14,7 +14,12 @@ namespace Contents = Globals::Contents;
 constexpr auto& Parts = Globals::Layouts::InformationPanel.Content;
 
 constexpr char16_t PageBreak = u'~';
+// Below a long text in a short window, as on a phone on its side, a picture keeps this much of the view and scrolls
+// into it, rather than shrink until it cannot be made out.
 constexpr float LeastShareOfView = 0.25f;
+// Where the text leaves a picture less than that, as below a long text on a phone on its side, the picture no longer
+// tries to fit beside it: it takes this much of the view and scrolls into it, rather than shrink out of sight.
+constexpr float ShareOfViewBelowALongText = 0.5f;
 
 /// On its own it is a centred title. Here it stands among the other headers.
 void StyleRawHeader(ContentData& header)
@@ -192,7 +197,8 @@ bool InformationPanelLayout::FitPicturesIntoView()
     for (const Ref<ContentData>& picture : _picturesOfPage)
         taken -= static_cast<float>(picture->Object()->height());
     const auto view = static_cast<float>(_mainContainer->FindComponent<ScrollRect>()->Viewport()->height());
-    const float room = std::max(view - taken, view * LeastShareOfView);
+    const float left = view - taken;
+    const float room = left >= view * LeastShareOfView ? left : view * ShareOfViewBelowALongText;
     for (const Ref<ContentData>& picture : _picturesOfPage)
         picture->SetValueOverride(Contents::Image.Value.MaxHeight, room / static_cast<float>(_picturesOfPage.size()));
     return true;
