@@ -118,6 +118,13 @@ bool AnswerStepObserver::QueueIsEmpty() const
         && _reportsToRequeue == 0;
 }
 
+bool AnswerStepObserver::IsAllDelivered() const
+{
+    if (!_userId)
+        return QueueIsEmpty();
+    return _queue.empty() && _requests.IsEmpty() && _reports.IsEmpty();
+}
+
 int AnswerStepObserver::ProcessedStepsOf(int assignmentId) const
 {
     return _userId == Settings::User().UserId() ? _requests.ProcessedStepsOf(assignmentId) : 0;

@@ -30,6 +30,8 @@ public:
     /// Nothing holds up the participant: what has stepped out of the way does not count, while answers and reports
     /// from before a restart do, also while their assignment is not loaded yet.
     bool QueueIsEmpty() const;
+    /// The backend has everything: nothing waits, also out of the way.
+    bool IsAllDelivered() const;
     int ProcessedStepsOf(int assignmentId) const override;
     Routine TryWaitForEmptyQueueRoutine(float maxDuration);
 
