@@ -337,10 +337,15 @@ TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
 }
 
 struct RepeatCase {
+    enum class Restart { Never, OnTheOffer, DuringTheRepeat };
+
     std::string name;
-    /// The app is closed after the first trial of the repeat, and the test resumed after the restart.
-    bool restarts;
+    /// Where the app is closed, to be resumed after the restart: on the offer to repeat, before Repeat is tapped, or
+    /// after the first trial of the repeat.
+    Restart restart;
     bool repeatIsRight;
+
+    friend void PrintTo(const RepeatCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class VisionRepeatJourney : public ParadigmJourney, public testing::WithParamInterface<RepeatCase> {
@@ -372,13 +377,20 @@ TEST_P(VisionRepeatJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
     Answer("descr_question_distraction", "btn_yes");
     Answer("descr_question_problems", "btn_problems_SmallScreen");
     robot->WaitFor("btn_repeat");
-    robot->Tap("btn_repeat");
-
-    if (repeat.restarts) {
-        PlayTrials(repeat.repeatIsRight, 1);
+    const auto restart = [this] {
         Launch();
         WaitForHome();
         robot->Tap("btn_resume_exercise");
+    };
+    using enum RepeatCase::Restart;
+    if (repeat.restart == OnTheOffer) {
+        restart();
+    } else {
+        robot->Tap("btn_repeat");
+    }
+    if (repeat.restart == DuringTheRepeat) {
+        PlayTrials(repeat.repeatIsRight, 1);
+        restart();
     }
     // After a restart the repeat starts afresh, but stays a repeat.
     PlayTrials(repeat.repeatIsRight);
@@ -396,8 +408,11 @@ TEST_P(VisionRepeatJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, VisionRepeatJourney,
-    testing::Values(RepeatCase{"Repeated", false, true}, RepeatCase{"GoodAfterARestart", true, true},
-        RepeatCase{"PoorAfterARestart", true, false}),
+    testing::Values(RepeatCase{"Repeated", RepeatCase::Restart::Never, true},
+        RepeatCase{"GoodAfterARestart", RepeatCase::Restart::DuringTheRepeat, true},
+        RepeatCase{"PoorAfterARestart", RepeatCase::Restart::DuringTheRepeat, false},
+        RepeatCase{"GoodAfterARestartOnTheOffer", RepeatCase::Restart::OnTheOffer, true},
+        RepeatCase{"PoorAfterARestartOnTheOffer", RepeatCase::Restart::OnTheOffer, false}),
     [](const auto& info) { return info.param.name; });
 
 struct VisionCase {
