@@ -1,6 +1,7 @@
 #include "app/events/ParadigmEvents.h"
 #include "app/events/UiEvents.h"
 #include "app/localization/Loca.h"
+#include "devtools/robot/driver/Reach.h"
 #include "devtools/robot/players/TrialPlayer.h"
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/paradigms/ParadigmSteps.h"
@@ -10,8 +11,10 @@
 #include "exercise/run/paradigms/VisionTestObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
+#include "host/frames/FrameLoop.h"
 #include "journeys/FlowJourney.h"
 #include "screens/exercise/paradigms/TrialLayout.h"
+#include "ui/framework/layers/LayoutManager.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -333,6 +336,39 @@ TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
     robot->WaitFor("results_screen_optimal_result_text");
     EXPECT_TRUE(Robot::Sees(Target::Text("75%")));
     robot->Tap("btn_continue");
+    robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
+}
+
+TEST_F(ParadigmJourney, ATapAsTheResultComesIsNotTakenByIt)
+{
+    Begin("vision-test");
+    for (int trial = 0; trial < 4; ++trial) {
+        const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
+        TapAfter(1, isSame ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
+    }
+    // A finger that goes on tapping meets the result in the frame that ends its transition, before it is shown.
+    const Target next("btn_continue");
+    bool tapped = false;
+    FrameLoop::FrameEnded().Connect(this, [&] {
+        if (tapped || !Robot::Sees(next) || LayoutManager::GetLayer("ForegroundLayout")->IsInputBlocked())
+            return;
+        tapped = true;
+        // As it would come from the system: after the frame, and ahead of the word that the frame is on screen.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&] {
+                FrameLoop::LayoutRequested()();
+                robot->Input().Tap(Reach::PointOf(*next.Find()));
+            },
+            Qt::QueuedConnection);
+    });
+    robot->WaitUntil("the result", [&] { return tapped; });
+    FrameLoop::FrameEnded().Disconnect(this);
+
+    robot->LetTimePass(1);
+    EXPECT_TRUE(Robot::Sees("results_screen_optimal_result_text"));
+    EXPECT_EQ(Session().state, "Active");
+    robot->Tap(next);
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 }
 
