@@ -612,6 +612,43 @@ TEST_P(DoubleTapJourney, ATapAsAPictureComesLongAfterTheLastAnswerIsNotItsAnswer
     ExpectUploadIfAny("Answered", ExpectOnlyTheLaterTapToAnswer(StrayTapSeconds));
 }
 
+TEST_P(DoubleTapJourney, ATapAsAPictureComesBackFromAPauseIsNotItsAnswer)
+{
+    Begin(GetParam().account, GetParam().assignment);
+    const int stepId = NextQuestion<IParadigmStep>()->StepId();
+    const Clock::Instant question = Clock::Now();
+    answers = 0;
+    robot->LetTimePass(1);
+    robot->Tap(Target::Part("PauseButton"));
+    robot->LetTimePass(2);
+    robot->Tap("btn_resume_exercise");
+
+    TakeLog(LogType::Log);
+    const Clock::Instant back = Clock::Now();
+    QStringList refusals;
+    for (const double soon : {0.0, StrayTapSeconds}) {
+        robot->LetTimePass(soon - Clock::ToSeconds(Clock::Now() - back));
+        EXPECT_LT(Clock::Now() - back, TrialLayout::QuickestReaction);
+        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Now() - back).count();
+        EXPECT_TRUE(robot->TryTap(control));
+        refusals += Format("A press {0} ms after the question had reached the screen answers nothing in step {1}.",
+            milliseconds, stepId);
+    }
+    robot->LetTimePass(1);
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(TrialPlayer::AnswersOnOffer().empty());
+    const QStringList logged = TakeLog(LogType::Log);
+    for (const QString& refusal : refusals)
+        EXPECT_TRUE(std::ranges::any_of(logged, [&](const QString& line) { return line.endsWith(refusal); }))
+            << refusal.toStdString();
+
+    // Its time counts from its first appearance, the pause included.
+    const double own = Clock::ToSeconds(Clock::Now() - question);
+    EXPECT_TRUE(robot->TryTap(control));
+    robot->WaitUntil("the answer to the trial", [&] { return answers == 1; });
+    ExpectUploadIfAny("Answered", own);
+}
+
 TEST_P(DoubleTapJourney, ATapJustAfterATrialTimedOutDoesNotAnswerTheNext)
 {
     BeginTrials();
