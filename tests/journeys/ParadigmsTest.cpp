@@ -1,6 +1,7 @@
 #include "app/events/ParadigmEvents.h"
 #include "app/events/UiEvents.h"
 #include "app/localization/Loca.h"
+#include "devtools/robot/driver/Reach.h"
 #include "devtools/robot/players/TrialPlayer.h"
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/paradigms/ParadigmSteps.h"
@@ -10,8 +11,10 @@
 #include "exercise/run/paradigms/VisionTestObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
+#include "host/frames/FrameLoop.h"
 #include "journeys/FlowJourney.h"
 #include "screens/exercise/paradigms/TrialLayout.h"
+#include "ui/framework/layers/LayoutManager.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -336,11 +339,49 @@ TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 }
 
+TEST_F(ParadigmJourney, ATapAsTheResultComesIsNotTakenByIt)
+{
+    Begin("vision-test");
+    for (int trial = 0; trial < 4; ++trial) {
+        const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
+        TapAfter(1, isSame ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
+    }
+    // A finger that goes on tapping meets the result in the frame that ends its transition, before it is shown.
+    const Target next("btn_continue");
+    bool tapped = false;
+    FrameLoop::FrameEnded().Connect(this, [&] {
+        if (tapped || !Robot::Sees(next) || LayoutManager::GetLayer("ForegroundLayout")->IsInputBlocked())
+            return;
+        tapped = true;
+        // As it would come from the system: after the frame, and ahead of the word that the frame is on screen.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&] {
+                FrameLoop::LayoutRequested()();
+                robot->Input().Tap(Reach::PointOf(*next.Find()));
+            },
+            Qt::QueuedConnection);
+    });
+    robot->WaitUntil("the result", [&] { return tapped; });
+    FrameLoop::FrameEnded().Disconnect(this);
+
+    robot->LetTimePass(1);
+    EXPECT_TRUE(Robot::Sees("results_screen_optimal_result_text"));
+    EXPECT_EQ(Session().state, "Active");
+    robot->Tap(next);
+    robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
+}
+
 struct RepeatCase {
+    enum class Restart { Never, OnTheOffer, DuringTheRepeat };
+
     std::string name;
-    /// The app is closed after the first trial of the repeat, and the test resumed after the restart.
-    bool restarts;
+    /// Where the app is closed, to be resumed after the restart: on the offer to repeat, before Repeat is tapped, or
+    /// after the first trial of the repeat.
+    Restart restart;
     bool repeatIsRight;
+
+    friend void PrintTo(const RepeatCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class VisionRepeatJourney : public ParadigmJourney, public testing::WithParamInterface<RepeatCase> {
@@ -372,13 +413,20 @@ TEST_P(VisionRepeatJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
     Answer("descr_question_distraction", "btn_yes");
     Answer("descr_question_problems", "btn_problems_SmallScreen");
     robot->WaitFor("btn_repeat");
-    robot->Tap("btn_repeat");
-
-    if (repeat.restarts) {
-        PlayTrials(repeat.repeatIsRight, 1);
+    const auto restart = [this] {
         Launch();
         WaitForHome();
         robot->Tap("btn_resume_exercise");
+    };
+    using enum RepeatCase::Restart;
+    if (repeat.restart == OnTheOffer) {
+        restart();
+    } else {
+        robot->Tap("btn_repeat");
+    }
+    if (repeat.restart == DuringTheRepeat) {
+        PlayTrials(repeat.repeatIsRight, 1);
+        restart();
     }
     // After a restart the repeat starts afresh, but stays a repeat.
     PlayTrials(repeat.repeatIsRight);
@@ -396,8 +444,11 @@ TEST_P(VisionRepeatJourney, WhatWentWrongInAVisionTestIsKeptThroughItsRepeat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, VisionRepeatJourney,
-    testing::Values(RepeatCase{"Repeated", false, true}, RepeatCase{"GoodAfterARestart", true, true},
-        RepeatCase{"PoorAfterARestart", true, false}),
+    testing::Values(RepeatCase{"Repeated", RepeatCase::Restart::Never, true},
+        RepeatCase{"GoodAfterARestart", RepeatCase::Restart::DuringTheRepeat, true},
+        RepeatCase{"PoorAfterARestart", RepeatCase::Restart::DuringTheRepeat, false},
+        RepeatCase{"GoodAfterARestartOnTheOffer", RepeatCase::Restart::OnTheOffer, true},
+        RepeatCase{"PoorAfterARestartOnTheOffer", RepeatCase::Restart::OnTheOffer, false}),
     [](const auto& info) { return info.param.name; });
 
 struct VisionCase {
@@ -559,6 +610,43 @@ TEST_P(DoubleTapJourney, ATapAsAPictureComesLongAfterTheLastAnswerIsNotItsAnswer
     Begin(GetParam().account, GetParam().assignment);
     NextQuestion<IParadigmStep>();
     ExpectUploadIfAny("Answered", ExpectOnlyTheLaterTapToAnswer(StrayTapSeconds));
+}
+
+TEST_P(DoubleTapJourney, ATapAsAPictureComesBackFromAPauseIsNotItsAnswer)
+{
+    Begin(GetParam().account, GetParam().assignment);
+    const int stepId = NextQuestion<IParadigmStep>()->StepId();
+    const Clock::Instant question = Clock::Now();
+    answers = 0;
+    robot->LetTimePass(1);
+    robot->Tap(Target::Part("PauseButton"));
+    robot->LetTimePass(2);
+    robot->Tap("btn_resume_exercise");
+
+    TakeLog(LogType::Log);
+    const Clock::Instant back = Clock::Now();
+    QStringList refusals;
+    for (const double soon : {0.0, StrayTapSeconds}) {
+        robot->LetTimePass(soon - Clock::ToSeconds(Clock::Now() - back));
+        EXPECT_LT(Clock::Now() - back, TrialLayout::QuickestReaction);
+        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Now() - back).count();
+        EXPECT_TRUE(robot->TryTap(control));
+        refusals += Format("A press {0} ms after the question had reached the screen answers nothing in step {1}.",
+            milliseconds, stepId);
+    }
+    robot->LetTimePass(1);
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(TrialPlayer::AnswersOnOffer().empty());
+    const QStringList logged = TakeLog(LogType::Log);
+    for (const QString& refusal : refusals)
+        EXPECT_TRUE(std::ranges::any_of(logged, [&](const QString& line) { return line.endsWith(refusal); }))
+            << refusal.toStdString();
+
+    // Its time counts from its first appearance, the pause included.
+    const double own = Clock::ToSeconds(Clock::Now() - question);
+    EXPECT_TRUE(robot->TryTap(control));
+    robot->WaitUntil("the answer to the trial", [&] { return answers == 1; });
+    ExpectUploadIfAny("Answered", own);
 }
 
 TEST_P(DoubleTapJourney, ATapJustAfterATrialTimedOutDoesNotAnswerTheNext)

@@ -1,8 +1,11 @@
 #include "host/input/InputModule.h"
 
 #include "host/app/Screen.h"
+#include "host/core/HostLog.h"
 #include "host/input/Dispatch.h"
 #include "host/input/EventSystem.h"
+#include "host/input/PresentationGate.h"
+#include "host/values/Format.h"
 
 namespace Quorvane {
 namespace {
@@ -91,6 +94,11 @@ void InputModule::Press()
     Cancel();
 
     SceneObject* over = _pointer.pointerOver;
+    if (const SceneObject* withholder = PresentationGate::Withholder(over, _pointer.time)) {
+        HostLog::Info(
+            Format("A press came before '{0}' had reached the screen, and goes nowhere.", withholder->Name()));
+        over = nullptr;
+    }
     _pointer.delta = {};
     _pointer.pressPosition = _pointer.position;
     _pointer.pressTime = _pointer.time;

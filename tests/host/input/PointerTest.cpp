@@ -3,6 +3,7 @@
 #include "host/graphics/Image.h"
 #include "host/input/EventSystem.h"
 #include "host/input/EventTrigger.h"
+#include "host/input/PresentationGate.h"
 
 namespace Quorvane {
 namespace {
@@ -106,6 +107,35 @@ TEST_P(PointerTest, ADoubleTapWithinOneFrameClicksAClosingScreenOnce)
     input.Tap({200, 1150});
     Tap({200, 1150});
     EXPECT_THAT(clicks, ElementsAre("Button"));
+}
+
+TEST_P(PointerTest, ABranchTakesNoPressThatCameBeforeItReachedTheScreen)
+{
+    auto* gate = root->AddComponent<PresentationGate>();
+    const Vector2 button{200, 1150};
+    const auto tapNow = [&] {
+        input.Tap(button);
+        return std::exchange(clicks, {});
+    };
+    const auto awaitShown = [&] { ASSERT_TRUE(Await([&] { return gate->ShownSince().has_value(); })); };
+    EXPECT_THAT(tapNow(), IsEmpty()) << "in the frame that brings it";
+    awaitShown();
+    EXPECT_THAT(tapNow(), ElementsAre("Button"));
+
+    // However long a press lasts, it stays where it came down.
+    gate->Renew();
+    input.Press(button);
+    awaitShown();
+    input.Release(button);
+    EXPECT_THAT(clicks, IsEmpty()) << "a press as it was renewed";
+
+    // A branch that comes back, as after a pause, has to reach the screen again.
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_THAT(tapNow(), IsEmpty()) << "as it comes back";
+    awaitShown();
+    EXPECT_THAT(tapNow(), ElementsAre("Button"));
+    EXPECT_EQ(TakeLog(LogType::Log).filter("had reached the screen").size(), 3);
 }
 
 TEST_P(PointerTest, APressElsewhereEndsTheSelection)

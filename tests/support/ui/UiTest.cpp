@@ -1,5 +1,6 @@
 #include "support/ui/UiTest.h"
 
+#include "host/app/Presentation.h"
 #include "host/frames/FrameLoop.h"
 #include "host/input/Keyboard.h"
 
@@ -19,14 +20,21 @@ void UiTest::Tap(const SceneObject* object)
     Tap(CenterOf(object));
 }
 
+void UiTest::AwaitShown()
+{
+    EXPECT_TRUE(Await([] { return !Presentation::IsAwaited(); })) << "The screen is not shown.";
+}
+
 void UiTest::Tap(Vector2 point)
 {
+    AwaitShown();
     input.Tap(point);
     Frames();
 }
 
 void UiTest::Drag(Vector2 from, Vector2 to)
 {
+    AwaitShown();
     constexpr int restingFrames = 8;
     const Action frame = [this] { Frames(); };
     input.Drag(from, to, frame, restingFrames);
@@ -41,6 +49,7 @@ void UiTest::Drag(const SceneObject* object, Vector2 distance)
 
 void UiTest::Fling(Vector2 from, Vector2 to)
 {
+    AwaitShown();
     input.Drag(from, to, [this] { Frames(); });
     Frames();
 }

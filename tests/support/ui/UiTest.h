@@ -18,6 +18,9 @@ protected:
     /// After the pending layout.
     static Vector2 CenterOf(const SceneObject* object);
 
+    /// Until what the scene holds has reached the screen, which a person waits for before aiming at it. The taps and
+    /// drags below wait for it first.
+    void AwaitShown();
     /// Whatever lies in front at the object's centre gets the tap. An object that is not shown fails the test.
     void Tap(const SceneObject* object);
     void Tap(Vector2 point);

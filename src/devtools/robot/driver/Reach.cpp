@@ -6,6 +6,7 @@
 #include "host/graphics/CanvasGroup.h"
 #include "host/input/Dispatch.h"
 #include "host/input/EventSystem.h"
+#include "host/input/PresentationGate.h"
 
 namespace Quorvane::Veltaro::Reach {
 namespace {
@@ -58,7 +59,8 @@ bool Operates(const SceneObject& object, Vector2 point)
 {
     const SceneObject* receiver = Dispatch::FindReceiver(
         EventSystem::Raycast(point), {EventTriggerType::PointerDown, EventTriggerType::PointerClick});
-    if (!receiver || !(LiesIn(receiver, &object) || LiesIn(&object, receiver)))
+    if (!receiver || !(LiesIn(receiver, &object) || LiesIn(&object, receiver))
+        || PresentationGate::Withholder(receiver, Clock::Now()))
         return false;
     const auto* control = receiver->GetComponent<Selectable>();
     return control ? control->IsInteractable() : CanvasGroup::AllowsInteraction(receiver);

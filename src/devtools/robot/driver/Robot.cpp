@@ -2,6 +2,7 @@
 
 #include "devtools/robot/driver/Reach.h"
 #include "host/app/Application.h"
+#include "host/app/Presentation.h"
 #include "host/frames/FrameLoop.h"
 #include "host/input/Keyboard.h"
 #include "host/values/Format.h"
@@ -93,8 +94,14 @@ bool Robot::TryTap(const Target& target, Vector2 share, int taps)
     return false;
 }
 
+void Robot::AwaitSight()
+{
+    WaitUntil("the screen to be shown", [] { return !Presentation::IsAwaited(); });
+}
+
 void Robot::TapPoint(Vector2 point, int taps)
 {
+    AwaitSight();
     _inspector.Look();
     _input.Tap(point);
     Frame();
@@ -117,6 +124,7 @@ SceneObject& Robot::ScrollTo(const Target& target)
 
 void Robot::Stroke(const std::vector<Vector2>& points)
 {
+    AwaitSight();
     _inspector.Look();
     _input.Press(points.at(0));
     for (const Vector2 point : points) {

@@ -83,6 +83,8 @@ public:
     Condition StartPatience() const;
 
 private:
+    /// A person aims only at what has reached the screen.
+    void AwaitSight();
     bool ScrollOnce(const SceneObject& object, Vector2 share);
 
     RobotOptions _options;

@@ -88,10 +88,17 @@ void AskForProblems(const ProblemEvaluationStepArgs& args)
         VisionTestObserver::Instance().ForgetRepeat();
         Complete(step);
     };
+    // Each answer is kept at once: a participant who closes the app before the offer to repeat is answered does the
+    // test again after the restart, and is not asked a second time.
     SpecialExerciseQuestions::ShowVisionTestResultScreen(
-        repeat, [summary](bool hadProblems) { summary->SetSubjectHadProblems(hadProblems); },
+        repeat,
+        [summary](bool hadProblems) {
+            summary->SetSubjectHadProblems(hadProblems);
+            VisionTestObserver::Instance().KeepForRepeat(*summary);
+        },
         [summary](ProblemEvaluationChoices problem) {
             summary->SetSubjectEvaluationProblem(ToSubjectEvaluationProblemEnum(problem));
+            VisionTestObserver::Instance().KeepForRepeat(*summary);
         },
         finish);
 }

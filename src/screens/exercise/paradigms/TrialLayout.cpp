@@ -1,13 +1,21 @@
 #include "screens/exercise/paradigms/TrialLayout.h"
 
 #include "app/localization/Loca.h"
+#include "exercise/model/ExerciseDefinition.h"
+#include "foundation/logging/LogExtensions.h"
 #include "host/app/Presentation.h"
 #include "host/input/EventSystem.h"
+#include "host/input/PresentationGate.h"
 
 namespace Quorvane::Veltaro {
 namespace {
 
 constexpr auto IsOn = "IsOn";
+
+long long Milliseconds(Clock::Duration duration)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
 
 }
 
@@ -59,17 +67,29 @@ void TrialLayout::SetText(const ContentDataPtr& content, const QString& key)
     Localize(content, "Text", Loca::Get(key));
 }
 
-bool TrialLayout::TakesPress(Clock::Instant pressTime) const
+std::optional<QString> TrialLayout::Refusal(Clock::Instant pressTime) const
 {
-    if (!_question || !_question->has_value() || pressTime - **_question < QuickestReaction)
-        return false;
-    return !_lastAnswerPress || pressTime - *_lastAnswerPress >= EventSystem::DoubleTapInterval();
+    if (!_question)
+        return "";
+    // After a pause the picture has to reach the screen again before it can be answered.
+    const std::optional<Clock::Instant> screen = PresentationGate::ShownSince(Layout()->Object());
+    if (!_question->has_value() || !screen)
+        return "before the question had reached the screen";
+    if (const Clock::Instant shown = std::max(**_question, *screen); pressTime - shown < QuickestReaction)
+        return Format("{0} ms after the question had reached the screen", Milliseconds(pressTime - shown));
+    if (_lastAnswerPress && pressTime - *_lastAnswerPress < EventSystem::DoubleTapInterval())
+        return Format("{0} ms after the press of the previous answer", Milliseconds(pressTime - *_lastAnswerPress));
+    return std::nullopt;
 }
 
 bool TrialLayout::TryAnswer(const PointerEventData& pointer)
 {
-    if (!TakesPress(pointer.pressTime))
+    if (const std::optional<QString> refusal = Refusal(pointer.pressTime)) {
+        const auto step = ExerciseDefinition::CurrentStepAs<IStep>();
+        if (!refusal->isEmpty())
+            LogInfoFormat(this, "A press {0} answers nothing in step {1}.", *refusal, step ? step->StepId() : -1);
         return false;
+    }
     _lastAnswerPress = pointer.pressTime;
     BlockInput();
     return true;

@@ -7,10 +7,10 @@ namespace Quorvane::Veltaro {
 
 /// A paradigm screen that shows a picture and takes one tap as the answer to it.
 ///
-/// A tap counts only if the finger came down at least `QuickestReaction` after the question reached the screen, and not
-/// within the platform's double-tap interval after the press of the previous answer. So neither a finger that was meant
-/// for the previous picture, nor the second half of a double tap, nor a tap that lands as the picture comes answers it:
-/// the picture waits for a tap of its own.
+/// A tap counts only if the finger came down at least `QuickestReaction` after the question reached the screen, or came
+/// back to it after a pause, and not within the platform's double-tap interval after the press of the previous answer.
+/// So neither a finger that was meant for the previous picture, nor the second half of a double tap, nor a tap that
+/// lands as the picture comes answers it: the picture waits for a tap of its own. Each refused press is logged.
 class TrialLayout : public ParadigmLayoutBase {
 public:
     /// No person presses an answer sooner after a picture appears. Every paradigm asks for a choice, which takes
@@ -37,12 +37,15 @@ protected:
     void SetText(const ContentDataPtr& content, const QString& key);
 
 private:
-    bool TakesPress(Clock::Instant pressTime) const;
+    /// Why a press that came down then answers nothing, for the log; absent when it answers, and empty while no
+    /// question is open.
+    std::optional<QString> Refusal(Clock::Instant pressTime) const;
+    bool TakesPress(Clock::Instant pressTime) const { return !Refusal(pressTime); }
     bool TryAnswer(const PointerEventData& pointer);
 
     ContentDataPtr _interactionBlocker = Layout()->GetContent("InteractionBlocker");
     std::vector<ContentDataPtr> _buttons;
-    /// While a question is open: when it reached the screen, once it has.
+    /// While a question is open: when it reached the screen, once it has. The screen may have come back since.
     std::shared_ptr<std::optional<Clock::Instant>> _question;
     std::optional<Clock::Instant> _lastAnswerPress;
 };

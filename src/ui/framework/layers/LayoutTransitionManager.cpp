@@ -2,6 +2,7 @@
 
 #include "host/core/Exception.h"
 #include "host/core/HostLog.h"
+#include "host/input/PresentationGate.h"
 #include "ui/framework/layers/LayoutManager.h"
 
 namespace Quorvane::SveldLayout {
@@ -89,6 +90,11 @@ void LayoutTransitionManager::Begin(const TransitionInfo& info)
 void LayoutTransitionManager::OnInFinished(const TransitionInfo& info)
 {
     MoveTo(_transitionLayers.DisplayLayer, info.LayoutToOpen, true);
+    // What came in moving takes a tap only once it stands where it is aimed at.
+    if (const LayoutDataPtr& layout = info.LayoutToOpen; layout && layout->IsInScene() && layout->Object()) {
+        if (auto* gate = layout->Object()->GetComponent<PresentationGate>())
+            gate->Renew();
+    }
 }
 
 void LayoutTransitionManager::OnOutFinished(const TransitionInfo& info)

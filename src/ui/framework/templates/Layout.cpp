@@ -1,11 +1,14 @@
 #include "ui/framework/templates/Layout.h"
 
 #include "host/core/Exception.h"
+#include "host/input/PresentationGate.h"
 
 namespace Quorvane::SveldLayout {
 
 void Layout::Initialize(LayoutDataPtr data)
 {
+    // No screen takes a tap before it can be seen.
+    Object()->GetOrAddComponent<PresentationGate>();
     _data = std::move(data);
     _data->CloseEventHandler().Connect(this, std::bind_front(&Layout::Close, this));
     if (_data->IsClosed())

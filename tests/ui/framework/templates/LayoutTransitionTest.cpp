@@ -1,4 +1,5 @@
 #include "host/core/Exception.h"
+#include "host/input/PresentationGate.h"
 #include "ui/framework/animations/Fade.h"
 #include "ui/framework/animations/Idle.h"
 #include "ui/framework/animations/Move.h"
@@ -79,6 +80,20 @@ TEST_F(LayoutTransitionTest, TheLayoutsPassThroughTheSubLayersWhileInputIsBlocke
     EXPECT_FALSE(pages.IsInputBlocked());
     EXPECT_EQ(coming->Object()->Parent(), pages.MainParent());
     EXPECT_EQ(coming->Object()->WorldCorners(), canvas->WorldCorners());
+}
+
+TEST_F(LayoutTransitionTest, ALayoutThatCameInMovingIsShownAnewWhereItStops)
+{
+    const LayoutDataPtr coming = Show("b", Pages, fade);
+    const PresentationGate* gate = coming->Object()->GetComponent<PresentationGate>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->ShownSince(), std::nullopt);
+    Frames();
+    EXPECT_EQ(gate->ShownSince(), Clock::Now());
+
+    while (coming->Object()->Parent() != pages.MainParent())
+        Frames();
+    EXPECT_EQ(gate->ShownSince(), Clock::Now()) << "from the frame in which it came to rest";
 }
 
 TEST_F(LayoutTransitionTest, TransitionsOfOneLayerQueueAndThoseOfTwoRunSideBySide)

@@ -1,0 +1,54 @@
+#include "host/input/PresentationGate.h"
+
+#include "host/app/Presentation.h"
+
+namespace Quorvane {
+namespace {
+
+/// Those that are enabled, from the object outwards.
+template <class Visit>
+void ForEachGate(const SceneObject* object, Visit visit)
+{
+    for (; object; object = object->Parent()) {
+        for (const PresentationGate* gate : object->GetComponents<PresentationGate>()) {
+            if (gate->IsActiveAndEnabled() && !visit(*gate))
+                return;
+        }
+    }
+}
+
+}
+
+void PresentationGate::Renew()
+{
+    _shown = std::make_shared<std::optional<Clock::Instant>>();
+    Presentation::WhenShown(_shown, [shown = _shown.get()](Clock::Instant moment) { *shown = moment; });
+}
+
+std::optional<Clock::Instant> PresentationGate::ShownSince(const SceneObject* object)
+{
+    std::optional<Clock::Instant> latest = Clock::Instant::min();
+    ForEachGate(object, [&latest](const PresentationGate& gate) {
+        const std::optional<Clock::Instant> shown = gate.ShownSince();
+        if (!shown)
+            latest.reset();
+        else
+            latest = std::max(*latest, *shown);
+        return latest.has_value();
+    });
+    return latest;
+}
+
+const SceneObject* PresentationGate::Withholder(const SceneObject* object, Clock::Instant pressTime)
+{
+    const SceneObject* withholder = nullptr;
+    ForEachGate(object, [&](const PresentationGate& gate) {
+        const std::optional<Clock::Instant> shown = gate.ShownSince();
+        if (!shown || pressTime < *shown)
+            withholder = gate.Object();
+        return withholder == nullptr;
+    });
+    return withholder;
+}
+
+}

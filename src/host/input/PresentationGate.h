@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/frames/Clock.h"
+#include "host/scene/SceneObject.h"
+
+#include <optional>
+
+namespace Quorvane {
+
+/// Keeps presses off its object's branch until the branch, as it stands, has reached the screen: from the moment that
+/// it is enabled, and again after each Renew. A press that came down sooner goes nowhere, however long it lasts, since
+/// nobody can have aimed at what was not yet there.
+class PresentationGate : public Component {
+public:
+    /// When the branch reached the screen as it stands; absent while it is on its way.
+    std::optional<Clock::Instant> ShownSince() const { return _shown ? *_shown : std::nullopt; }
+    /// The branch has changed so much, as at the end of its transition, that it must be seen anew.
+    void Renew();
+
+    /// When the object and all its gated ancestors had reached the screen: the latest of their moments, or the
+    /// beginning of time when none is gated. Absent while one is on its way.
+    static std::optional<Clock::Instant> ShownSince(const SceneObject* object);
+    /// The object, the given one or an ancestor, whose gate keeps a press that came down at that moment from the
+    /// given one. Null when the press may reach it.
+    static const SceneObject* Withholder(const SceneObject* object, Clock::Instant pressTime);
+
+protected:
+    void OnEnable() override { Renew(); }
+    void OnDisable() override { _shown.reset(); }
+
+private:
+    /// A fresh one for each wait, so that the report of an earlier one is dropped.
+    std::shared_ptr<std::optional<Clock::Instant>> _shown;
+};
+
+}
