@@ -6,6 +6,7 @@
 #include "foundation/logging/LogExtensions.h"
 #include "foundation/values/EasingFunction.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -54,9 +55,10 @@ void DigitsSymbolLayout::Prepare(bool isLearning)
     Localize(_continueButton, Parts.ContinueButton.Value.Text, Loca::Get(isLearning ? "btn_continue" : "btn_done"));
     for (const auto& part : {_continueButton, _trashButton, _drawArea})
         part->ClearCustomEvents();
+    GreyButton::SayWhatIsMissing(
+        _continueButton, this, isLearning ? "digit_symbol_learning_incomplete" : "digit_symbol_retrieval_incomplete");
 
     _tiles.reset();
-    Part(Parts.DoneHint)->SetVisible(false);
     _legend.CreateSymbols(isLearning);
     if (!isLearning)
         _tiles.emplace(*_routineHost, *Layout(), _legend);
