@@ -5,6 +5,7 @@
 #include "foundation/extensions/TransformExtensions.h"
 #include "foundation/logging/LogExtensions.h"
 #include "foundation/values/EasingFunction.h"
+#include "screens/exercise/paradigms/StepFeedback.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/widgets/GreyButton.h"
 
@@ -83,6 +84,7 @@ void DigitsSymbolLayout::SetButtonsInteractible(bool isInteractible) const
 
 void DigitsSymbolLayout::AskForNumber(int number)
 {
+    StepFeedback::EndOutdated(this);
     _numberAnimation.Stop();
     _numberAnimation = _routineHost->StartRoutine(AnimateNumber(number));
 }

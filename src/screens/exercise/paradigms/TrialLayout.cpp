@@ -3,6 +3,7 @@
 #include "app/localization/Loca.h"
 #include "host/app/Presentation.h"
 #include "host/input/EventSystem.h"
+#include "screens/exercise/paradigms/StepFeedback.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -25,6 +26,7 @@ void TrialLayout::BeginPresentation()
         button->SetValueOverride(IsOn, false);
     ClearAnswerTime();
     HideDistraction();
+    StepFeedback::EndOutdated(this);
 }
 
 void TrialLayout::BeginQuestion()
