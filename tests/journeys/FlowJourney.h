@@ -54,8 +54,10 @@ protected:
     void ExpectGreySaying(const Target& button, const Target& words)
     {
         EXPECT_FALSE(IsEnabled(button));
-        robot->TapPoint(Reach::PointOf(robot->WaitFor(button)));
+        robot->TapPoint(Reach::PointOf(robot->ScrollTo(button)));
         robot->WaitFor(words);
+        // Faded in, for a picture.
+        robot->LetTimePass(0.5);
     }
 
     /// The inspector saves a screen when it is new, which may be before it has come to rest.
