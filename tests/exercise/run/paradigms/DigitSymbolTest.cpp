@@ -150,7 +150,8 @@ TEST_F(DigitSymbolTest, EachDrawingIsScoredAndTimedFromItsNumber)
     EXPECT_GT(right.Similarity(), 0.95f);
     EXPECT_LT(wrong.Similarity(), 0.5f);
     EXPECT_NE(right.UId(), wrong.UId());
-    EXPECT_THAT(notifications, Each(Eq("First draw the symbol for this number"))) << "no feedback, only the grey button";
+    EXPECT_THAT(notifications, Each(Eq("First draw the symbol for this number")))
+        << "no feedback, only the grey button";
 
     EXPECT_EQ(StrokeCount(), 0u) << "left over from the previous step";
     ExpectEndAfter(Duration, "StepTimedOut 2");
