@@ -61,7 +61,7 @@ protected:
         robot->Fill(Field(0), present);
         robot->Fill(Field(1), wanted);
         robot->Fill(Field(2), wanted + "x");
-        EXPECT_FALSE(IsEnabled("btn_save_changes"));
+        ExpectGreySaying("btn_save_changes", "form_password_mismatch");
         robot->Fill(Field(2), wanted);
         robot->Tap("btn_save_changes");
         EnterMailedCode();
@@ -407,7 +407,7 @@ TEST_F(AccountTest, AnUnconfirmedAddressHoldsThingsUpUntilItsLinkIsOpened)
 
     robot->Tap("account_bugreport_short_text");
     robot->Tap("btn_close");
-    EXPECT_FALSE(IsEnabled("btn_send"));
+    ExpectGreySaying("btn_send", "form_confirm_email_first");
     server.FollowMailedLink();
     robot->WaitUntilGone("account_setting_email_not_verified");
     EXPECT_TRUE(IsEnabled("btn_send"));

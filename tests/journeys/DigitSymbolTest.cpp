@@ -85,6 +85,9 @@ protected:
 TEST_F(DigitSymbolJourney, DrawingsAndSortedNumbersReachTheServer)
 {
     participant->PlayUntil("the practice", Hand::AskedNumber);
+    robot->TapPoint(Reach::PointOf(robot->WaitFor("btn_continue")));
+    EXPECT_TRUE(Robot::Sees("digit_symbol_learning_incomplete")) << "a grey button says why";
+    Look("nothing-drawn", 0.5);
     Copy(1);
     EXPECT_TRUE(Robot::Sees(Target::Part("TrainingOverlay")));
     Look("correction", 1);

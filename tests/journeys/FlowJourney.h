@@ -2,6 +2,7 @@
 
 #include "app/events/AppCycleEvents.h"
 #include "app/settings/Settings.h"
+#include "devtools/robot/driver/Reach.h"
 #include "devtools/robot/players/LoginPlayer.h"
 #include "foundation/events/EventManager.h"
 #include "host/controls/Selectable.h"
@@ -47,6 +48,16 @@ protected:
     bool IsEnabled(const Target& button)
     {
         return robot->WaitFor(button).GetComponentInParent<Selectable>()->IsInteractable();
+    }
+
+    /// A grey button does nothing when tapped, but say what is missing.
+    void ExpectGreySaying(const Target& button, const Target& words)
+    {
+        EXPECT_FALSE(IsEnabled(button));
+        robot->TapPoint(Reach::PointOf(robot->ScrollTo(button)));
+        robot->WaitFor(words);
+        // Faded in, for a picture.
+        robot->LetTimePass(0.5);
     }
 
     /// The inspector saves a screen when it is new, which may be before it has come to rest.

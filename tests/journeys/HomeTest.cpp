@@ -5,9 +5,11 @@
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "exercise/run/queue/StoredAnswersReload.h"
 #include "host/app/Screen.h"
+#include "host/controls/ScrollRect.h"
 #include "host/graphics/RawImage.h"
 #include "host/values/WallClock.h"
 #include "journeys/HomeJourney.h"
+#include "ui/kit/input/SlideController.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -85,6 +87,37 @@ TEST_F(HomeTest, AParticipantSeesTheStudyAndPullsUpItsContact)
     robot->WaitFor("login_select_study");
     EXPECT_FALSE(Robot::Sees(Panel));
     EXPECT_FALSE(Robot::Sees(Shade));
+}
+
+// A participant who does not know to swipe taps; and a panel that was read to its end comes back with its start.
+TEST_F(HomeTest, TheContactOpensOnATapOnItsGripClosesOnATapBesideItAndFoldsToItsStart)
+{
+    // On its side, a phone shows the contact only by scrolling.
+    options.size = QSize(915, 412);
+    StartAtHome();
+    robot->WaitFor(Logo.Nth(1));
+    RestAtHome();
+    const auto top = [this] { return Reach::PointOf(*robot->WaitFor(Panel).Find("Panel"), {0, 1}).y; };
+    const float folded = top();
+    robot->Tap(Target::With<SlideHandle>());
+    robot->LetTimePass(1);
+    EXPECT_GT(top(), folded + 100);
+    EXPECT_TRUE(Robot::Sees(Shade));
+
+    auto* scroll = robot->WaitFor(Target::With<ScrollRect>().Within(Panel)).GetComponent<ScrollRect>();
+    scroll->SetVerticalNormalizedPosition(0);
+    robot->TapPoint({Screen::Size().x / 2, Screen::Size().y * 0.95f});
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Robot::Sees(Shade));
+    EXPECT_FLOAT_EQ(top(), folded);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1) << "the logos show, not a cut through the contact";
+
+    robot->Tap(Target::With<SlideHandle>());
+    robot->LetTimePass(1);
+    EXPECT_TRUE(Robot::Sees(Shade));
+    robot->Tap(Target::With<SlideHandle>());
+    robot->LetTimePass(1);
+    EXPECT_FALSE(Robot::Sees(Shade)) << "the grip folds it in again";
 }
 
 TEST_F(HomeTest, TheStartButtonLiesClearOfTheStudysPanelAtEverySize)

@@ -111,8 +111,10 @@ TEST_F(LoginTest, ThePagesBeforeTheLoginExplainAndLeadBack)
         robot->WaitFor(text);
         GoBack();
         robot->WaitFor("login_description");
-        EXPECT_FALSE(IsEnabled(Target::Content("MainButton")));
+        ExpectGreySaying(Target::Content("MainButton"), "login_missing_name");
     }
+    robot->Fill(Field(0), "demo");
+    ExpectGreySaying(Target::Content("MainButton"), "login_missing_password");
 
     for (const char* page : {"login_select_study", "btn_begin"}) {
         robot->PressBack();

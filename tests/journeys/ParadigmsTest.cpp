@@ -283,6 +283,9 @@ TEST_F(ParadigmJourney, FaceName)
     ExpectUpload("face-name", "Answered", expected(*step, step->DistractionNameId()));
     EXPECT_TRUE(Robot::Sees("notify_wrong"));
 
+    robot->WaitUntil("the next face", [step] { return ExerciseDefinition::CurrentStepAs<FaceNameStep>() != step; });
+    robot->LetTimePass(0.25);
+    EXPECT_FALSE(Robot::Sees("notify_wrong")) << "the word on the previous face covers the next one's question";
     step = NextQuestion<FaceNameStep>();
     ExpectReaction(ExpectUpload("face-name", "TimedOut", expected(*step, Absent)), 6);
     step = NextQuestion<FaceNameStep>();

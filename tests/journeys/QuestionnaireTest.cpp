@@ -1,3 +1,4 @@
+#include "app/localization/Loca.h"
 #include "devtools/robot/players/Pickers.h"
 #include "host/controls/Slider.h"
 #include "journeys/FlowJourney.h"
@@ -86,12 +87,29 @@ TEST_F(QuestionnaireTest, EveryPresentationUploadsWhatWasEntered)
 {
     Choose("ButtonWithSpaceSingleAnswer", {1});
     Answer([&] { Pick(0, [&] { PickTime(*robot, TimeSpan(6, 45, 0)); }); });
-    Answer([&] { robot->Tap(Target::With<Slider>(), {0.68f, 0.5f}); });
-    Write("15");
+    Answer([&] {
+        ExpectGreySaying("btn_continue", "answer_missing_slider");
+        Photograph("slider-untouched");
+        robot->Tap(Target::With<Slider>(), {0.68f, 0.5f});
+    });
+    Answer([&] {
+        robot->Fill(Field(), "33");
+        const auto steps = Loca::Get("number_in_steps", {{"step", "5"}, {"below", "30"}, {"above", "35"}});
+        ExpectGreySaying("btn_continue", Target::Text(steps.ToString()));
+        Photograph("steps-of-5");
+        robot->Fill(Field(), "15");
+    });
     Choose("ButtonWithSpaceSingleAnswer", {0});
     Write("Minka");
     Choose("ButtonWithSpace", {0, 3, 5});
-    PickDay({1948, 1, 1});
+    Answer([&] {
+        robot->Tap(Target::Content("PickerButton"));
+        // Its first page offers the last ten years that can be chosen.
+        robot->WaitFor(Target::Text("2001 – 2010"));
+        Photograph("year-of-birth");
+        PickDate(*robot, {1948, 1, 1});
+        robot->Tap("btn_ok");
+    });
     PickDay({1972, 2, 29});
     PickDay({1972, 5, 1});
     PickDay({2021, 11, 3});

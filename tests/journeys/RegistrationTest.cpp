@@ -36,7 +36,7 @@ TEST_F(RegistrationTest, EachPageChecksItsEntryAndKeepsIt)
     robot->Tap("btn_register");
     robot->WaitFor("register_email_text");
     robot->Fill(Field(), "erna@");
-    EXPECT_FALSE(IsEnabled("btn_continue"));
+    ExpectGreySaying("btn_continue", "form_missing_email");
     robot->Fill(Field(), Citizen);
     robot->Tap("btn_continue");
     robot->WaitFor("register_mail_taken_text");
@@ -48,7 +48,7 @@ TEST_F(RegistrationTest, EachPageChecksItsEntryAndKeepsIt)
     robot->Tap("btn_ok");
     robot->Fill(Field(), "Ärmel-4x");
     robot->WaitFor("change_password_new_invalid");
-    EXPECT_FALSE(IsEnabled("btn_continue"));
+    ExpectGreySaying("btn_continue", "form_password_rules");
     robot->Fill(Field(), Newcomer.password);
     robot->Tap("btn_continue");
 

@@ -40,7 +40,7 @@ TEST_F(TermsTest, TheFirstTermsNeedEveryTickAndKeepThemWhileOneIsRead)
     LaunchHavingAccepted("", "");
     LoginPlayer::TickAllTerms(*robot);
     robot->Tap("i_am_over_eighteen_toggle");
-    EXPECT_FALSE(IsEnabled("btn_continue"));
+    ExpectGreySaying("btn_continue", "terms_missing_consent");
 
     robot->Tap("i_accept_terms_of_use_toggle_study");
     robot->WaitFor("info_terms_of_use_text_study");

@@ -5,8 +5,9 @@
 
 namespace Quorvane::Veltaro {
 
-/// Input, and requests to show something over the current screen.
-VELTARO_ENUM(UiEvents, PointerDown, PointerUp, SmallNotificationRequested)
+/// Input, and requests to show something over the current screen. `SmallNotificationOutdated` asks a small notification
+/// that was requested earlier to give way, as the next trial comes.
+VELTARO_ENUM(UiEvents, PointerDown, PointerUp, SmallNotificationRequested, SmallNotificationOutdated)
 
 /// A text that is already translated, shown with an emoji for some seconds.
 class SmallNotificationArgs : public BaseArgs<UiEvents> {

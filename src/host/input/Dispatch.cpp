@@ -63,19 +63,35 @@ Handler FindHandler(Component* component, EventTriggerType type)
         return Through(component, &IDeselectHandler::OnDeselect);
     case UpdateSelected:
         return Through(component, &IUpdateSelectedHandler::OnUpdateSelected);
+    case RefusedClick:
+        return {};
     }
     return {};
 }
 
-bool AcceptsClicks(const SceneObject& object)
+bool IsDoomed(const SceneObject& object)
 {
     // Both taps of a double tap can arrive before the frame that removes the screen which the first one closed.
     for (const SceneObject* ancestor = &object; ancestor; ancestor = ancestor->Parent()) {
         if (ancestor->IsDoomed())
-            return false;
+            return true;
     }
+    return false;
+}
+
+bool AcceptsClicks(const SceneObject& object)
+{
+    if (IsDoomed(object))
+        return false;
     const auto* control = object.GetComponent<Selectable>();
     return control ? control->IsInteractable() : CanvasGroup::AllowsInteraction(&object);
+}
+
+/// Greyed by its own switch; a control under a blocked screen or a shade is not asked.
+bool IsSwitchedOff(const SceneObject& object)
+{
+    const auto* control = object.GetComponent<Selectable>();
+    return control && !control->IsInteractableSelf() && CanvasGroup::AllowsInteraction(&object) && !IsDoomed(object);
 }
 
 }
@@ -101,8 +117,13 @@ SceneObject* FindDragReceiver(SceneObject* object)
 
 void Send(SceneObject* object, EventTriggerType type, PointerEventData& pointer)
 {
-    if (!object || (type == EventTriggerType::PointerClick && !AcceptsClicks(*object)))
+    if (!object)
         return;
+    if (type == EventTriggerType::PointerClick && !AcceptsClicks(*object)) {
+        if (IsSwitchedOff(*object))
+            Send(object, EventTriggerType::RefusedClick, pointer);
+        return;
+    }
     // Settled beforehand: a toggle whose listener hides the screen must not rob the trigger beside it of the click.
     std::vector<Handler> handlers;
     for (Component* component : object->Components()) {

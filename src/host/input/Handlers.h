@@ -21,6 +21,9 @@ enum class EventTriggerType {
     Select,
     Deselect,
     UpdateSelected,
+    /// A click on a control that is switched off by its own switch, while nothing above it blocks it. Only an
+    /// `EventTrigger` takes it, so that the control can say why it does nothing.
+    RefusedClick,
 };
 
 #define VELTARO_HANDLER(Event, ...)                                                                                    \

@@ -166,6 +166,30 @@ TEST_F(LoaderTest, PausesFollowThreeAndSixTenthsOfFifteenOrMoreTrials)
     }
 }
 
+// The explanation of the twelve faces to name says twelve rounds; the six faces learnt before them are not among them.
+TEST_F(LoaderTest, APauseCountsTheRoundsOfItsOwnKind)
+{
+    const auto progress = [](const ExercisePtr& exercise) {
+        QStringList texts;
+        for (const StepPtr& step : exercise->Steps()) {
+            if (const auto pause = std::dynamic_pointer_cast<ShortPauseStep>(step))
+                texts += pause->ApiModel()->ProgressText;
+        }
+        return texts;
+    };
+    // Each kind begins with a countdown of its own.
+    EXPECT_THAT(progress(Load(9)),
+        ElementsAre("The task starts in", "You have done 6 of 6 rounds.", "The task starts in",
+            "You have done 5 of 12 rounds."));
+
+    Api::List<Api::ParadigmStepResponse> entries;
+    for (int order = 1; order <= 15; ++order)
+        entries.emplace_back(order, Paradigm::FadeLearning, order);
+    const auto exercise = std::make_shared<ExerciseDefinition>(1, Randomizer(1));
+    exercise->Loader().CreateSteps(Api::AssignmentStepsResponse().SetParadigmSteps(entries));
+    EXPECT_THAT(progress(exercise), ElementsAre("You have done 5 of 15 rounds.", "You have done 10 of 15 rounds."));
+}
+
 TEST_F(LoaderTest, AnyFailedRequestFailsTheLoad)
 {
     const std::pair<int, const char*> cases[] = {{1, "static-steps/114"}, {1, "Questions/time/"}, {3, "steps/303"},

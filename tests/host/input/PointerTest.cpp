@@ -55,6 +55,26 @@ TEST_P(PointerTest, AControlShowsItsStateAndIsDeadInADisabledGroup)
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+// A button switched off by its own switch may still say why; one under a blocked group hears nothing at all.
+TEST_P(PointerTest, ASwitchedOffControlHearsOfARefusedClick)
+{
+    auto* button = Get<Button>("Button");
+    int refused = 0;
+    auto* trigger = button->Object()->AddComponent<EventTrigger>();
+    trigger->On(EventTriggerType::RefusedClick).Connect(this, [&refused](auto&) { ++refused; });
+    Tap(button->Object());
+    EXPECT_EQ(refused, 0) << "a working button";
+    EXPECT_THAT(std::exchange(clicks, {}), ElementsAre("Button"));
+
+    button->SetInteractable(false);
+    Tap(button->Object());
+    EXPECT_EQ(refused, 1) << "its own switch";
+    root->GetComponent<CanvasGroup>()->SetInteractable(false);
+    Tap(button->Object());
+    EXPECT_EQ(refused, 1) << "a blocked group";
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
 TEST_P(PointerTest, ACoverThatAppearsDuringAPressTakesTheClickAway)
 {
     input.Press({200, 1150});

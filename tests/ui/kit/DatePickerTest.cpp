@@ -63,7 +63,7 @@ protected:
 TEST_F(DatePickerTest, ADateIsPickedWithinItsRange)
 {
     Open("ymd", {true, {2000, 3, 29, false}, true, {2002, 1, 2, true}});
-    EXPECT_EQ(Title(), "2000 – 2009");
+    EXPECT_EQ(Title(), "1993 – 2002") << "the chunks end on the last year";
     EXPECT_THAT(Offered(), ElementsAre(2000, 2001, 2002));
     Click("2003");
     Click("2002");
@@ -82,6 +82,18 @@ TEST_F(DatePickerTest, ADateIsPickedWithinItsRange)
     EXPECT_THAT(picked, ElementsAre(QDate(2000, 3, 30)));
     EXPECT_EQ(picker->ToLongDateString(), "Thursday, March 30, 2000");
     ExpectCleanLog();
+}
+
+// A chunk from the last year on would offer one year among nine that cannot be chosen.
+TEST_F(DatePickerTest, AYearOfBirthOpensOnYearsThatCanAllBeChosen)
+{
+    Open("y", {true, {1920, 1, 1, false}, true, {2010, 1, 1, true}});
+    EXPECT_EQ(Title(), "2001 – 2010");
+    EXPECT_THAT(Offered(), ElementsAre(2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010));
+    picker->SetScopeEarlier();
+    EXPECT_EQ(Title(), "1991 – 2000");
+    Pick({1950, 1, 1});
+    EXPECT_THAT(picked, ElementsAre(QDate(1950, 1, 1)));
 }
 
 TEST_F(DatePickerTest, ADayOfTheNextMonthTurnsThePageAndIsTheOnlyOneMarked)

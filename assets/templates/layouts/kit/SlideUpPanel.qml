@@ -21,7 +21,13 @@ SceneObject {
 
             SceneObject {
                 SveldLayoutElement { minHeight: 70 }
+                // A tap folds the sheet out, and in again. It reaches further than the grip, for a finger.
+                SlideHandle {}
 
+                SceneObject {
+                    ScaledRect { anchor: TextAnchor.MiddleCenter; height: 144 }
+                    InteractionArea {}
+                }
                 Card {
                     color: Theme.outline
                     radius: Theme.round

@@ -111,18 +111,7 @@ SceneObject {
                     }
                 }
             }
-            BottomBar {
-                FilledButton {
-                    key: "ContinueButton"
-
-                    // Over the button while it is grey, so that a tap on it can say what is missing.
-                    SceneObject {
-                        SveldLayoutElement { ignoreLayout: true }
-                        InteractionArea {}
-                        Content { key: "DoneHint" }
-                    }
-                }
-            }
+            BottomBar { FilledButton { key: "ContinueButton" } }
         }
     }
 

@@ -34,6 +34,12 @@ StepPtr PlacedAfter(const IStep& previous, StepPtr step)
     return step;
 }
 
+QString ProgressText(int done, int amount)
+{
+    return Loca::Get("task_resumes_progress", {{"currentStep", ToText(done)}, {"stepAmount", ToText(amount)}})
+        .ToString();
+}
+
 void RequireStimuli(const StepList& steps)
 {
     for (const StepPtr& step : steps) {
@@ -137,13 +143,36 @@ void ExerciseLoader::AddPauseSteps(StepList paradigmSteps)
     SortByOrder(paradigmSteps);
     for (const float progression : PAUSE_STEPS_PROGRESSION) {
         const int index = static_cast<int>(progression * static_cast<float>(count));
-        const LocalizedString progress =
-            Loca::Get("task_resumes_progress", {{"currentStep", ToText(index + 1)}, {"stepAmount", ToText(count)}});
-        const DummyShortPauseStepApi model{.ProgressText = progress.ToString(),
+        const DummyShortPauseStepApi model{.ProgressText = ProgressText(index + 1, count),
             .SecondsToWait = PauseSeconds,
             .InfoText = Loca::Get("task_resumes_in").ToString(),
             .ContinueText = Loca::Get("task_motivation").ToString()};
         Steps().push_back(PlacedAfter(*paradigmSteps[index], std::make_shared<ShortPauseStep>(model)));
+    }
+}
+
+void ExerciseLoader::CountRoundsBeforePauses()
+{
+    StepList trials;
+    std::ranges::copy_if(Steps(), std::back_inserter(trials),
+        [](const StepPtr& step) { return dynamic_cast<const IParadigmStep*>(step.get()) != nullptr; });
+    size_t seen = 0;
+    for (StepPtr& step : Steps()) {
+        if (dynamic_cast<const IParadigmStep*>(step.get()))
+            ++seen;
+        const auto pause = std::dynamic_pointer_cast<ShortPauseStep>(step);
+        if (!pause || seen == 0)
+            continue;
+        const auto& last = dynamic_cast<const IParadigmStep&>(*trials[seen - 1]);
+        const auto isLike = [&last](const StepPtr& trial) {
+            return dynamic_cast<const IParadigmStep&>(*trial).IsSameTypeAs(last);
+        };
+        DummyShortPauseStepApi model = *pause->ApiModel();
+        model.ProgressText =
+            ProgressText(static_cast<int>(std::count_if(trials.begin(), trials.begin() + seen, isLike)),
+                static_cast<int>(std::ranges::count_if(trials, isLike)));
+        step = std::make_shared<ShortPauseStep>(std::move(model));
+        step->SetOrder(pause->Order());
     }
 }
 
@@ -153,6 +182,7 @@ Routine ExerciseLoader::LoadAllMetaDataRoutine()
         if (step->StepId() > 0)
             co_await step->LoadMetaDataRoutine();
     }
+    CountRoundsBeforePauses();
     ParadigmTrainingFactory::InsertExplanationSteps(_exercise);
     StimulusSetProfiles profiles = ExerciseFactory::GetParadigmStimulusSetProfiles(Steps());
     co_await LoadParadigmStimulusSetProfiles(std::move(profiles));

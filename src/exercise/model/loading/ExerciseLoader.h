@@ -25,6 +25,9 @@ public:
     /// With evaluations and pauses, in their order.
     void CreateSteps(const Api::AssignmentStepsResponse& assignment);
     void AddPauseSteps(StepList paradigmSteps);
+    /// Once the records of the trials tell their kinds, a pause counts the rounds of the kind that it interrupts, as
+    /// the explanation before them counted them: twelve faces to name, not the six learnt before them as well.
+    void CountRoundsBeforePauses();
 
     /// Fetches the images of the remaining steps and then deletes all others from the cache. `onFail` is called
     /// for each image that fails; with `breakOnFail`, nothing more happens after the first.

@@ -5,7 +5,9 @@
 #include "foundation/extensions/TransformExtensions.h"
 #include "foundation/logging/LogExtensions.h"
 #include "foundation/values/EasingFunction.h"
+#include "screens/exercise/paradigms/StepFeedback.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -54,9 +56,10 @@ void DigitsSymbolLayout::Prepare(bool isLearning)
     Localize(_continueButton, Parts.ContinueButton.Value.Text, Loca::Get(isLearning ? "btn_continue" : "btn_done"));
     for (const auto& part : {_continueButton, _trashButton, _drawArea})
         part->ClearCustomEvents();
+    GreyButton::SayWhatIsMissing(
+        _continueButton, this, isLearning ? "digit_symbol_learning_incomplete" : "digit_symbol_retrieval_incomplete");
 
     _tiles.reset();
-    Part(Parts.DoneHint)->SetVisible(false);
     _legend.CreateSymbols(isLearning);
     if (!isLearning)
         _tiles.emplace(*_routineHost, *Layout(), _legend);
@@ -81,6 +84,7 @@ void DigitsSymbolLayout::SetButtonsInteractible(bool isInteractible) const
 
 void DigitsSymbolLayout::AskForNumber(int number)
 {
+    StepFeedback::EndOutdated(this);
     _numberAnimation.Stop();
     _numberAnimation = _routineHost->StartRoutine(AnimateNumber(number));
 }

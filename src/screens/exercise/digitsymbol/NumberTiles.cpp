@@ -6,7 +6,6 @@
 #include "host/app/Screen.h"
 #include "host/graphics/CanvasGroup.h"
 #include "host/values/Random.h"
-#include "screens/exercise/paradigms/StepFeedback.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/fitting/ChildSizer.h"
 #include "ui/kit/input/SveldInput.h"
@@ -51,13 +50,10 @@ NumberTiles::NumberTiles(Component& routineHost, const LayoutData& layout, Symbo
     , _legend(legend)
     , _numberArea(layout.GetContent(Parts.NumberArea))
     , _continueButton(layout.GetContent(Parts.ContinueButton))
-    , _doneHint(layout.GetContent(Parts.DoneHint))
 {
     CreateDraggables();
     for (BoxNumMapping& box : legend.Boxes())
         BindBox(box);
-    _doneHint->AddCustomEvent(
-        this, [this] { StepFeedback::Show(this, "digit_symbol_retrieval_incomplete", Emoji::Info); });
     OfferDone();
 }
 
@@ -228,7 +224,6 @@ void NumberTiles::OfferDone() const
 {
     const bool isDone = !_dragged && _legend.IsComplete();
     _continueButton->SetInteractible(isDone);
-    _doneHint->SetVisible(!isDone);
 }
 
 Vector2 NumberTiles::ToArea(Vector2 screenPoint) const

@@ -49,7 +49,6 @@ private:
     SymbolLegend& _legend;
     ContentDataPtr _numberArea;
     ContentDataPtr _continueButton;
-    ContentDataPtr _doneHint;
     std::array<DraggableNumMapping, SymbolNumbers.size()> _tiles;
     DraggableNumMapping* _dragged = nullptr;
 };

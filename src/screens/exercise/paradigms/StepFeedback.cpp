@@ -29,4 +29,9 @@ void Show(const Sender& sender, const QString& textKey, Emoji emoji)
             Loca::Get(textKey).ToString(), emoji, LayoutConstants::Timings::DefaultSmallNotificationDuration));
 }
 
+void EndOutdated(const Sender& sender)
+{
+    Broadcast(sender, UiEvents::SmallNotificationOutdated);
+}
+
 }

@@ -6,6 +6,7 @@
 #include "host/app/Presentation.h"
 #include "host/input/EventSystem.h"
 #include "host/input/PresentationGate.h"
+#include "screens/exercise/paradigms/StepFeedback.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -33,6 +34,7 @@ void TrialLayout::BeginPresentation()
         button->SetValueOverride(IsOn, false);
     ClearAnswerTime();
     HideDistraction();
+    StepFeedback::EndOutdated(this);
 }
 
 void TrialLayout::BeginQuestion()

@@ -15,6 +15,7 @@
 #include "screens/flow/registration/Registration.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro::LoginPages {
 namespace {
@@ -82,6 +83,7 @@ void ShowForgotPasswordScreenCs()
         "forgot_password_send_btn", [field = field.get()] { RequestPasswordReset(FormPage::TextOf(*field)); },
         ButtonStyle::Secondary);
     send->SetInteractible(false);
+    GreyButton::SayWhatIsMissing(send, page, "form_missing_email");
     FormPage::OnTextChanged(page, field,
         [send = send.get()](const QString& text) { send->SetInteractible(StringValidation::IsValidEmail(text)); });
     page->ScrollToTop();

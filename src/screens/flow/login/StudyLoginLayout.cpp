@@ -1,8 +1,10 @@
 #include "screens/flow/login/StudyLoginLayout.h"
 
+#include "app/localization/Loca.h"
 #include "host/core/HostLog.h"
 #include "screens/flow/FormPage.h"
 #include "ui/kit/base/Helper.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 
@@ -15,7 +17,7 @@ StudyLoginLayout::StudyLoginLayout()
 
 void StudyLoginLayout::ShowStudyLogin()
 {
-    AddForm("login_description", "placeholder_enter_user_name");
+    AddForm("login_description", "placeholder_enter_user_name", "login_missing_name");
     constexpr auto& Values = Contents::TextAutoHeight.Value;
     _registrationInfoLink = AddText("login_details");
     _registrationInfoLink->SetValueOverride(Values.IsMultiline, false);
@@ -27,12 +29,13 @@ void StudyLoginLayout::ShowStudyLogin()
 
 void StudyLoginLayout::ShowCsLogin()
 {
-    AddForm("login_description_cs", "email_question_placeholder");
+    AddForm("login_description_cs", "email_question_placeholder", "form_missing_email");
     _registrationButton = AddButton("btn_register", {}, ButtonStyle::Secondary);
     AddSpace();
 }
 
-void StudyLoginLayout::AddForm(const LocalizedString& description, const LocalizedString& namePlaceholder)
+void StudyLoginLayout::AddForm(
+    const LocalizedString& description, const LocalizedString& namePlaceholder, const QString& nameMissingKey)
 {
     AddDoubleBigSpace();
     _header = AddHeader("header_login");
@@ -43,6 +46,9 @@ void StudyLoginLayout::AddForm(const LocalizedString& description, const Localiz
     _forgotPasswordLink = AddLocalized(MainContainer(), Contents::Link, "login_forgot_password");
     AddSpace(10);
     _loginButton = AddButton("btn_login", [this] { Submit(); });
+    GreyButton::SayWhatIsMissing(_loginButton, this, [this, nameMissingKey] {
+        return Loca::Get(FormPage::TextOf(*_userNameField).isEmpty() ? nameMissingKey : "login_missing_password");
+    });
     AddSpace();
 
     for (const ContentDataPtr& field : {_userNameField, _passwordField})

@@ -34,7 +34,9 @@ public:
     void Submit();
 
 private:
-    void AddForm(const LocalizedString& description, const LocalizedString& namePlaceholder);
+    /// `nameMissingKey` says what a grey login button lacks while the first field is empty.
+    void AddForm(
+        const LocalizedString& description, const LocalizedString& namePlaceholder, const QString& nameMissingKey);
     void UpdateLoginButton();
 
     LoginEventHandler _submitAction;

@@ -12,11 +12,17 @@ class UiObserver : public BaseObserver<UiObserver, UiEvents> {
 private:
     void Initialize() override;
     void ShowSmallNotification(const SmallNotificationArgs& args);
+    void EndOutdatedNotification();
     Routine AnimateNotification(float displayTime);
-    Routine FadeNotification(float from, float to);
+    Routine EndNotification();
+    Routine FadeNotification(float from, float to, double seconds);
+    void SetAlpha(float alpha);
 
     std::shared_ptr<SmallNotificationLayout> _notification;
     RoutineHandle _animation;
+    /// When the notification on screen was requested, while there is one.
+    std::optional<double> _requestedAt;
+    float _alpha = 0;
 };
 
 }

@@ -14,6 +14,7 @@
 #include "screens/flow/terms/LegalTermsLayout.h"
 #include "ui/kit/input/PasswordInputFieldHelper.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro::Registration {
 namespace {
@@ -34,10 +35,14 @@ protected:
         FormPage::Arrange(*this);
     }
 
-    /// Ends the page with a continue button, which is enabled while the field's text is valid.
-    void AddContinueButton(const ContentDataPtr& field, std::function<bool(const QString&)> isValid, Action onContinue)
+    /// Ends the page with a continue button, which is enabled while the field's text is valid, and says otherwise
+    /// the words of `missingKey`.
+    void AddContinueButton(const ContentDataPtr& field, std::function<bool(const QString&)> isValid,
+        const QString& missingKey, Action onContinue)
     {
-        ContentData* button = AddButton("btn_continue", std::move(onContinue)).get();
+        const ContentDataPtr added = AddButton("btn_continue", std::move(onContinue));
+        GreyButton::SayWhatIsMissing(added, this, missingKey);
+        ContentData* button = added.get();
         button->SetInteractible(false);
         AddSpace();
         FormPage::OnTextChanged(this, field, [this, button, isValid = std::move(isValid)](const QString& text) {
@@ -68,7 +73,8 @@ public:
         _field = FormPage::AddField(*this, Globals::Contents::PasswordInputField, "account_setting_password");
         MainContainer()->AddContent(_requirements.Box());
         AddSpace(44);
-        AddContinueButton(_field, std::bind_front(&PasswordPage::Validate, this), [this, email] { Continue(email); });
+        AddContinueButton(_field, std::bind_front(&PasswordPage::Validate, this), "form_password_rules",
+            [this, email] { Continue(email); });
     }
 
 private:
@@ -100,7 +106,8 @@ public:
         AddHeader("btn_register");
         AddText("register_email_text");
         AddSpace();
-        AddContinueButton(FormPage::AddEmailField(*this), StringValidation::IsValidEmail, [this] { Continue(); });
+        AddContinueButton(FormPage::AddEmailField(*this), StringValidation::IsValidEmail, "form_missing_email",
+            [this] { Continue(); });
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "screens/flow/network/RequestPopups.h"
 #include "ui/kit/base/LayoutConstants.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -41,6 +42,9 @@ void TwoFactorAuth::ShowDefaultTwoFactorAuthPopup(Action continueAction, Action 
         Bind(this, [this, continueAction] { ContinueClicked(continueAction); }),
         Bind(this, [this] { ResendTwoAuthCode(); }), Bind(this, [this, closeAction] { CloseClicked(closeAction); }),
         Bind(this, [this](const QString& text) { ValidateCodeInput(text); }));
+    GreyButton::SayWhatIsMissing(_twoAuthLayout->ContinueButton(), this, [this] {
+        return Loca::Get(_countDownRunning ? "two_factor_missing_code" : "popup_countdown_expired_two_factor_auth");
+    });
     StartCountdown();
 }
 

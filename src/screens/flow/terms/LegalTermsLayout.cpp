@@ -6,6 +6,7 @@
 #include "screens/flow/onboarding/SettingsAndOnboarding.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -40,6 +41,7 @@ LegalTermsLayout::LegalTermsLayout(const Options& options)
     AddSpace();
     _continueButton = AddButton(options.continueButtonText, options.onLegalTermsAccepted);
     _continueButton->SetInteractible(AllTogglesConfirmed());
+    GreyButton::SayWhatIsMissing(_continueButton, this, "terms_missing_consent");
     AddSpace();
 }
 

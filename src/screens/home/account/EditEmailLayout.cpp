@@ -1,8 +1,10 @@
 #include "screens/home/account/EditEmailLayout.h"
 
+#include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "app/text/StringValidation.h"
 #include "screens/flow/FormPage.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 
@@ -19,6 +21,10 @@ EditEmailLayout::EditEmailLayout()
     _verificationLine = AddEmailVerificationText();
     AddSpace(SmallSpace);
     _sendButton = AddButton("btn_send_confirmation", [this, field] { TriggerChangeEmailAddress(*field, {}); });
+    GreyButton::SayWhatIsMissing(_sendButton, this, [field] {
+        const bool isUnchanged = FormPage::TextOf(*field) == Settings::NonPersistent().Email();
+        return Loca::Get(isUnchanged ? "form_missing_new_email" : "form_missing_email");
+    });
     AddSpace();
 
     Validate(email);

@@ -1,10 +1,12 @@
 #include "screens/home/account/EditNameLayout.h"
 
+#include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/FormPage.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -38,6 +40,9 @@ EditNameLayout::EditNameLayout()
         AddSecondaryText(MainContainer(), "account_setting_nickname_waits_for_confirmation");
     const ContentDataPtr save = AddButton("btn_save_changes", [this, field] { Save(FormPage::TextOf(*field)); });
     save->SetInteractible(false);
+    GreyButton::SayWhatIsMissing(save, this, [] {
+        return Loca::Get(MayChangeName() ? "form_missing_name" : "account_setting_nickname_waits_for_confirmation");
+    });
     AddSpace();
     FormPage::OnTextChanged(
         this, field, [save = save.get()](const QString& text) { save->SetInteractible(ValidateNameInput(text)); });

@@ -1,6 +1,7 @@
 #include "screens/home/account/EditPasswordLayout.h"
 
 #include "app/NetworkErrorPopups.h"
+#include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
 #include "rest/endpoints/Swagger.h"
@@ -10,6 +11,7 @@
 #include "screens/flow/network/RequestPopups.h"
 #include "ui/kit/input/PasswordInputFieldHelper.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -46,6 +48,7 @@ EditPasswordLayout::EditPasswordLayout()
     _confirmation = AddPasswordField("change_password_placeholder_new_confirm");
     _saveButton = AddButton("btn_save_changes", [this] { Save(); });
     _saveButton->SetInteractible(false);
+    GreyButton::SayWhatIsMissing(_saveButton, this, [this] { return Missing(); });
     AddSpace();
 }
 
@@ -68,6 +71,15 @@ bool EditPasswordLayout::Validate()
     const bool matches = show(_confirmation, FormPage::TextOf(*_confirmation) == password, "change_password_match",
         "change_password_mismatch");
     return meetsRules && matches && Settings::User().IsEmailVerified();
+}
+
+LocalizedString EditPasswordLayout::Missing() const
+{
+    if (!Settings::User().IsEmailVerified())
+        return Loca::Get("form_confirm_email_first");
+    if (!_requirements.Validate(FormPage::TextOf(*_new)))
+        return Loca::Get("form_password_rules");
+    return Loca::Get("form_password_mismatch");
 }
 
 void EditPasswordLayout::Save()

@@ -13,6 +13,8 @@ public:
 private:
     ContentDataPtr AddPasswordField(const LocalizedString& placeholder);
     bool Validate();
+    /// Why the save button is grey.
+    LocalizedString Missing() const;
     void Save();
     void ClearNewPassword();
 

@@ -4,6 +4,7 @@
 #include "app/text/StringValidation.h"
 #include "host/text/RichTextTags.h"
 #include "screens/flow/FormPage.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 
@@ -24,9 +25,10 @@ EmailConfirmationLayout::EmailConfirmationLayout(const Options& options)
     Localize(field, Values.Placeholder,
         options.emailPlaceHolderKey.isEmpty() ? RichTextTags::Escape(email) : options.emailPlaceHolderKey);
     field->SetValueOverride(Values.Text, email);
-    ContentData* button = AddButton(options.continueButtonKey, [this, field, onLinkSend = options.onLinkSend] {
-        TriggerChangeEmailAddress(*field, onLinkSend);
-    }).get();
+    const ContentDataPtr send = AddButton(options.continueButtonKey,
+        [this, field, onLinkSend = options.onLinkSend] { TriggerChangeEmailAddress(*field, onLinkSend); });
+    GreyButton::SayWhatIsMissing(send, this, "form_missing_email");
+    ContentData* button = send.get();
     AddSpace();
 
     const auto validate = [button](

@@ -10,6 +10,7 @@
 #include "screens/home/reports/BugReportFormatter.h"
 #include "screens/home/reports/BugReporter.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -33,6 +34,7 @@ IssueReportLayout::IssueReportLayout(bool isCitizenScience, const QString& conta
     // Only citizen scientists confirm their address. A study participant's report goes to the study's contact.
     const ContentDataPtr line = isCitizenScience ? AddEmailVerificationText() : nullptr;
     _sendButton->SetInteractible(!line);
+    GreyButton::SayWhatIsMissing(_sendButton, this, "form_confirm_email_first");
     if (line)
         WatchEmailVerification(line);
 }

@@ -77,6 +77,12 @@ void WelcomeScreenObserver::FadeInOverlay()
         return;
     _overlay = ShowScreen<TutorialOverlayLayout>();
     _overlay->SetFocus(FocusOffScreen);
+    // A tap beside the open panel, on what it darkens, folds it.
+    _overlay->OverlayImage()->AddCustomEvent(this, [this] {
+        if (auto* slider =
+                _slideUpPanelLayout ? _slideUpPanelLayout->Layout()->FindComponent<SlideController>() : nullptr)
+            slider->Fold(false);
+    });
     _overlayAnimation = AnimateFloat(
         this, 0, OverlayAlpha, OverlayFadeSeconds, std::bind_front(&TutorialOverlayLayout::SetAlpha, _overlay));
 }

@@ -71,7 +71,8 @@ void Content::ApplyInteraction(bool isInteractible)
 
 void Content::AddEvent(const EventTriggerEntryPtr& entry)
 {
-    if (!_data->IsInteractible())
+    // A refused click reaches only a control that is switched off, so its handlers stay while the others go.
+    if (!_data->IsInteractible() && entry->type != EventTriggerType::RefusedClick)
         return;
     // An entry of that kind which is not this one was left behind by ClearCustomEvents for another kind.
     auto& entries = Trigger().Entries();

@@ -3,6 +3,7 @@
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/app/Screen.h"
+#include "host/controls/ScrollRect.h"
 #include "ui/kit/input/BackKey.h"
 
 namespace Quorvane::Veltaro {
@@ -72,7 +73,20 @@ void SlideController::Fold(bool out)
     _isFoldedOut = out;
     _isDragging = false;
     _animation = AnimateFloat(this, Height(), RestingHeight(), _animDuration, [this](float y) { SetHeight(y); });
+    // What shows of a folded panel is its head, and that must be the start of it, not a cut through the middle.
+    if (!out) {
+        for (ScrollRect* scroll : Object()->GetComponentsInChildren<ScrollRect>()) {
+            scroll->SetVelocity({});
+            scroll->SetVerticalNormalizedPosition(1);
+        }
+    }
     (out ? OnFoldOut : OnFoldIn)();
+}
+
+void SlideHandle::OnPointerClick(PointerEventData&)
+{
+    if (auto* panel = Object()->GetComponentInParent<SlideController>())
+        panel->Fold(!panel->IsFoldedOut());
 }
 
 }

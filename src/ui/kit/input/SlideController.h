@@ -9,7 +9,7 @@ namespace Quorvane::Veltaro {
 class BackKeyTarget;
 
 /// Lets its object be dragged up and down between two heights. A swipe sends it all the way. While it is above the
-/// lower one, the back key folds it.
+/// lower one, the back key folds it. Folded, it shows the start of what it holds.
 class SlideController : public Component, public ISlidePanel, public IResolutionDependency {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +28,10 @@ public:
     void OnEndDrag(PointerEventData&) override { _isDragging = false; }
     void OnResolutionChanged() override;
 
+    bool IsFoldedOut() const { return _isFoldedOut; }
+    /// Slides all the way up, or down.
+    void Fold(bool out);
+
 protected:
     void OnCreate() override;
 
@@ -35,7 +39,6 @@ private:
     float Height() const { return Object()->AnchoredPosition().y; }
     void SetHeight(float height);
     float RestingHeight() const { return _isFoldedOut ? _scaledBorderTop : _scaledBorderBottom; }
-    void Fold(bool out);
 
     float _borderTop = 550;
     float _borderBottom = -200;
@@ -50,6 +53,15 @@ private:
     BackKeyTarget* _backKey = nullptr;
     bool _isDragging = false;
     bool _isFoldedOut = false;
+};
+
+/// The grip of a slide panel: a tap on it folds the panel out, and in again.
+class SlideHandle : public Component, public IPointerClickHandler {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void OnPointerClick(PointerEventData&) override;
 };
 
 }

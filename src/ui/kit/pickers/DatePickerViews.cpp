@@ -30,7 +30,7 @@ QString YearPicker::GetTitle(const DatePicker& picker) const
 void YearPicker::InitializeDateItems(const DatePicker& picker)
 {
     const int start = ChunkStartYear(picker);
-    int lead = (start - _referenceYear) % _yearsPerLine;
+    int lead = (start - ReferenceYear(picker)) % _yearsPerLine;
     while (_numberOfShownYears - _chunkCount - lead >= 2 * _yearsPerLine)
         lead += _yearsPerLine;
 
@@ -43,9 +43,21 @@ void YearPicker::InitializeDateItems(const DatePicker& picker)
     }
 }
 
+int YearPicker::ReferenceYear(const DatePicker& picker) const
+{
+    // With a last year, the chunks end on it: a year of birth up to 2010 opens on 2001 to 2010, where a chunk of 2010
+    // to 2019 would offer one year among nine that cannot be chosen.
+    const int last = picker.Range.Max.Year;
+    if (!picker.Range.IsMaxEnabled || last - _chunkCount + 1 < DateRange::FirstYear)
+        return _referenceYear;
+    return (last + 1) % _chunkCount;
+}
+
 int YearPicker::ChunkStartYear(const DatePicker& picker) const
 {
-    return picker.Year() - (picker.Year() - _referenceYear) % _chunkCount;
+    // Below the reference year as well, the chunk holds the selected year.
+    const int offset = (picker.Year() - ReferenceYear(picker)) % _chunkCount;
+    return picker.Year() - (offset < 0 ? offset + _chunkCount : offset);
 }
 
 QString MonthPicker::GetTitle(const DatePicker& picker) const

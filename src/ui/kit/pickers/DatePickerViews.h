@@ -8,7 +8,7 @@ namespace Quorvane::Veltaro {
 class YearPicker : public PartDatePickerView {
     Q_OBJECT
     QML_ELEMENT
-    /// A year at which a chunk and a line begin.
+    /// A year at which a chunk and a line begin, unless the range has a last year.
     Q_PROPERTY(int referenceYear MEMBER _referenceYear)
     Q_PROPERTY(int chunkCount MEMBER _chunkCount)
     Q_PROPERTY(int numberOfShownYears MEMBER _numberOfShownYears)
@@ -20,6 +20,7 @@ public:
 
 private:
     void InitializeDateItems(const DatePicker& picker) override;
+    int ReferenceYear(const DatePicker& picker) const;
     int ChunkStartYear(const DatePicker& picker) const;
 
     int _referenceYear = 0;

@@ -150,7 +150,8 @@ TEST_F(DigitSymbolTest, EachDrawingIsScoredAndTimedFromItsNumber)
     EXPECT_GT(right.Similarity(), 0.95f);
     EXPECT_LT(wrong.Similarity(), 0.5f);
     EXPECT_NE(right.UId(), wrong.UId());
-    EXPECT_THAT(notifications, IsEmpty());
+    EXPECT_THAT(notifications, Each(Eq("First draw the symbol for this number")))
+        << "no feedback, only the grey button";
 
     EXPECT_EQ(StrokeCount(), 0u) << "left over from the previous step";
     ExpectEndAfter(Duration, "StepTimedOut 2");
@@ -340,18 +341,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DigitSymbolShapeTest,
     testing::Values(QSize(720, 1280), QSize(1280, 720), QSize(360, 640)),
     [](const auto& size) { return Format("{0}x{1}", size.param.width(), size.param.height()).toStdString(); });
 
-TEST_F(DigitSymbolTest, AGreyDoneSaysWhatIsMissing)
+// A grey button that a tap leaves grey without a word looks broken.
+TEST_F(DigitSymbolTest, AGreyButtonSaysWhatIsMissing)
 {
+    AddStep(Phase::Learning, Mode::Plain);
     AddStep(Phase::Retrieval, Mode::Plain);
     Start();
+    Pass(3);
     Press(screen.ContinueButton());
-    EXPECT_THAT(notifications, ElementsAre("First drag a number onto every symbol"));
+    EXPECT_THAT(notifications, ElementsAre("First draw the symbol for this number"));
+    DrawVee();
+    Press(screen.ContinueButton());
+    EXPECT_THAT(notifications, SizeIs(1)) << "a drawing is taken without a word";
 
+    Pass(Duration);
+    ASSERT_TRUE(screen.Layout()->GetContent("SortBoard")->IsVisible());
+    Press(screen.ContinueButton());
+    EXPECT_THAT(notifications, ElementsAre(_, "First drag a number onto every symbol"));
     for (const int number : SymbolNumbers)
         Carry(Tile(number), Box(number));
     Press(screen.ContinueButton());
-    EXPECT_THAT(notifications, SizeIs(1));
-    EXPECT_THAT(ends, ElementsAre("StepCompleted 1"));
+    EXPECT_THAT(notifications, SizeIs(2));
+    EXPECT_THAT(ends, Contains("StepCompleted 2"));
 }
 
 TEST_F(DigitSymbolTest, NoTileIsEverLost)

@@ -1,3 +1,4 @@
+#include "app/events/UiEvents.h"
 #include "foundation/events/EventManager.h"
 #include "host/controls/Slider.h"
 #include "host/fields/InputField.h"
@@ -20,6 +21,8 @@ protected:
     {
         GetEventManager<QuestionEvents>().AddListener(QuestionEvents::NumberQuestionAnswered, this,
             [this](const NumberQuestionAnsweredArgs& args) { numbers.push_back(*args.Answer()); });
+        GetEventManager<UiEvents>().AddListener(UiEvents::SmallNotificationRequested, this,
+            [this](const SmallNotificationArgs& args) { said.push_back(args.Text()); });
     }
 
     void AskForNumber(const QByteArray& settings)
@@ -76,6 +79,8 @@ protected:
     std::shared_ptr<QuestionLayout> screen;
     std::vector<float> numbers;
     QString chosen;
+    /// What the small notifications said.
+    QStringList said;
 };
 
 TEST_F(QuestionScreenTest, ATypedNumberSnapsOnlyWhenTheEditingEnds)
@@ -134,14 +139,66 @@ TEST_F(QuestionScreenTest, ANumberOutOfRangeSaysWhyItCannotBeSent)
     EXPECT_TRUE(CanContinue());
 }
 
-TEST_F(QuestionScreenTest, ASliderShowsTheStepThatItSendsAndNeverPassesItsMaximum)
+// Where a slider starts is nobody's answer: a participant who only taps Continue must not send the minimum.
+TEST_F(QuestionScreenTest, ASliderAnswersOnceTouchedWithTheStepThatItShowsAndNeverPassesItsMaximum)
 {
     AskForNumber(R"("presentationType":"Slider","step":4,"answerRange":{"minValue":2,"maxValue":13})");
+    EXPECT_FALSE(CanContinue());
+    Tap(Find<Slider>().Handle());
+    EXPECT_EQ(Find<Slider>().Value(), 2);
     Click("Continue");
     Drag(Find<Slider>().Handle(), {700, 0});
     EXPECT_EQ(Find<Slider>().Value(), 10);
     Click("Continue");
     EXPECT_THAT(numbers, ElementsAre(2, 10));
+}
+
+TEST_F(QuestionScreenTest, AGreyContinueSaysWhatTheAnswerLacks)
+{
+    const struct {
+        const char* settings;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {R"("presentationType":"InputBox","step":5,"answerRange":{"minValue":0,"maxValue":600})", "",
+            "Please type a number first."},
+        {R"("presentationType":"InputBox","step":5,"answerRange":{"minValue":0,"maxValue":600})", "33",
+            "Only steps of 5 are possible, such as 30 or 35."},
+        {R"("presentationType":"InputBox","step":5,"answerRange":{"minValue":0,"maxValue":12})", "11",
+            "Only steps of 5 are possible, such as 10."},
+        {R"("presentationType":"InputBox","step":5,"answerRange":{"minValue":0,"maxValue":600})", "605",
+            "Please enter a number from 0 to 600."},
+        {R"("presentationType":"Slider","step":1,"answerRange":{"minValue":0,"maxValue":10})", "",
+            "Please move the slider to your answer first."},
+        {R"("presentationType":"YearPicker","answerRange":{"minValue":1920,"maxValue":2010})", "",
+            "Please choose a year first."},
+    };
+    for (const auto& [settings, typed, words] : cases) {
+        SCOPED_TRACE(typed);
+        AskForNumber(settings);
+        if (*typed)
+            Enter(typed);
+        said.clear();
+        Click("Continue");
+        EXPECT_THAT(said, ElementsAre(words));
+    }
+
+    AskForChoice(AnswerOptions(2, 3, Choices("ABC")), true);
+    Click("A");
+    said.clear();
+    Click("Continue");
+    EXPECT_THAT(said, ElementsAre("Please choose at least 2 answers."));
+    Screenshot("grey-continue");
+
+    screen = ShowScreen<QuestionLayout>();
+    screen->SetTextQuestion(TextQuestion::Create("Where?", "", Enums::TextFormat::Email, "", false, false), {});
+    Settle();
+    Enter("name@");
+    said.clear();
+    Click("Continue");
+    EXPECT_THAT(said, ElementsAre("Please enter a whole e-mail address, such as name@example.org."));
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_THAT(numbers, testing::IsEmpty()) << "a grey button sends nothing";
 }
 
 TEST_F(QuestionScreenTest, WhatWasEnteredIsStillShownAfterReadingMore)

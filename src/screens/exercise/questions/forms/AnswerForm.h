@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/templates/ContentData.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane {
 class InputField;
@@ -50,7 +51,8 @@ private:
     QuestionLayout& _screen;
 };
 
-/// A form with a continue button, which can be pressed only while there is a valid answer.
+/// A form with a continue button, which can be pressed only while there is a valid answer, and says while it is grey
+/// what the answer still lacks.
 template <class Answer>
 class ConfirmedForm : public AnswerForm {
 public:
@@ -68,8 +70,12 @@ protected:
         AddSpace();
         _confirmButton = AddMainButton("btn_continue", [this] { Deliver(); });
         _confirmButton->SetInteractible(_answer.has_value());
+        GreyButton::SayWhatIsMissing(_confirmButton, this, [this] { return Missing(); });
         return _confirmButton;
     }
+
+    /// What keeps the present input from being an answer.
+    virtual LocalizedString Missing() const = 0;
 
     void SetAnswer(std::optional<Answer> answer)
     {

@@ -1,5 +1,6 @@
 #include "screens/exercise/questions/forms/ChoiceForm.h"
 
+#include "app/localization/Loca.h"
 #include "app/text/TextPlaceholders.h"
 #include "host/layout/LayoutGroup.h"
 #include "host/text/TextGraphic.h"
@@ -22,6 +23,8 @@ ChoiceForm::ChoiceForm(QuestionLayout& screen, Api::MultipleChoiceQuestion quest
     : ConfirmedForm(screen, std::move(submit))
     , _question(std::move(question))
     , _singleAnswer(options.MinAnswersCount() == 1 && options.MaxAnswersCount() == 1)
+    , _minAnswers(options.MinAnswersCount().value_or(0))
+    , _maxAnswers(options.MaxAnswersCount())
     , _wantsConfirmation(addConfirmButton)
 {
     AddSpace();
@@ -93,6 +96,18 @@ void ChoiceForm::Update()
         SetVisualButtonSelectionState(*button, std::ranges::count(_answers, choice) > 0);
     const bool isValid = QuestionAnswerValidation::ValidateMultipleChoiceQuestionAnswer(_question, _answers);
     SetAnswer(isValid ? std::optional(_answers) : std::nullopt);
+}
+
+LocalizedString ChoiceForm::Missing() const
+{
+    const int count = static_cast<int>(_answers.size());
+    // A maximum of 0 lifts both bounds.
+    const bool isCounted = _maxAnswers != 0;
+    if (isCounted && _maxAnswers && count > *_maxAnswers)
+        return Loca::Get("answer_choose_at_most", "count", ToText(*_maxAnswers));
+    if (isCounted && _minAnswers > 1)
+        return Loca::Get("answer_choose_at_least", "count", ToText(_minAnswers));
+    return Loca::Get("answer_missing_choice");
 }
 
 void ChoiceForm::SetVisualButtonSelectionState(ContentData& button, bool isSelected) const

@@ -25,10 +25,13 @@ private:
     void AddButton(IContainerData& parent, const Api::AnswerChoice& choice);
     void Toggle(const Api::AnswerChoice& choice);
     void Update();
+    LocalizedString Missing() const override;
     void SetVisualButtonSelectionState(ContentData& button, bool isSelected) const;
 
     Api::MultipleChoiceQuestion _question;
     bool _singleAnswer;
+    int _minAnswers;
+    std::optional<int> _maxAnswers;
     bool _wantsConfirmation;
     AnswerChoices _answers;
     std::vector<std::pair<Api::AnswerChoice, ContentDataPtr>> _buttons;

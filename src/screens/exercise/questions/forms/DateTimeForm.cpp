@@ -53,6 +53,7 @@ void DateTimeForm::AddDatePicker()
     });
     WhenShown<DatePicker>(_dateParts.picker, std::bind_front(&DateTimeForm::SetUp, this));
     _dateParts.button->AddCustomEvent(this, [this] { _dateParts.picker->FindComponent<DatePicker>()->Reset(); });
+    GreyButton::SayWhatIsMissing(_dateParts.okButton, this, [this] { return MissingDate(); });
 }
 
 void DateTimeForm::SetUp(DatePicker& picker)
@@ -89,6 +90,7 @@ void DateTimeForm::AddTimePicker()
         picker.SelectionStateChanged().Connect(
             this, [this](bool isAtRest) { _timeParts.okButton->SetInteractible(isAtRest); });
     });
+    GreyButton::SayWhatIsMissing(_timeParts.okButton, this, "answer_wheels_moving");
     _timeParts.button->AddCustomEvent(this, [this, showTime] {
         if (auto* picker = _timeParts.picker->FindComponent<ScrollTimePicker>())
             showTime(*picker);
@@ -130,6 +132,20 @@ void DateTimeForm::SetOpen(const PickerParts& parts, bool isOpen)
     parts.okButton->SetInteractible(false);
     parts.okButton->SetVisible(isOpen);
     parts.picker->SetVisible(isOpen);
+}
+
+LocalizedString DateTimeForm::Missing() const
+{
+    return _date ? Loca::Get("answer_missing_time") : MissingDate();
+}
+
+LocalizedString DateTimeForm::MissingDate() const
+{
+    if (_settings.pickers == Pickers(Picker::Year))
+        return Loca::Get("answer_missing_year");
+    if (_settings.pickers == Pickers(Picker::Month))
+        return Loca::Get("answer_missing_month");
+    return Loca::Get("answer_missing_date");
 }
 
 void DateTimeForm::UpdateAnswer()

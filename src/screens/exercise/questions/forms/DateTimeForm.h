@@ -40,6 +40,9 @@ private:
     void ShowPicked(const PickerParts& parts, const QString& text);
     void SetOpen(const PickerParts& parts, bool isOpen);
     void UpdateAnswer();
+    LocalizedString Missing() const override;
+    /// What the date picker asks for: a year, a month or a date.
+    LocalizedString MissingDate() const;
 
     Settings _settings;
     std::vector<ContentDataPtr> _mainContents;

@@ -31,6 +31,21 @@ std::optional<LocalizedString> RangeHint(const NumberScale& scale)
     return std::nullopt;
 }
 
+/// The steps on either side of a number that lies between two, as far as they are within the bounds.
+LocalizedString StepHint(const NumberScale& scale, float typed)
+{
+    const float step = *scale.step;
+    const float below = scale.Origin() + std::floor((typed - scale.Origin()) / step) * step;
+    const auto text = [](float number) { return Loca::Culture().Format(number); };
+    const LocalizedString::Parameters steps{
+        {"step", text(step)}, {"below", text(below)}, {"above", text(below + step)}};
+    if (!scale.Contains(below))
+        return Loca::Get("number_in_steps_one", {{"step", steps.at("step")}, {"number", steps.at("above")}});
+    if (!scale.Contains(below + step))
+        return Loca::Get("number_in_steps_one", {{"step", steps.at("step")}, {"number", steps.at("below")}});
+    return Loca::Get("number_in_steps", steps);
+}
+
 }
 
 NumberForm::NumberForm(QuestionLayout& screen, Api::NumberQuestion question, const QString& placeholder, Submit submit)
@@ -50,6 +65,7 @@ void NumberForm::SetUp(InputField& field)
 {
     field.SetContentType(_scale.HasOnlyWholeNumbers() ? ContentType::IntegerNumber : ContentType::DecimalNumber);
     field.ValueChanged().Connect(this, [this](const QString& text) {
+        _typed = text;
         const auto number = Snapped(text);
         const bool isValid =
             number && Shows(text, *number) && QuestionAnswerValidation::ValidateNumberQuestionAnswer(_question, number);
@@ -92,6 +108,18 @@ bool NumberForm::IsOutOfRange(const QString& text) const
         return false;
     const auto number = static_cast<float>(*typed);
     return !_scale.Contains(std::isfinite(number) ? _scale.ClampToStep(number) : number);
+}
+
+LocalizedString NumberForm::Missing() const
+{
+    const auto typed = ParseFloat(_typed);
+    if (!typed || !std::isfinite(*typed))
+        return Loca::Get("answer_missing_number");
+    if (IsOutOfRange(_typed))
+        return *RangeHint(_scale);
+    if (_scale.step && !Shows(_typed, _scale.ClampToStep(*typed)))
+        return StepHint(_scale, *typed);
+    return Loca::Get("answer_missing_number");
 }
 
 std::optional<float> NumberForm::Snapped(const QString& text) const

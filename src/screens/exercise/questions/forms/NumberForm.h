@@ -19,11 +19,13 @@ private:
     /// Absent for a text that is no number.
     std::optional<float> Snapped(const QString& text) const;
     bool IsOutOfRange(const QString& text) const;
+    LocalizedString Missing() const override;
 
     Api::NumberQuestion _question;
     NumberScale _scale;
     /// Says why a number cannot be sent. Null for a question without bounds.
     ContentDataPtr _rangeHint;
+    QString _typed;
 };
 
 }

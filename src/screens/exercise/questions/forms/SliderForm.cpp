@@ -1,5 +1,6 @@
 #include "screens/exercise/questions/forms/SliderForm.h"
 
+#include "app/localization/Loca.h"
 #include "foundation/values/MathUtil.h"
 #include "host/controls/Slider.h"
 #include "ui/framework/templates/Content.h"
@@ -31,10 +32,17 @@ SliderForm::SliderForm(QuestionLayout& screen, const NumberScale& scale, Submit 
     _slider->SetValueOverride(Values.Max, *scale.max);
     _slider->SetValueOverride(Values.CurrentValue, *scale.min);
     _slider->SetValueOverride(Values.WholeNumbers, scale.HasOnlyWholeNumbers() && MathUtil::IsOne(*scale.step));
-    WhenShown<Slider>(_slider, [this](Slider& slider) {
-        slider.OnValueChanged().Connect(this, std::bind_front(&SliderForm::MoveTo, this));
-        SetAnswer(slider.Value());
-    });
+    WhenShown<Slider>(_slider,
+        [this](Slider& slider) { slider.OnValueChanged().Connect(this, std::bind_front(&SliderForm::MoveTo, this)); });
+    // Where it starts is nobody's answer, so one is taken only once the slider is touched. A touch on the value that
+    // it shows changes nothing, and still chooses that value.
+    _slider->AddCustomEvent(
+        this,
+        [this] {
+            if (const auto* slider = _slider->FindComponent<Slider>())
+                MoveTo(slider->Value());
+        },
+        EventTriggerType::PointerDown);
     AddConfirmButton();
 }
 
@@ -44,6 +52,11 @@ void SliderForm::MoveTo(float value)
         _scale.step ? _scale.ClampToStepInRange(value) : RoundToVisibleDigits(value, *_scale.min, *_scale.max);
     SetAnswer(snapped);
     _slider->SetValueOverride(Values.CurrentValue, snapped);
+}
+
+LocalizedString SliderForm::Missing() const
+{
+    return Loca::Get("answer_missing_slider");
 }
 
 }

@@ -1,5 +1,6 @@
 #include "screens/exercise/questions/forms/TextForm.h"
 
+#include "app/localization/Loca.h"
 #include "host/fields/InputField.h"
 #include "screens/exercise/questions/QuestionAnswerValidation.h"
 #include "ui/framework/templates/Content.h"
@@ -39,7 +40,7 @@ TextForm::TextForm(
         AddField(_question.IsMultiline() ? Contents::InputFieldMultiLineScrollable.Id : Contents::InputField.Id,
             settings.PlaceholderText().value_or(""), std::bind_front(&TextForm::SetUp, this));
     if (_format == TextFormat::PhoneNumber)
-        field->SetValueOverride(Contents::InputField.Value.Text, QString("+"));
+        field->SetValueOverride(Contents::InputField.Value.Text, _typed = "+");
     AddConfirmButton();
 }
 
@@ -51,9 +52,21 @@ void TextForm::SetUp(InputField& field)
     if (_question.IsNameInput())
         field.SetCharacterLimit(LayoutConstants::Text::NickNameInputFieldCharacterLimit);
     field.ValueChanged().Connect(this, [this](const QString& text) {
+        _typed = text;
         const bool isValid = QuestionAnswerValidation::ValidateTextQuestionAnswer(_question, text);
         SetAnswer(isValid ? std::optional(text) : std::nullopt);
     });
+}
+
+LocalizedString TextForm::Missing() const
+{
+    if (_typed.trimmed().isEmpty() || _typed == "+")
+        return Loca::Get("answer_missing_text");
+    if (_format == TextFormat::Email)
+        return Loca::Get("answer_invalid_email");
+    if (_format == TextFormat::PhoneNumber)
+        return Loca::Get("answer_invalid_phone");
+    return Loca::Get("answer_missing_text");
 }
 
 }

@@ -13,9 +13,11 @@ public:
 
 private:
     void SetUp(InputField& field);
+    LocalizedString Missing() const override;
 
     Api::TextQuestion _question;
     Api::Enums::TextFormat _format;
+    QString _typed;
 };
 
 }
