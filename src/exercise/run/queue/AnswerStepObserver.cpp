@@ -419,6 +419,7 @@ void AnswerStepObserver::Follow(
     using QueuePolicy::Decision;
     const Clock::Instant now = Clock::Now();
     const bool hasMetMore = delivery->History() != verdict.history;
+    const bool heldUp = delivery->HoldsUp();
     delivery->answer.history = verdict.history;
     _queueFaults = verdict.queueFaults;
     _offlineChecks = verdict.offlineChecks;
@@ -453,6 +454,9 @@ void AnswerStepObserver::Follow(
         break;
     case Decision::StepAside:
         CountAsDone(delivery);
+        // Home, and whatever else waits for the queue, may go on now.
+        if (heldUp && QueueIsEmpty())
+            Broadcast(this, ExerciseEvents::AnswerQueueChanged);
         [[fallthrough]];
     case Decision::TryAgain:
         delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
