@@ -2,11 +2,11 @@
 
 namespace Quorvane::Veltaro {
 
-Wait LoadRetries::Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault)
+Wait LoadRetries::Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const std::optional<Api::Headers>& reply)
 {
     if (_onPassingFault)
         _onPassingFault(fault);
-    const Clock::Instant next = Clock::Now() + Clock::FromSeconds(pace.Next());
+    const Clock::Instant next = Clock::Now() + Clock::FromSeconds(pace.Next(reply));
     return {Wait::Kind::Condition, {},
         [next, tries = _tries, asked = *_tries] { return *tries != asked || Clock::Now() >= next; }};
 }

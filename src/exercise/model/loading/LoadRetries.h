@@ -27,8 +27,9 @@ public:
         return outcome.IsBackendsRefusal() || outcome.IsLoginEnded();
     }
 
-    /// The wait after a passing fault. It ends early when TryNow is called meanwhile.
-    Wait Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault);
+    /// The wait after a passing fault, longer where the reply asks for it. It ends early when TryNow is called
+    /// meanwhile.
+    Wait Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const std::optional<Api::Headers>& reply = {});
     /// The request that waits for its next try is sent at once.
     void TryNow() { ++*_tries; }
     /// How many requests have brought what they asked for.
@@ -83,7 +84,10 @@ public:
             const Api::ReplyOutcome outcome = _last->FailureOutcome();
             if (LoadRetries::GivesUp(outcome))
                 co_return;
-            const Wait pause = _retries->Pause(pace, outcome);
+            std::optional<Api::Headers> reply;
+            if constexpr (requires { _last->Failure().Headers(); })
+                reply = _last->Failure().Headers();
+            const Wait pause = _retries->Pause(pace, outcome, reply);
             co_await pause;
         }
     }
