@@ -81,13 +81,14 @@ protected:
     }
 
     /// Until the exercise has started, or `end`: meanwhile, whenever the robot looks, a sign shows that the load
-    /// goes on.
+    /// goes on, and no popup that it failed.
     void WatchTheLoad(std::optional<Clock::Instant> end = {})
     {
         const Clock::Instant until = end.value_or(Clock::Now() + std::chrono::minutes(3));
         while (!hasStarted && Clock::Now() < until) {
-            const bool isWorking = Robot::Sees(Target::Screen("WaitingIndicator"))
-                || Robot::Sees(Target::Screen("LoadingScreen")) || Robot::Sees("text_load_assignment_failed");
+            ASSERT_FALSE(Robot::Sees("header_load_assignment_failed")) << "The load failed";
+            const bool isWorking =
+                Robot::Sees(Target::Screen("WaitingIndicator")) || Robot::Sees(Target::Screen("LoadingScreen"));
             ASSERT_TRUE(isWorking) << "No sign of work";
             robot->LetTimePass(0.5);
         }
