@@ -201,6 +201,29 @@ TEST_F(ExerciseRun, TheLoadsPopupOfALostConnectionClosesByItselfOnceItIsBackAndT
     PlayToTheEndOfTheAssignment();
 }
 
+TEST_F(ExerciseRun, CancelInTheLoadsPopupOfALostConnectionEndsTheLoadAndLeadsHome)
+{
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().Inject(Fault::Hold().On("GET .*/steps/303"));
+    participant->PlayUntil("the load of a step", [this] { return !Requests("GET .*/steps/303").empty(); });
+    device.SetNetwork(NetworkReachability::NotReachable);
+    server.Https().GoAway();
+    robot->Tap("btn_cancel");
+    robot->WaitFor("btn_start_next_exercise");
+
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    server.Https().ComeBack();
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.Https().ClearRequests();
+    robot->LetTimePass(60);
+    EXPECT_THAT(Requests("/steps/|/stimuli-sets/|/image"), IsEmpty());
+    EXPECT_FALSE(Robot::Sees(Target::Screen("WaitingIndicator")));
+    PlayToTheEndOfTheAssignment();
+}
+
 TEST_F(ExerciseRun, ALoadThatIsRefusedSaysSoAndLeadsHome)
 {
     Launch();

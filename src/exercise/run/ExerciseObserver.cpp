@@ -167,8 +167,7 @@ void ExerciseObserver::Prepare(Request request)
     };
     // The loading screen shows the work from here on.
     _isLoading = true;
-    if (_loadingSign)
-        std::exchange(_loadingSign, nullptr)->Close();
+    CloseLoadingSign();
     Broadcast(this, ApiEvents::StartLoadingProgress,
         StartLoadingArgs(exercise->CountImagesToLoad(), Loca::Get("exercise_loading_text").ToString()));
     exercise->Loader().DownloadImages(Bind(this, onCompleted), Bind(this, onFailed), true, _retries);
@@ -213,11 +212,16 @@ void ExerciseObserver::CancelLoad()
     Broadcast(this, ApiEvents::EndLoadingProgress);
 }
 
+void ExerciseObserver::CloseLoadingSign()
+{
+    if (_loadingSign)
+        std::exchange(_loadingSign, nullptr)->Close();
+}
+
 void ExerciseObserver::EndLoad()
 {
     _isLoading = false;
-    if (_loadingSign)
-        std::exchange(_loadingSign, nullptr)->Close();
+    CloseLoadingSign();
     if (_connectionLost && !_connectionLost->Layout()->IsClosed())
         _connectionLost->Close();
     _connectionLost.reset();

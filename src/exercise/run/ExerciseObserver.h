@@ -58,6 +58,7 @@ private:
     void CancelLoad();
     /// However the load ended: its sign, and its popup of a lost connection, go.
     void EndLoad();
+    void CloseLoadingSign();
     void UseAssignment(const Api::AssignmentStepsResponse& assignment, Request request);
     void Prepare(Request request);
     Routine WaitForAnswerQueue();

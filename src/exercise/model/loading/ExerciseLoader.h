@@ -19,9 +19,9 @@ public:
     }
 
     /// Calls `onLoaded` when every step has its record and stimuli. What meets a passing fault is asked for again by
-    /// itself, alone, as `retries` say. Where the backend refuses a request, or sends
-    /// what makes no exercise, the exercise stops being current and `onFailed` is called, or, where trying again
-    /// cannot help, ExerciseHost asks for the close-app popup. Given what the failed call meant.
+    /// itself, alone, as `retries` say. Where the backend refuses a request, or sends what makes no exercise, the
+    /// exercise stops being current and `onFailed` is called, or, where trying again cannot help, ExerciseHost asks
+    /// for the close-app popup. Given what the failed call meant.
     using FailureCallback = std::function<void(const Api::ReplyOutcome&)>;
     void LoadExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded, FailureCallback onFailed = {},
         LoadRetriesPtr retries = {});
