@@ -3,6 +3,7 @@
 #include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/run/ExerciseObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "foundation/events/EventManager.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "host/frames/FrameLoop.h"
@@ -24,6 +25,7 @@ namespace Quorvane::Veltaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// Root passes every permission check. While this lives, the calling thread, which writes the settings, does not.
 class WithoutPermissionOverride {
@@ -69,6 +71,33 @@ protected:
         robot->WaitFor("header_assignment_results_pending");
     }
 
+    /// From now on, until the exercise starts.
+    void WatchForTheStart()
+    {
+        hasStarted = false;
+        startWatch.emplace();
+        Utilities::EventManagerRepository::Instance().GetEventManager<ExerciseEvents>().AddListener(
+            ExerciseEvents::ExerciseStarted, &*startWatch, [this] { hasStarted = true; });
+    }
+
+    /// Until the exercise has started, or `end`: meanwhile, whenever the robot looks, a sign shows that the load
+    /// goes on, and no popup that it failed.
+    void WatchTheLoad(std::optional<Clock::Instant> end = {})
+    {
+        const Clock::Instant until = end.value_or(Clock::Now() + std::chrono::minutes(3));
+        while (!hasStarted && Clock::Now() < until) {
+            ASSERT_FALSE(Robot::Sees("header_load_assignment_failed")) << "The load failed";
+            const bool isWorking =
+                Robot::Sees(Target::Screen("WaitingIndicator")) || Robot::Sees(Target::Screen("LoadingScreen"));
+            ASSERT_TRUE(isWorking) << "No sign of work";
+            robot->LetTimePass(0.5);
+        }
+        EXPECT_TRUE(hasStarted || end);
+    }
+
+    bool hasStarted = false;
+    std::optional<Tracked> startWatch;
+
     void PlayToTheEndOfTheAssignment()
     {
         participant->PlayUntil("the end", [this] { return FirstSession().state == "Finished"; });
@@ -88,27 +117,111 @@ protected:
     }
 };
 
-TEST_F(ExerciseRun, EachPassingFaultOfTheLoadCanBeTriedAgain)
+TEST_F(ExerciseRun, EachPassingFaultOfTheLoadIsAskedForAgainByItselfAndAloneWithASignOfWork)
 {
     Launch();
-    const std::pair<QString, const char*> failures[] = {
-        {"GET /api/v1/Assignments/", "popup_text_critical_network_error"},
-        {"PUT /api/v1/Sessions/", "popup_text_critical_network_error"},
-        {"GET .*/steps/", "popup_text_critical_network_error"},
-        {"GET .*/fade/\\d+/image", "text_load_assignment_images_failed"},
-    };
-    for (const auto& [route, text] : failures)
+    robot->WaitFor("btn_start_next_exercise");
+    server.Https().ClearRequests();
+    const QString routes[] = {
+        "GET /api/v1/Assignments/", "PUT /api/v1/Sessions/", "GET .*/steps/", "GET .*/fade/\\d+/image"};
+    for (const QString& route : routes)
         server.Https().Inject(Fault::Fail(503).On(route).Times(1));
+    robot->StillWaiting().Connect(Owner::Forever(), [] {
+        if (Robot::Sees("header_load_assignment_failed"))
+            Robot::GiveUp("A passing fault failed the load");
+    });
 
-    participant->PlayUntil(Target("popup_text_critical_network_error"));
-    for (const auto& [route, text] : failures) {
-        robot->WaitFor(text);
-        EXPECT_EQ(device.screenSleep->Timeout(), SleepTimeout::NeverSleep);
-        robot->Tap("try_again");
+    WatchForTheStart();
+    participant->PlayUntil("the load", [this] { return !Requests("GET /api/v1/Assignments/").empty(); });
+    WatchTheLoad();
+    for (const QString& route : routes) {
+        QStringList lines = Requests(route);
+        EXPECT_EQ(lines.removeDuplicates(), 1) << route.toStdString();
     }
+    EXPECT_EQ(device.screenSleep->Timeout(), SleepTimeout::NeverSleep);
     PlayToTheEndOfTheAssignment();
     robot->WaitUntil(
         "the screen may sleep", [this] { return device.screenSleep->Timeout() == SleepTimeout::SystemSetting; });
+}
+
+TEST_F(ExerciseRun, ASlowNetworkLoadsTheNextTaskWhileItLastsWithASignOfWork)
+{
+    using namespace std::chrono_literals;
+    speed = 1;
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().ClearRequests();
+    // Every reply takes 5 to 20 s, and the client waits 10 s for one.
+    server.Https().Inject(Fault::Delay(20s).ByChance(0.2, 1));
+    server.Https().Inject(Fault::Delay(12s).ByChance(0.25, 2));
+    server.Https().Inject(Fault::Delay(8s).ByChance(0.33, 3));
+    server.Https().Inject(Fault::Delay(5s));
+    const Clock::Instant end = Clock::Now() + 10min;
+
+    WatchForTheStart();
+    participant->PlayUntil("the load", [this] { return !Requests("GET /api/v1/Assignments/").empty(); });
+    WatchTheLoad(end);
+    EXPECT_TRUE(hasStarted);
+    // Some replies came too late, and only those were asked for again.
+    QStringList lines = Requests();
+    EXPECT_GT(lines.removeDuplicates(), 0);
+    server.Https().ClearFaults();
+    PlayToTheEndOfTheAssignment();
+}
+
+TEST_F(ExerciseRun, TheLoadsPopupOfALostConnectionClosesByItselfOnceItIsBackAndTheLoadGoesOn)
+{
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().ClearRequests();
+    server.Https().Inject(Fault::Hold().On("GET .*/steps/303"));
+    WatchForTheStart();
+    participant->PlayUntil("the load of a step", [this] { return !Requests("GET .*/steps/303").empty(); });
+    robot->LetTimePass(0.5);
+    Photograph("load-under-way");
+    device.SetNetwork(NetworkReachability::NotReachable);
+    server.Https().GoAway();
+    robot->WaitFor("text_load_assignment_failed");
+    Photograph("load-without-connection");
+    robot->LetTimePass(20);
+    EXPECT_TRUE(Robot::Sees("text_load_assignment_failed"));
+
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    server.Https().ClearRequests();
+    server.Https().ComeBack();
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    robot->WaitUntilGone("text_load_assignment_failed");
+    WatchTheLoad();
+    // What had arrived was kept.
+    EXPECT_THAT(Requests("GET .*/steps/30[12]$"), IsEmpty());
+    EXPECT_THAT(Requests("GET .*/steps/303$"), testing::SizeIs(1));
+    PlayToTheEndOfTheAssignment();
+}
+
+TEST_F(ExerciseRun, CancelInTheLoadsPopupOfALostConnectionEndsTheLoadAndLeadsHome)
+{
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    robot->Pace().SetWaitsForNetwork(false);
+    server.Https().Inject(Fault::Hold().On("GET .*/steps/303"));
+    participant->PlayUntil("the load of a step", [this] { return !Requests("GET .*/steps/303").empty(); });
+    device.SetNetwork(NetworkReachability::NotReachable);
+    server.Https().GoAway();
+    robot->Tap("btn_cancel");
+    robot->WaitFor("btn_start_next_exercise");
+
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    server.Https().ComeBack();
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.Https().ClearRequests();
+    robot->LetTimePass(60);
+    EXPECT_THAT(Requests("/steps/|/stimuli-sets/|/image"), IsEmpty());
+    EXPECT_FALSE(Robot::Sees(Target::Screen("WaitingIndicator")));
+    PlayToTheEndOfTheAssignment();
 }
 
 TEST_F(ExerciseRun, ALoadThatIsRefusedSaysSoAndLeadsHome)
@@ -138,8 +251,14 @@ TEST_F(ExerciseRun, AResumeWithoutANetworkSaysSoAndThenGoesOnWhereItStopped)
     device.SetNetwork(NetworkReachability::NotReachable);
     robot->Tap("btn_resume_exercise");
     robot->WaitFor("text_load_assignment_failed");
+    robot->LetTimePass(5);
+    EXPECT_TRUE(Robot::Sees("text_load_assignment_failed"));
+    WatchForTheStart();
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     server.Https().ClearRequests();
+    // Its "try again" comes by itself.
+    robot->WaitUntilGone("text_load_assignment_failed");
+    WatchTheLoad();
     PlayUntilAnswered(4);
     EXPECT_EQ(Requests("POST .*/answers/").size(), 2);
 

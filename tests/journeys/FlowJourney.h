@@ -60,13 +60,6 @@ protected:
         robot->LetTimePass(0.5);
     }
 
-    /// The inspector saves a screen when it is new, which may be before it has come to rest.
-    void Photograph(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("VELTARO_SCREENSHOTS"))
-            robot->Eyes().SavePicture(name);
-    }
-
     void GoBack() { robot->Tap(Target::Part("BackButton")); }
     static Target Field(size_t index = 0) { return Target::With<InputField>().Nth(index); }
     static AuthenticationObserver& Authentication() { return AuthenticationObserver::Instance(); }

@@ -2,6 +2,7 @@
 
 #include "host/core/Exception.h"
 #include "host/device/DeviceServices.h"
+#include "rest/client/Outcome.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -35,6 +36,31 @@ Routine ConnectionChecker::CheckRoutine(std::function<void(bool)> onFinish, floa
         co_await NextFrame();
     if (onFinish)
         onFinish(ping->IsDone());
+}
+
+Routine ConnectionChecker::WaitUntilBack(std::function<bool()> isBack, std::function<bool()> isOver)
+{
+    const auto isOffline = [] {
+        return DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable;
+    };
+    const bool wasOffline = isOffline();
+    const auto hasLinkAgain = [wasOffline, isOffline] { return wasOffline && !isOffline(); };
+    Api::RetryPace pace;
+    for (;;) {
+        const Clock::Instant probe = Clock::Now() + Clock::FromSeconds(pace.Next());
+        const auto isDue = [isBack, isOver, hasLinkAgain, probe] {
+            return isOver() || isBack() || hasLinkAgain() || Clock::Now() >= probe;
+        };
+        const Wait due = WaitUntil(isDue);
+        co_await due;
+        if (isOver() || isBack() || hasLinkAgain())
+            co_return;
+        const auto isAnswered = std::make_shared<bool>(false);
+        const auto answered = [isAnswered](bool isConnected) { *isAnswered = isConnected; };
+        co_await CheckRoutine(answered, TIMEOUT_DURATION);
+        if (*isAnswered && !isOffline())
+            co_return;
+    }
 }
 
 void ConnectionChecker::CheckConnectionType(const Action& reachableViaLanCallback,

@@ -20,6 +20,9 @@ public:
     /// Reports once whether a ping was answered within `timeout` seconds. Bind `onFinish` to its owner.
     void Check(std::function<void(bool)> onFinish, float timeout);
     static Routine CheckRoutine(std::function<void(bool)> onFinish, float timeout);
+    /// Ends once the connection is back, or once `isOver` is true: when `isBack` says so, the device that was offline
+    /// has a link again, or else a ping is answered, which is tried at the retry pace.
+    static Routine WaitUntilBack(std::function<bool()> isBack, std::function<bool()> isOver);
 
     /// Calls at once the one callback that fits, unless it is empty.
     static void CheckConnectionType(const Action& reachableViaLanCallback, const Action& reachableViaMobileDataCallback,

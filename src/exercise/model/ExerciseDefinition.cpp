@@ -75,14 +75,14 @@ void ExerciseDefinition::SetCurrent(ExercisePtr exercise)
         routine.Stop();
 }
 
-void ExerciseDefinition::SetExercise(
-    const Api::AssignmentStepsResponse& assignment, Action onLoaded, ExerciseLoader::FailureCallback onFailed)
+void ExerciseDefinition::SetExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded,
+    ExerciseLoader::FailureCallback onFailed, LoadRetriesPtr retries)
 {
     // The loader refuses an assignment without an id.
     const int id = assignment.Id().value_or(-1);
     const auto exercise = std::make_shared<ExerciseDefinition>(id, Utilities::Randomizer(ExerciseRandom::Seed(id)));
     SetCurrent(exercise);
-    exercise->Loader().LoadExercise(assignment, std::move(onLoaded), std::move(onFailed));
+    exercise->Loader().LoadExercise(assignment, std::move(onLoaded), std::move(onFailed), std::move(retries));
 }
 
 void ExerciseDefinition::ClearCurrentExercise()
@@ -109,6 +109,12 @@ void ExerciseDefinition::Start(Component* host, Routine routine)
     _routines.push_back(handle);
     if (Current() != self)
         handle.Stop();
+}
+
+void ExerciseDefinition::StopRoutines()
+{
+    for (const RoutineHandle& routine : std::exchange(_routines, {}))
+        routine.Stop();
 }
 
 bool ExerciseDefinition::HasAnyParadigmStep() const

@@ -21,8 +21,8 @@ public:
     /// Whatever the previous one was still loading or about to show ends here.
     static void SetCurrent(ExercisePtr exercise);
     /// Makes a new current exercise and loads it; see ExerciseLoader::LoadExercise.
-    static void SetExercise(
-        const Api::AssignmentStepsResponse& assignment, Action onLoaded, ExerciseLoader::FailureCallback onFailed = {});
+    static void SetExercise(const Api::AssignmentStepsResponse& assignment, Action onLoaded,
+        ExerciseLoader::FailureCallback onFailed = {}, LoadRetriesPtr retries = {});
     /// Also forgets the stored position.
     static void ClearCurrentExercise();
 
@@ -75,6 +75,8 @@ public:
     void ShowNextStep(Component* host, Action onPicturesMissing = {});
     /// Releases all decoded pictures.
     void CleanupExercise();
+    /// Ends what the exercise is loading, fetching or about to show.
+    void StopRoutines();
 
     // Exercises for the developer scenes. Each becomes current, gets its explanations and is prepared for a start.
     template <class TStimulus>

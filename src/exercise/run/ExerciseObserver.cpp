@@ -83,37 +83,43 @@ void ExerciseObserver::CheckConnectionThenLoad(Request request)
     const Action load = Bind(this, [this, request] {
         // A second tap must not load the assignment twice.
         _loading.Stop();
+        _isLoading = true;
+        _retries = std::make_shared<LoadRetries>(Bind(this, [this](const Api::ReplyOutcome&) { OnLoadFault(); }));
+        if (!_loadingSign)
+            _loadingSign = ShowScreen<WaitingIndicatorLayout>();
         _loading = StartRoutine(Load(request));
     });
     ConnectionChecker::CheckConnectionType(
-        load, [&] { CommonPopups::ShowMobileDataWarning(load); }, [&] { ShowLoadExerciseError(request); });
+        load, [&] { CommonPopups::ShowMobileDataWarning(load); }, [&] { ShowNotReachable(request); });
 }
 
 Routine ExerciseObserver::Load(Request request)
 {
-    std::shared_ptr<const Api::WaitForAsyncCallWithHttpInfo<Api::AssignmentStepsResponse>> assignment;
-    {
+    auto assignment = Retry(_retries, [id = request.assignmentId] {
         // Its popup says what went wrong.
         const ScopedHold quiet = NetworkErrorPopups::Quiet();
-        assignment = Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(request.assignmentId);
-    }
-    co_await assignment;
-    const auto& loaded = assignment->SuccessInfo();
+        return Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(id);
+    });
+    co_await assignment.Run();
+    const auto& loaded = assignment.Last().SuccessInfo();
     if (!loaded || !loaded->Data()) {
-        ShowLoadExerciseError(request, assignment->FailureOutcome());
+        ShowLoadExerciseError(request, assignment.Last().FailureOutcome());
         co_return;
     }
 
     if (!request.isTest && !request.isResume) {
-        std::shared_ptr<const Api::WaitForAsyncCallWithHttpInfo<Api::ChangeSessionStateResponse>> activation;
-        {
-            const ScopedHold quiet = NetworkErrorPopups::Quiet();
-            activation = Api::Swagger::SessionsApi().ApiV1SessionsByIdPutYieldWithHttpInfo(
-                Settings::Exercise().UpcomingSessionId(), Api::ChangeSessionStateRequest(SessionState::Active));
-        }
-        co_await activation;
-        if (activation->CallFailed()) {
-            ShowLoadExerciseError(request, activation->ErrorInfo()->Outcome());
+        // What the backend says to it is not read.
+        auto activation = Retry(
+            _retries,
+            [] {
+                const ScopedHold quiet = NetworkErrorPopups::Quiet();
+                return Api::Swagger::SessionsApi().ApiV1SessionsByIdPutYieldWithHttpInfo(
+                    Settings::Exercise().UpcomingSessionId(), Api::ChangeSessionStateRequest(SessionState::Active));
+            },
+            false);
+        co_await activation.Run();
+        if (activation.Last().CallFailed()) {
+            ShowLoadExerciseError(request, activation.Last().ErrorInfo()->Outcome());
             co_return;
         }
     }
@@ -136,7 +142,8 @@ void ExerciseObserver::UseAssignment(const Api::AssignmentStepsResponse& assignm
     if (isAtHand && assignment.Id() == Settings::Exercise().AssignmentId())
         return Prepare(request);
     ExerciseDefinition::SetExercise(assignment, Bind(this, [this, request] { Prepare(request); }),
-        Bind(this, [this, request](const Api::ReplyOutcome& outcome) { ShowLoadExerciseError(request, outcome); }));
+        Bind(this, [this, request](const Api::ReplyOutcome& outcome) { ShowLoadExerciseError(request, outcome); }),
+        _retries);
 }
 
 void ExerciseObserver::Prepare(Request request)
@@ -149,16 +156,75 @@ void ExerciseObserver::Prepare(Request request)
     _pauses.LoadFromJson();
 
     const auto onCompleted = [this] {
+        EndLoad();
         Broadcast(this, ApiEvents::EndLoadingProgress);
         Broadcast(this, ExerciseEvents::ExerciseStarted);
     };
     const auto onFailed = [this, request] {
+        EndLoad();
         Broadcast(this, ApiEvents::EndLoadingProgress);
         ShowRetryPopup("text_load_assignment_images_failed", [this, request] { Prepare(request); });
     };
+    // The loading screen shows the work from here on.
+    _isLoading = true;
+    CloseLoadingSign();
     Broadcast(this, ApiEvents::StartLoadingProgress,
         StartLoadingArgs(exercise->CountImagesToLoad(), Loca::Get("exercise_loading_text").ToString()));
-    exercise->Loader().DownloadImages(Bind(this, onCompleted), Bind(this, onFailed), true);
+    exercise->Loader().DownloadImages(Bind(this, onCompleted), Bind(this, onFailed), true, _retries);
+}
+
+void ExerciseObserver::OnLoadFault()
+{
+    const bool isShown = _connectionLost && !_connectionLost->Layout()->IsClosed();
+    if (isShown || _isCheckingConnection)
+        return;
+    const auto checked = [this](bool isConnected) {
+        _isCheckingConnection = false;
+        if (!isConnected && _isLoading)
+            ShowConnectionLost();
+    };
+    if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
+        return checked(false);
+    _isCheckingConnection = true;
+    ConnectionChecker::Instance().Check(Bind(this, checked), ConnectionChecker::TIMEOUT_DURATION);
+}
+
+void ExerciseObserver::ShowConnectionLost()
+{
+    const LoadRetriesPtr retries = _retries;
+    const Action tryNow = [retries] { retries->TryNow(); };
+    _connectionLost = ShowRetryPopup("text_load_assignment_failed", tryNow, [this] { CancelLoad(); });
+    // A reply to the load's next try says as much as a ping.
+    const int arrivals = retries->Arrivals();
+    StartRoutine(TryAgainOnceConnected(
+        _connectionLost, [retries, arrivals] { return retries->Arrivals() > arrivals; }, tryNow));
+}
+
+void ExerciseObserver::CancelLoad()
+{
+    _loading.Stop();
+    EndLoad();
+    if (const ExercisePtr exercise = ExerciseDefinition::Current()) {
+        exercise->StopRoutines();
+        if (!exercise->IsLoaded())
+            ExerciseDefinition::SetCurrent(nullptr);
+    }
+    Broadcast(this, ApiEvents::EndLoadingProgress);
+}
+
+void ExerciseObserver::CloseLoadingSign()
+{
+    if (_loadingSign)
+        std::exchange(_loadingSign, nullptr)->Close();
+}
+
+void ExerciseObserver::EndLoad()
+{
+    _isLoading = false;
+    CloseLoadingSign();
+    if (_connectionLost && !_connectionLost->Layout()->IsClosed())
+        _connectionLost->Close();
+    _connectionLost.reset();
 }
 
 void ExerciseObserver::TryShowNextStep()
@@ -241,6 +307,7 @@ void ExerciseObserver::FinishExercise()
 void ExerciseObserver::OnLoggedOut()
 {
     _loading.Stop();
+    EndLoad();
     _isFinishing = false;
     ExerciseDefinition::SetCurrent(nullptr);
     SetScreenSleep(SleepTimeout::SystemSetting);
@@ -248,10 +315,12 @@ void ExerciseObserver::OnLoggedOut()
 
 void ExerciseObserver::ShowLoadExerciseError(Request request, const Api::ReplyOutcome& outcome)
 {
+    EndLoad();
     // Only the backend's own refusal, or the end of the login, ends the tries: a gateway's 401 may pass.
     if (!outcome.IsBackendsRefusal() && !outcome.IsLoginEnded()) {
         const char* text = outcome.IsNoReply() ? "text_load_assignment_failed" : "popup_text_critical_network_error";
-        return ShowRetryPopup(text, [this, request] { CheckConnectionThenLoad(request); });
+        ShowRetryPopup(text, [this, request] { CheckConnectionThenLoad(request); });
+        return;
     }
     const auto popup = SystemPopupLayout::CreateError(
         Loca::Get("header_load_assignment_failed"), Loca::Get("text_load_assignment_refused"), false);
@@ -259,13 +328,37 @@ void ExerciseObserver::ShowLoadExerciseError(Request request, const Api::ReplyOu
         Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); })));
 }
 
-void ExerciseObserver::ShowRetryPopup(const QString& textKey, Action tryAgain)
+void ExerciseObserver::ShowNotReachable(Request request)
+{
+    const Action tryAgain = [this, request] { CheckConnectionThenLoad(request); };
+    const SystemPopupPtr popup = ShowRetryPopup("text_load_assignment_failed", tryAgain);
+    StartRoutine(TryAgainOnceConnected(
+        popup, [] { return false; }, Bind(this, tryAgain)));
+}
+
+SystemPopupPtr ExerciseObserver::ShowRetryPopup(const QString& textKey, Action tryAgain, Action cancel)
 {
     const auto popup =
         SystemPopupLayout::CreateError(Loca::Get("header_load_assignment_failed"), Loca::Get(textKey), false);
     CommonPopups::AddTryAgainButton(*popup, Bind(this, std::move(tryAgain)));
-    popup->SetBackKeyButton(popup->AddButtonVertical(Loca::Get("btn_cancel"),
-        Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }), true, ButtonStyle::Secondary));
+    const Action goHome = [this, cancel] {
+        if (cancel)
+            cancel();
+        Broadcast(this, AppCycleEvents::RequestWelcomeScreen);
+    };
+    popup->SetBackKeyButton(
+        popup->AddButtonVertical(Loca::Get("btn_cancel"), Bind(this, goHome), true, ButtonStyle::Secondary));
+    return popup;
+}
+
+Routine ExerciseObserver::TryAgainOnceConnected(SystemPopupPtr popup, std::function<bool()> isBack, Action tryAgain)
+{
+    const std::function<bool()> isClosed = [popup] { return popup->Layout()->IsClosed(); };
+    co_await ConnectionChecker::WaitUntilBack(std::move(isBack), isClosed);
+    if (popup->Layout()->IsClosed())
+        co_return;
+    popup->Close();
+    tryAgain();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/events/AppCycleEvents.h"
 #include "app/events/ExerciseEvents.h"
+#include "exercise/model/loading/LoadRetries.h"
 #include "exercise/run/Pauses.h"
 #include "foundation/events/BaseObserver.h"
 #include "host/core/Signal.h"
@@ -11,6 +12,8 @@
 namespace Quorvane::Veltaro {
 
 class ExerciseDefinition;
+class SystemPopupLayout;
+class WaitingIndicatorLayout;
 
 /// Runs an assignment from the participant's "start" or "resume" until its session is closed.
 class ExerciseObserver : public BaseObserver<ExerciseObserver, ExerciseEvents, AppCycleEvents> {
@@ -45,21 +48,43 @@ private:
 
     void StartOrResumeExercise(const ExerciseRequestArgs& args);
     void CheckConnectionThenLoad(Request request);
+    /// Each request asks again by itself for what meets a passing fault, while a sign shows that the load goes on.
     Routine Load(Request request);
+    /// Where a passing fault of the load comes from a connection that is gone, the load's popup says so, and closes
+    /// once it is back; the load goes on meanwhile.
+    void OnLoadFault();
+    void ShowConnectionLost();
+    /// The participant's choice: whatever the load still does ends, and home comes back.
+    void CancelLoad();
+    /// However the load ended: its sign, and its popup of a lost connection, go.
+    void EndLoad();
+    void CloseLoadingSign();
     void UseAssignment(const Api::AssignmentStepsResponse& assignment, Request request);
     void Prepare(Request request);
     Routine WaitForAnswerQueue();
     void OnExerciseCompleted();
     void OnLoggedOut();
 
-    /// Only what may pass is offered again; anything else leads home. Without a reply by default.
-    void ShowLoadExerciseError(Request request, const Api::ReplyOutcome& outcome = {});
-    void ShowRetryPopup(const QString& textKey, Action tryAgain);
+    /// Only what may pass is offered again; anything else leads home.
+    void ShowLoadExerciseError(Request request, const Api::ReplyOutcome& outcome);
+    /// Where the device has no link: its "try again" comes by itself once the connection is back.
+    void ShowNotReachable(Request request);
+    /// Its cancel leads home, after `cancel` where given.
+    std::shared_ptr<SystemPopupLayout> ShowRetryPopup(const QString& textKey, Action tryAgain, Action cancel = {});
+    /// Does what `tryAgain` does, and closes the popup, once the connection is back or `isBack` says so.
+    Routine TryAgainOnceConnected(
+        std::shared_ptr<SystemPopupLayout> popup, std::function<bool()> isBack, Action tryAgain);
 
     Pauses _pauses;
     /// The last exercise that was prepared for a test run.
     std::weak_ptr<const ExerciseDefinition> _testExercise;
     RoutineHandle _loading;
+    /// Those of the load under way.
+    LoadRetriesPtr _retries;
+    std::shared_ptr<WaitingIndicatorLayout> _loadingSign;
+    std::shared_ptr<SystemPopupLayout> _connectionLost;
+    bool _isLoading = false;
+    bool _isCheckingConnection = false;
     RoutineHandle _waitingForQueue;
     bool _isFinishing = false;
 };

@@ -190,17 +190,86 @@ TEST_F(LoaderTest, APauseCountsTheRoundsOfItsOwnKind)
     EXPECT_THAT(progress(exercise), ElementsAre("You have done 5 of 15 rounds.", "You have done 10 of 15 rounds."));
 }
 
-TEST_F(LoaderTest, AnyFailedRequestFailsTheLoad)
+TEST_F(LoaderTest, TheBackendsRefusalOfAnyRequestFailsTheLoad)
 {
     const std::pair<int, const char*> cases[] = {{1, "static-steps/114"}, {1, "Questions/time/"}, {3, "steps/303"},
         {3, "stimuli-sets"}, {4, "retrieval/stimuli-sets"}, {4, "learning/stimuli-sets"}, {11, "vector"}};
     for (const auto& [id, pattern] : cases) {
-        server.Https().Inject(Fault::Fail(404).On(pattern));
+        server.Https().Inject(Fault::Fail(404, R"({"errors": [{"errorCode": "NotFound"}]})").On(pattern));
         EXPECT_EQ(Load(id), nullptr) << pattern;
         server.Https().ClearFaults();
     }
     EXPECT_EQ(closeAppRequests, 0);
     EXPECT_NE(Load(11), nullptr);
+}
+
+TEST_F(LoaderTest, APieceThatMeetsAPassingFaultIsAskedForAgainAloneAndTheRestIsKept)
+{
+    const auto requestsOf = [this](int id) {
+        server.Https().ClearRequests();
+        const auto retries = std::make_shared<LoadRetries>();
+        const ExercisePtr exercise = Load(id, retries);
+        EXPECT_NE(exercise, nullptr);
+        if (exercise) {
+            exercise->PrepareForStart();
+            EXPECT_TRUE(Download(exercise, retries));
+        }
+        QStringList lines;
+        for (const auto& request : server.Https().Requests())
+            lines += request.Line();
+        return lines;
+    };
+    const auto sorted = [](QStringList lines) {
+        lines.sort();
+        return lines;
+    };
+    const QByteArray page = "<html><body>502 Bad Gateway</body></html>";
+    const struct {
+        int id;
+        const char* pattern;
+        Fault fault;
+    } cases[] = {
+        {1, "static-steps/114", Fault::Fail(503).Times(2)},
+        {3, "steps/303", Fault::Fail(404).Times(1)},
+        {3, "stimuli-sets", Fault::Fail(200, "null").Times(1)},
+        {3, "stimuli-sets", Fault::Fail(502, page, "text/html").Times(3)},
+        {4, "learning/stimuli-sets", Fault::Fail(302).WithHeader("Location", "https://portal.example/").Times(1)},
+        {6, "stimuli-sets",
+            Fault::Fail(
+                200, R"({"id": 1, "isRandomized": true, "answerTime": "00:00:05", "memorizationTime": "00:00:01",
+                "distractionTime": "00:00:01", "stimuli": [{"id": 1, "stimulusType": 5}]})")
+                .Times(1)},
+        {11, "vector", Fault::Fail(500).Times(1)},
+        {3, "fade/2/image", Fault::Fail(503).Times(2)},
+        {3, "fade/3/image", Fault::Fail(200, page, "text/html").Times(1)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pattern);
+        Files::DeleteFolder(DynamicImageInfo::ParadigmImageStoragePath());
+        const QStringList clean = requestsOf(each.id);
+        Files::DeleteFolder(DynamicImageInfo::ParadigmImageStoragePath());
+        server.Https().Inject(each.fault.On(each.pattern));
+        // The first request that it strikes is sent again until the fault has passed.
+        ASSERT_THAT(clean.filter(QRegularExpression(each.pattern)), testing::Not(IsEmpty()));
+        QStringList expected = clean;
+        for (int again = 0; again < each.fault.times; ++again)
+            expected += clean.filter(QRegularExpression(each.pattern)).value(0);
+        EXPECT_EQ(sorted(requestsOf(each.id)), sorted(expected));
+        server.Https().ClearFaults();
+    }
+    // What is in the cache is not fetched again.
+    EXPECT_THAT(requestsOf(3).filter("/image"), IsEmpty());
+    EXPECT_EQ(closeAppRequests, 0);
+}
+
+TEST_F(LoaderTest, AnImageThatTheBackendRefusesFailsTheDownload)
+{
+    const auto retries = std::make_shared<LoadRetries>();
+    const ExercisePtr exercise = Load(3, retries);
+    exercise->PrepareForStart();
+    server.Https().Inject(Fault::Fail(404, R"({"errors": [{"errorCode": "NotFound"}]})").On("fade/2/image"));
+    EXPECT_FALSE(Download(exercise, retries));
+    EXPECT_THAT(server.Https().Requests("fade/2/image"), testing::SizeIs(1));
 }
 
 TEST_F(LoaderTest, PoorRecordsGiveFewerStepsOrAClearError)
@@ -229,9 +298,7 @@ TEST_F(LoaderTest, PoorRecordsGiveFewerStepsOrAClearError)
         {11, "stimuli-sets", set(room), "IItRPS"},
         {3, "stimuli-sets", set(R"({"id": 1})"), "not loaded", "lacks SceneType"},
         {3, "stimuli-sets", set("", R"("answerTime": "soon")"), "not loaded", "AnswerTime"},
-        {3, "stimuli-sets", "null", "not loaded", "could not load stimulus set with id 2"},
         {3, "steps/302", R"({"stimuliSetId": -1})", "not loaded", "Step 302 has no stimulus set"},
-        {6, "stimuli-sets", set(R"({"id": 1, "stimulusType": 5})"), "not loaded", "could not load stimulus set"},
         {11, "stimuli-sets", set(R"({"id": 1, "stimulusType": "Room", "areas": [{"points": [{"x": 1}]}]})"),
             "not loaded", "lacks a coordinate"},
         {10, "steps/1001", R"({"stimuliSetId": 8})", "not loaded", "neither learning nor retrieval"},

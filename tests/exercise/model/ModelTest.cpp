@@ -55,22 +55,31 @@ Api::AssignmentStepsResponse ModelTest::Assignment(int id)
     return Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGet(id).value();
 }
 
-ExercisePtr ModelTest::Load(const Api::AssignmentStepsResponse& assignment)
+ExercisePtr ModelTest::Load(const Api::AssignmentStepsResponse& assignment, LoadRetriesPtr retries)
 {
     std::optional<bool> hasLoaded;
     const int requestsBefore = closeAppRequests;
     ExerciseDefinition::SetExercise(
-        assignment, [&] { hasLoaded = true; }, [&](const Api::ReplyOutcome&) { hasLoaded = false; });
-    EXPECT_TRUE(Await([&] { return hasLoaded.has_value() || closeAppRequests > requestsBefore; }));
+        assignment, [&] { hasLoaded = true; }, [&](const Api::ReplyOutcome&) { hasLoaded = false; }, retries);
+    // Time passes, so that what meets a passing fault is asked for again.
+    EXPECT_TRUE(Await([&] {
+        clock->Advance(1.0 / 32);
+        return hasLoaded.has_value() || closeAppRequests > requestsBefore;
+    }));
     EXPECT_EQ(hasLoaded == true, ExerciseDefinition::Current() != nullptr);
     return ExerciseDefinition::Current();
 }
 
-bool ModelTest::Download(const ExercisePtr& exercise)
+bool ModelTest::Download(const ExercisePtr& exercise, LoadRetriesPtr retries)
 {
     std::optional<bool> hasCompleted;
-    exercise->Loader().DownloadImages([&] { hasCompleted = true; }, [&] { hasCompleted = false; }, true);
-    EXPECT_TRUE(Await([&] { return hasCompleted.has_value(); }, 200));
+    exercise->Loader().DownloadImages([&] { hasCompleted = true; }, [&] { hasCompleted = false; }, true, retries);
+    EXPECT_TRUE(Await(
+        [&] {
+            clock->Advance(1.0 / 32);
+            return hasCompleted.has_value();
+        },
+        200));
     return hasCompleted == true;
 }
 

@@ -16,11 +16,11 @@ protected:
     void Enqueue(PendingAnswer answer) override { queued.push_back(std::move(answer)); }
 
     /// Null when the load fails.
-    ExercisePtr Load(const Api::AssignmentStepsResponse& assignment);
-    ExercisePtr Load(int assignmentId) { return Load(Assignment(assignmentId)); }
+    ExercisePtr Load(const Api::AssignmentStepsResponse& assignment, LoadRetriesPtr retries = {});
+    ExercisePtr Load(int assignmentId, LoadRetriesPtr retries = {}) { return Load(Assignment(assignmentId), retries); }
     static Api::AssignmentStepsResponse Assignment(int id);
-    /// Whether it completed, stopping at the first failure.
-    bool Download(const ExercisePtr& exercise);
+    /// Whether it completed, stopping at the first failure. Without `retries`, nothing is asked for again.
+    bool Download(const ExercisePtr& exercise, LoadRetriesPtr retries = {});
     /// Answers the requests that fit the pattern with this instead.
     void Serve(const QString& pattern, const QByteArray& body);
 

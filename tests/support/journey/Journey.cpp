@@ -100,6 +100,12 @@ void Journey::RememberLogin()
     Scene::Clear();
 }
 
+void Journey::Photograph(const QString& name)
+{
+    if (qEnvironmentVariableIsSet("VELTARO_SCREENSHOTS"))
+        robot->Eyes().SavePicture(name);
+}
+
 QStringList Journey::Requests(const QString& pattern)
 {
     QStringList lines;
@@ -110,7 +116,7 @@ QStringList Journey::Requests(const QString& pattern)
 
 RobotOptions Journey::OptionsOfRobot() const
 {
-    RobotOptions robotOptions{.clock = clock, .appSecondsLimit = AppSecondsLimit};
+    RobotOptions robotOptions{.clock = clock, .speed = speed, .appSecondsLimit = AppSecondsLimit};
     robotOptions.reportFault = [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); };
     if (const QString folder = qEnvironmentVariable("VELTARO_SCREENSHOTS"); !folder.isEmpty()) {
         const QString test = QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');

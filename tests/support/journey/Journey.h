@@ -31,6 +31,9 @@ protected:
     /// Before a launch: as if `account` had logged in on this device, and accepted the terms.
     void RememberLogin();
 
+    /// With VELTARO_SCREENSHOTS. The inspector saves a screen when it is new, which may be before it has come to rest.
+    void Photograph(const QString& name);
+
     /// The lines of the requests that the server got, such as "GET /api/v1/Version", in which the pattern is found.
     QStringList Requests(const QString& pattern = {});
 
@@ -40,6 +43,8 @@ protected:
     QString language = qEnvironmentVariable("VELTARO_LANGUAGE", "en-US");
     QString account = "demo";
     unsigned seed = 1;
+    /// The robot's, see Pacer. At 1 the app's time is real time, as the server's delays and the client's time-outs.
+    std::optional<double> speed;
 
     Server::TestStudyServer server;
     /// While its network is up, pings really go to the server.

@@ -53,6 +53,8 @@ Routine DynamicImageInfo::Download(ImageInfoPtr self, Action onSuccess, Action o
 {
     const auto fetch = self->Fetch();
     co_await fetch;
+    if (!fetch->Result())
+        self->_failure = fetch->FailureOutcome();
     if (const Action& report = fetch->Result() ? onSuccess : onFail)
         report();
 }

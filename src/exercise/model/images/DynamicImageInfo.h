@@ -2,6 +2,7 @@
 
 #include "host/scene/Component.h"
 #include "host/values/Texture.h"
+#include "rest/client/Outcome.h"
 
 namespace Quorvane::Veltaro {
 
@@ -28,7 +29,8 @@ public:
     /// Null unless loaded.
     const TexturePtr& Texture() const { return _texture; }
 
-    /// Makes sure that there is a cache file that can be decoded. Any callback here may be empty.
+    /// Makes sure that there is a cache file that can be decoded. Any callback here may be empty. A file that is
+    /// there already is never fetched again.
     Routine DownloadIfNecessary(Action onSuccess, Action onFail);
     RoutineHandle DownloadIfNecessary(Component* host, Action onSuccess, Action onFail);
 
@@ -37,6 +39,8 @@ public:
     void LoadTexture(Action loadingFinished = {});
     /// A screen that still shows the texture keeps it.
     void UnloadTexture();
+    /// What the reply to the last failed download meant.
+    const Api::ReplyOutcome& FailureOutcome() const { return _failure; }
 
 private:
     /// The fetch that is under way, or else a new one.
@@ -49,6 +53,7 @@ private:
     std::optional<QString> _filePath;
     TexturePtr _texture;
     std::weak_ptr<ImageFetch> _fetch;
+    Api::ReplyOutcome _failure;
 };
 
 }

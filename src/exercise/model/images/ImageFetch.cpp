@@ -72,12 +72,15 @@ TexturePtr ImageFetch::ReadFile() const
     }
 }
 
-TexturePtr ImageFetch::WriteFile(const Api::RestResponse& response) const
+TexturePtr ImageFetch::WriteFile(const Api::RestResponse& response)
 {
     try {
+        _failure = response.outcome;
         if (!response.outcome.CarriesResult())
             throw IOException(Api::StatusName(response.statusCode) + " " + response.errorMessage);
         TexturePtr texture = Texture::Decode(response.body);
+        // Such as a gateway's page: the picture may still come.
+        _failure = response.outcome.Unusable();
         if (!texture)
             throw IOException("The reply is no picture.");
         const QByteArray png = response.body.startsWith("\x89PNG") ? response.body : texture->EncodeToPng();

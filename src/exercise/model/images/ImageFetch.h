@@ -16,11 +16,13 @@ public:
     bool KeepWaiting() const override { return !_isOver; }
     /// For when the wait is over. Null after a failure, which has been logged.
     const TexturePtr& Result() const { return _result; }
+    /// What the failed download's reply meant; one that brought no picture could not be used.
+    const Api::ReplyOutcome& FailureOutcome() const { return _failure; }
 
 private:
     static void Run(const std::shared_ptr<ImageFetch>& self);
     TexturePtr ReadFile() const;
-    TexturePtr WriteFile(const Api::RestResponse& response) const;
+    TexturePtr WriteFile(const Api::RestResponse& response);
     void Finish(TexturePtr result);
 
     QString _url;
@@ -28,6 +30,7 @@ private:
     Api::HttpRequest _request;
     std::shared_ptr<Api::ITransport> _transport;
     TexturePtr _result;
+    Api::ReplyOutcome _failure;
     std::atomic<bool> _isOver = false;
 };
 

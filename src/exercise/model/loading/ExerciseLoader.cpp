@@ -76,8 +76,10 @@ std::vector<std::shared_ptr<IStimulusSet>>& ExerciseLoader::Sets()
 }
 
 void ExerciseLoader::LoadExercise(
-    const Api::AssignmentStepsResponse& assignment, Action onLoaded, FailureCallback onFailed)
+    const Api::AssignmentStepsResponse& assignment, Action onLoaded, FailureCallback onFailed, LoadRetriesPtr retries)
 {
+    if (retries)
+        _retries = std::move(retries);
     _exercise.Start(
         &ExerciseHost::Instance(), LoadExerciseRoutine(assignment, std::move(onLoaded), std::move(onFailed)));
 }
@@ -180,7 +182,7 @@ Routine ExerciseLoader::LoadAllMetaDataRoutine()
 {
     for (const StepPtr& step : StepList(Steps())) {
         if (step->StepId() > 0)
-            co_await step->LoadMetaDataRoutine();
+            co_await step->LoadMetaDataRoutine(_retries);
     }
     CountRoundsBeforePauses();
     ParadigmTrainingFactory::InsertExplanationSteps(_exercise);
@@ -193,7 +195,7 @@ Routine ExerciseLoader::LoadParadigmStimulusSetProfiles(StimulusSetProfiles prof
 {
     const ExercisePtr exercise = _exercise.shared_from_this();
     for (const StimulusSetProfileInfo& profile : profiles)
-        co_await ProfileLoader::Load(exercise, profile);
+        co_await ProfileLoader::Load(exercise, profile, _retries);
 }
 
 StepList ExerciseLoader::RemainingSteps() const
@@ -211,13 +213,14 @@ ImageList ExerciseLoader::RemainingImages() const
     return images;
 }
 
-void ExerciseLoader::DownloadImages(Action onLoadingCompleted, Action onFail, bool breakOnFail)
+void ExerciseLoader::DownloadImages(Action onLoadingCompleted, Action onFail, bool breakOnFail, LoadRetriesPtr retries)
 {
     _exercise.Start(&ExerciseHost::Instance(),
-        DownloadImagesRoutine(std::move(onLoadingCompleted), std::move(onFail), breakOnFail));
+        DownloadImagesRoutine(std::move(onLoadingCompleted), std::move(onFail), breakOnFail, std::move(retries)));
 }
 
-Routine ExerciseLoader::DownloadImagesRoutine(Action onLoadingCompleted, Action onFail, bool breakOnFail)
+Routine ExerciseLoader::DownloadImagesRoutine(
+    Action onLoadingCompleted, Action onFail, bool breakOnFail, LoadRetriesPtr retries)
 {
     const ImageList images = RemainingImages();
     bool hasFailed = false;
@@ -229,7 +232,7 @@ Routine ExerciseLoader::DownloadImagesRoutine(Action onLoadingCompleted, Action 
         Broadcast(this, ApiEvents::FailedToDownloadTexture);
     };
     for (const ImageInfoPtr& image : images) {
-        co_await image->DownloadIfNecessary(succeeded, failed);
+        co_await DownloadImage(image, succeeded, failed, retries);
         if (hasFailed && breakOnFail)
             co_return;
     }
@@ -238,6 +241,28 @@ Routine ExerciseLoader::DownloadImagesRoutine(Action onLoadingCompleted, Action 
     Guarded([&] { CleanCache(images); });
     if (onLoadingCompleted)
         onLoadingCompleted();
+}
+
+Routine ExerciseLoader::DownloadImage(ImageInfoPtr image, Action succeeded, Action failed, LoadRetriesPtr retries)
+{
+    Api::RetryPace pace;
+    const auto isThere = std::make_shared<bool>(false);
+    const Action arrived = [isThere] { *isThere = true; };
+    for (;;) {
+        co_await image->DownloadIfNecessary(arrived, {});
+        if (*isThere) {
+            if (retries)
+                retries->Arrived();
+            succeeded();
+            co_return;
+        }
+        if (!retries || LoadRetries::GivesUp(image->FailureOutcome())) {
+            failed();
+            co_return;
+        }
+        const Wait pause = retries->Pause(pace, image->FailureOutcome());
+        co_await pause;
+    }
 }
 
 }

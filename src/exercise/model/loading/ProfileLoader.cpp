@@ -22,6 +22,7 @@ using Api::Swagger;
 struct Job {
     ExercisePtr exercise;
     StimulusSetProfileInfo profile;
+    LoadRetriesPtr retries;
 
     int SetId() const { return profile.Identifier.SetId; }
     int Variant() const { return profile.Identifier.Variant; }
@@ -72,11 +73,14 @@ struct Job {
     }
 };
 
-template <class TRecord>
-Routine LoadDefault(Job job, std::shared_ptr<Api::WaitForAsyncCall<TRecord>> call)
+/// `send` asks for the set's record.
+template <class Send>
+Routine LoadDefault(Job job, Send send)
 {
-    co_await call;
-    const TRecord& record = Received(*call, job.Failure());
+    auto call = Retry(job.retries, std::move(send));
+    co_await call.Run();
+    const auto& record = Received(call.Last(), job.Failure());
+    using TRecord = std::decay_t<decltype(record)>;
     const auto set = job.GetStimulusSet(job.SetId(), record);
     if constexpr (!std::same_as<TRecord, Api::FaceNameStimuliSetWithNamesResponse>)
         job.InitializeAndAssign(ModelConverter::Convert(record, set));
@@ -88,38 +92,41 @@ Routine LoadDefault(Job job, std::shared_ptr<Api::WaitForAsyncCall<TRecord>> cal
 
 auto RequestFadeLearningSet(int id)
 {
-    return Swagger::FadeLearningStimuliSetsApi().ApiV1ParadigmsFadeLearningStimuliSetsByIdGetYield(id);
+    return [id] { return Swagger::FadeLearningStimuliSetsApi().ApiV1ParadigmsFadeLearningStimuliSetsByIdGetYield(id); };
 }
 
 Routine LoadFadeRetrieval(Job job)
 {
-    const auto call =
-        Swagger::FadeRetrievalStimuliSetsApi().ApiV1ParadigmsFadeRetrievalStimuliSetsByIdGetYield(job.SetId());
-    co_await call;
-    const auto& record = Received(*call, job.Failure("stimulus set (not seen)"));
+    auto call = Retry(job.retries, [id = job.SetId()] {
+        return Swagger::FadeRetrievalStimuliSetsApi().ApiV1ParadigmsFadeRetrievalStimuliSetsByIdGetYield(id);
+    });
+    co_await call.Run();
+    const auto& record = Received(call.Last(), job.Failure("stimulus set (not seen)"));
     const auto notSeenSet = job.GetStimulusSet(job.SetId(), record);
 
     const int learningId = Required(record.LearningFadeStimuliSetId(), "LearningFadeStimuliSetId");
-    const auto learningCall = RequestFadeLearningSet(learningId);
-    co_await learningCall;
-    const auto seenSet = job.GetStimulusSet(
-        learningId, Received(*learningCall, Format("could not load stimulus set (seen) with id {0}", learningId)));
+    auto learningCall = Retry(job.retries, RequestFadeLearningSet(learningId));
+    co_await learningCall.Run();
+    const auto seenSet = job.GetStimulusSet(learningId,
+        Received(learningCall.Last(), Format("could not load stimulus set (seen) with id {0}", learningId)));
     job.InitializeAndAssign(ModelConverter::Convert(record, seenSet, notSeenSet));
 }
 
 Routine LoadRepeatedLearning(Job job)
 {
-    const auto call =
-        Swagger::RepeatedLearningStimuliSetsApi().ApiV1ParadigmsRepeatedLearningStimuliSetsByIdGetYield(job.SetId());
-    co_await call;
-    const auto& record = Received(*call, job.Failure());
+    auto call = Retry(job.retries, [id = job.SetId()] {
+        return Swagger::RepeatedLearningStimuliSetsApi().ApiV1ParadigmsRepeatedLearningStimuliSetsByIdGetYield(id);
+    });
+    co_await call.Run();
+    const auto& record = Received(call.Last(), job.Failure());
     const auto set = job.GetStimulusSet(job.SetId(), record);
 
-    const auto vectorCall =
-        Swagger::RepeatedLearningVectorApi().ApiV1ParadigmsRepeatedLearningVectorByAssignmentIdGetYieldWithHttpInfo(
-            job.exercise->AssignmentId());
-    co_await vectorCall;
-    const auto& vector = Received(*vectorCall, job.Failure("the vector of the stimulus set")).Data();
+    auto vectorCall = Retry(job.retries, [id = job.exercise->AssignmentId()] {
+        return Swagger::RepeatedLearningVectorApi()
+            .ApiV1ParadigmsRepeatedLearningVectorByAssignmentIdGetYieldWithHttpInfo(id);
+    });
+    co_await vectorCall.Run();
+    const auto& vector = Received(vectorCall.Last(), job.Failure("the vector of the stimulus set")).Data();
 
     const auto selector =
         ModelConverter::ConvertSetToRepeatedLearningSelector(record, set, ItemsOf(vector), job.Variant());
@@ -130,31 +137,36 @@ Routine LoadRepeatedLearning(Job job)
 
 }
 
-Routine Load(ExercisePtr exercise, StimulusSetProfileInfo profile)
+Routine Load(ExercisePtr exercise, StimulusSetProfileInfo profile, LoadRetriesPtr retries)
 {
-    const Job job{std::move(exercise), std::move(profile)};
+    const Job job{std::move(exercise), std::move(profile), std::move(retries)};
     const int id = job.SetId();
     switch (job.profile.Type) {
     case ParadigmType::VisionTest:
-        return LoadDefault(
-            job, Swagger::VisionTestStimuliSetsApi().ApiV1ParadigmsVisionTestStimuliSetsByIdGetYield(id));
+        return LoadDefault(job,
+            [id] { return Swagger::VisionTestStimuliSetsApi().ApiV1ParadigmsVisionTestStimuliSetsByIdGetYield(id); });
     case ParadigmType::FadeLearning:
         return LoadDefault(job, RequestFadeLearningSet(id));
     case ParadigmType::FadeRetrieval:
         return LoadFadeRetrieval(job);
     case ParadigmType::PatternSeparationLevel1:
     case ParadigmType::PatternSeparationLevel2:
-        return LoadDefault(
-            job, Swagger::PatternSeparationStimuliSetsApi().ApiV1ParadigmsPatternSeparationStimuliSetsByIdGetYield(id));
+        return LoadDefault(job, [id] {
+            return Swagger::PatternSeparationStimuliSetsApi().ApiV1ParadigmsPatternSeparationStimuliSetsByIdGetYield(
+                id);
+        });
     case ParadigmType::PatternCompletion:
-        return LoadDefault(
-            job, Swagger::PatternCompletionStimuliSetsApi().ApiV1ParadigmsPatternCompletionStimuliSetsByIdGetYield(id));
+        return LoadDefault(job, [id] {
+            return Swagger::PatternCompletionStimuliSetsApi().ApiV1ParadigmsPatternCompletionStimuliSetsByIdGetYield(
+                id);
+        });
     case ParadigmType::DigitSymbol:
-        return LoadDefault(
-            job, Swagger::DigitSymbolStimuliSetsApi().ApiV1ParadigmsDigitSymbolStimuliSetsByIdGetYield(id));
+        return LoadDefault(job,
+            [id] { return Swagger::DigitSymbolStimuliSetsApi().ApiV1ParadigmsDigitSymbolStimuliSetsByIdGetYield(id); });
     case ParadigmType::FaceName:
-        return LoadDefault(
-            job, Swagger::FaceNameStimuliSetsApi().ApiV1ParadigmsFaceNameStimuliSetsByIdWithNamesGetYield(id));
+        return LoadDefault(job, [id] {
+            return Swagger::FaceNameStimuliSetsApi().ApiV1ParadigmsFaceNameStimuliSetsByIdWithNamesGetYield(id);
+        });
     case ParadigmType::RepeatedLearning:
         return LoadRepeatedLearning(job);
     default:

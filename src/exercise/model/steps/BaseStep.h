@@ -18,13 +18,16 @@ public:
     /// Always present in an exercise that has loaded.
     const std::optional<TApiModel>& ApiModel() const { return _apiModel; }
 
-    Routine LoadMetaDataRoutine() override
+    Routine LoadMetaDataRoutine(LoadRetriesPtr retries) override
     {
-        const ModelYield call = GetModelYield();
-        if (!call)
+        // A step that fetches nothing says so with its first call.
+        ModelYield first = GetModelYield();
+        if (!first)
             co_return;
-        co_await call;
-        _apiModel = Received(*call, Format("could not load step with id {0}", this->StepId()));
+        Retried<typename ModelYield::element_type> call(
+            std::move(retries), [this, first]() mutable { return first ? std::exchange(first, {}) : GetModelYield(); });
+        co_await call.Run();
+        _apiModel = Received(call.Last(), Format("could not load step with id {0}", this->StepId()));
         ApplyApiModelData(*_apiModel);
     }
 

@@ -2,7 +2,7 @@
 
 namespace Quorvane::Veltaro {
 
-Routine IStep::LoadMetaDataRoutine()
+Routine IStep::LoadMetaDataRoutine(LoadRetriesPtr)
 {
     co_return;
 }

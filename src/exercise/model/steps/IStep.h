@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/model/images/DynamicImageInfo.h"
+#include "exercise/model/loading/LoadRetries.h"
 #include "host/frames/Routine.h"
 #include "host/values/TimeSpan.h"
 
@@ -26,8 +27,9 @@ public:
 
     /// Announces the step, so that its screen opens.
     virtual void TriggerShow() = 0;
-    /// Fetches the step's details. Raises ExerciseLoadException when they do not come.
-    virtual Routine LoadMetaDataRoutine();
+    /// Fetches the step's details, asking again as `retries` say. Raises ExerciseLoadException when the backend
+    /// refuses them.
+    virtual Routine LoadMetaDataRoutine(LoadRetriesPtr retries);
     virtual ImageList GetAllImageInfo() const { return {}; }
     /// Releases the textures of the step's images.
     virtual void Unload(bool force);

@@ -78,11 +78,12 @@ void InformationStep::TriggerShow()
     Broadcast(this, StaticStepEvents::InformationRequested, InformationStepArgs(Shared(this)));
 }
 
-Routine InformationStep::LoadMetaDataRoutine()
+Routine InformationStep::LoadMetaDataRoutine(LoadRetriesPtr retries)
 {
-    const auto call = Api::Swagger::StaticStepsApi().ApiV1StaticStepsByStepIdGetYield(StepId(), true);
-    co_await call;
-    const auto& record = Received(*call, Format("could not load static step with id {0}", StepId()));
+    auto call = Retry(std::move(retries),
+        [id = StepId()] { return Api::Swagger::StaticStepsApi().ApiV1StaticStepsByStepIdGetYield(id, true); });
+    co_await call.Run();
+    const auto& record = Received(call.Last(), Format("could not load static step with id {0}", StepId()));
     const QString text = record.CustomText().value_or(Loca::Get("intro_text_questionnaire_fallback").ToString());
     _parts = {std::make_shared<TextPart>(HeaderOf(record)), std::make_shared<TextPart>(text, InfoType::Text)};
 }

@@ -44,7 +44,7 @@ public:
     InformationStep& SetPlaceholders(std::shared_ptr<Placeholders> placeholders);
 
     void TriggerShow() override;
-    Routine LoadMetaDataRoutine() override;
+    Routine LoadMetaDataRoutine(LoadRetriesPtr retries) override;
     ImageList GetAllImageInfo() const override;
     /// Only when forced, since the panel goes on showing earlier pages.
     void Unload(bool force) override;

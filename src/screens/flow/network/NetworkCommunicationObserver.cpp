@@ -139,33 +139,12 @@ void NetworkCommunicationObserver::ConnectionRefused(const ApiResponseArgs& args
         LogError(this, "Connection refused!");
 }
 
-bool NetworkCommunicationObserver::IsConnectionBack(quint64 deliveries, bool wasOffline) const
-{
-    return _deliveries > deliveries || (wasOffline && !IsOffline());
-}
-
 Routine NetworkCommunicationObserver::TryAgainOnceConnected(SystemPopupPtr popup)
 {
     const quint64 deliveries = _deliveries;
-    const bool wasOffline = IsOffline();
-    Api::RetryPace pace;
-    for (;;) {
-        const Clock::Instant probe = Clock::Now() + Clock::FromSeconds(pace.Next());
-        const auto isDue = [this, popup, deliveries, wasOffline, probe] {
-            return popup->Layout()->IsClosed() || IsConnectionBack(deliveries, wasOffline) || Clock::Now() >= probe;
-        };
-        const Wait due = WaitUntil(isDue);
-        co_await due;
-        if (popup->Layout()->IsClosed())
-            co_return;
-        if (IsConnectionBack(deliveries, wasOffline))
-            break;
-        const auto isAnswered = std::make_shared<bool>(false);
-        const auto answered = [isAnswered](bool isConnected) { *isAnswered = isConnected; };
-        co_await ConnectionChecker::CheckRoutine(answered, ConnectionChecker::TIMEOUT_DURATION);
-        if (*isAnswered && !IsOffline())
-            break;
-    }
+    const std::function<bool()> isDelivered = [this, deliveries] { return _deliveries > deliveries; };
+    const std::function<bool()> isClosed = [popup] { return popup->Layout()->IsClosed(); };
+    co_await ConnectionChecker::WaitUntilBack(isDelivered, isClosed);
     if (!popup->Layout()->IsClosed())
         RequestPopups::TryAgain(popup);
 }

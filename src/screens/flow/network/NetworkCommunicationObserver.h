@@ -36,9 +36,7 @@ private:
     void FailResponseReceived(const ApiResponseArgs& args);
     void ConnectionChecked(const ApiResponseArgs& args, bool isConnected);
     void ConnectionRefused(const ApiResponseArgs& args);
-    /// A reply has come since there were that many, or the device, offline then, has a link again.
-    bool IsConnectionBack(quint64 deliveries, bool wasOffline) const;
-    /// Or else a ping is answered, which is tried at the retry pace.
+    /// Once a reply has come, or the connection is back otherwise.
     Routine TryAgainOnceConnected(std::shared_ptr<SystemPopupLayout> popup);
     Routine CloseWaitingIndicatorSoon();
 

@@ -1,0 +1,14 @@
+#include "exercise/model/loading/LoadRetries.h"
+
+namespace Quorvane::Veltaro {
+
+Wait LoadRetries::Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const std::optional<Api::Headers>& reply)
+{
+    if (_onPassingFault)
+        _onPassingFault(fault);
+    const Clock::Instant next = Clock::Now() + Clock::FromSeconds(pace.Next(reply));
+    return {Wait::Kind::Condition, {},
+        [next, tries = _tries, asked = *_tries] { return *tries != asked || Clock::Now() >= next; }};
+}
+
+}

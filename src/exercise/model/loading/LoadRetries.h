@@ -1,0 +1,113 @@
+#pragma once
+
+#include "host/frames/Routine.h"
+#include "rest/client/calls/WaitForAsyncCall.h"
+
+#include <functional>
+#include <type_traits>
+
+namespace Quorvane::Veltaro {
+
+/// How one load of an exercise meets the faults of its requests: what meets a passing fault is asked for again by
+/// itself, alone, at the retry pace, while everything that has arrived is kept. Only the backend's own refusal, or the
+/// end of the login, gives a request up. Main thread only.
+class LoadRetries {
+public:
+    /// Told of each passing fault, before the wait that follows it.
+    using FaultCallback = std::function<void(const Api::ReplyOutcome&)>;
+
+    explicit LoadRetries(FaultCallback onPassingFault = {})
+        : _onPassingFault(std::move(onPassingFault))
+    {
+    }
+
+    /// Whether a failure ends the tries.
+    static bool GivesUp(const Api::ReplyOutcome& outcome)
+    {
+        return outcome.IsBackendsRefusal() || outcome.IsLoginEnded();
+    }
+
+    /// The wait after a passing fault, longer where the reply asks for it. It ends early when TryNow is called
+    /// meanwhile.
+    Wait Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const std::optional<Api::Headers>& reply = {});
+    /// The request that waits for its next try is sent at once.
+    void TryNow() { ++*_tries; }
+    /// How many requests have brought what they asked for.
+    int Arrivals() const { return _arrivals; }
+    void Arrived() { ++_arrivals; }
+
+private:
+    FaultCallback _onPassingFault;
+    std::shared_ptr<int> _tries = std::make_shared<int>(0);
+    int _arrivals = 0;
+};
+
+using LoadRetriesPtr = std::shared_ptr<LoadRetries>;
+
+/// Whether a delivery brought what was asked for: a body that cannot be used, or none, may still come.
+template <class T>
+bool Brought(const std::optional<T>& data)
+{
+    return data.has_value();
+}
+template <class T>
+bool Brought(const std::optional<Api::ApiResponse<T>>& reply)
+{
+    return reply && reply->Data();
+}
+
+/// One request of a load, sent again while it meets passing faults. It must outlive the routine of Run.
+template <class TCall>
+class Retried {
+public:
+    using Send = std::function<std::shared_ptr<TCall>()>;
+
+    /// `needsBody`: a delivery without what was asked for counts as a passing fault.
+    Retried(LoadRetriesPtr retries, Send send, bool needsBody = true)
+        : _retries(std::move(retries))
+        , _send(std::move(send))
+        , _needsBody(needsBody)
+    {
+    }
+
+    /// Ends with the reply that brought what was asked for, or with the one that gives up.
+    Routine Run()
+    {
+        Api::RetryPace pace;
+        for (;;) {
+            _last = _send();
+            co_await _last;
+            if (_last->CallSucceeded() && (!_needsBody || Brought(_last->Data()))) {
+                _retries->Arrived();
+                co_return;
+            }
+            const Api::ReplyOutcome outcome = _last->FailureOutcome();
+            if (LoadRetries::GivesUp(outcome))
+                co_return;
+            std::optional<Api::Headers> reply;
+            if constexpr (requires { _last->Failure().Headers(); })
+                reply = _last->Failure().Headers();
+            const Wait pause = _retries->Pause(pace, outcome, reply);
+            co_await pause;
+        }
+    }
+
+    /// The call that answered last.
+    const TCall& Last() const { return *_last; }
+
+private:
+    LoadRetriesPtr _retries;
+    Send _send;
+    bool _needsBody;
+    std::shared_ptr<TCall> _last;
+};
+
+/// The request that `send` makes, sent again as `retries` say.
+template <class Send>
+auto Retry(LoadRetriesPtr retries, Send send, bool needsBody = true)
+{
+    using Call = typename std::invoke_result_t<Send&>::element_type;
+    return Retried<Call>(std::move(retries), std::move(send), needsBody);
+}
+
+}
