@@ -699,8 +699,14 @@ TEST_F(AnswerQueueTest, ASessionReportWaitsBehindTheAnswersAndSurvivesARestart)
     EXPECT_FALSE(Queue().QueueIsEmpty());
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     server.Https().Inject(Fault::Fail(503).On("Sessions").Times(3));
+    // Home asks for the user data again once the backend knows that the session is over, and only then.
+    int refreshes = 0;
+    GetEventManager<AppCycleEvents>().AddListener(AppCycleEvents::UpdateUserDataRequested, this, [&] { ++refreshes; });
     GoHome();
+    RunUntil([&] { return server.AccountOf(account).sessions[0].pauses.size() == 1; });
+    EXPECT_EQ(refreshes, 0);
     Drain();
+    EXPECT_EQ(refreshes, 1);
 
     const Server::Session stored = server.AccountOf(account).sessions[0];
     EXPECT_EQ(stored.state, "Finished");
