@@ -168,7 +168,7 @@ TEST_F(PassingFaultTest, A401ThatNoRenewalTookGivesNothingUp)
     RestAtHome();
     EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
 
-    // What a tap asks for offers to try again, where it told of a refusal.
+    // What a tap asks for offers to try again, or tries again by itself, where it told of a refusal.
     struct Case {
         const char* name;
         QString route;
@@ -176,6 +176,7 @@ TEST_F(PassingFaultTest, A401ThatNoRenewalTookGivesNothingUp)
         Robot::Condition isDone;
         /// Back home.
         std::function<void()> leave = [] {};
+        bool offersToTryAgain = true;
     };
     const Case cases[] = {
         {"the data request", "POST /api/v1/Subjects/current/request-user-data$",
@@ -190,19 +191,24 @@ TEST_F(PassingFaultTest, A401ThatNoRenewalTookGivesNothingUp)
                 GoBack();
                 GoBack();
             }},
+        // The load asks again by itself for what failed, with no popup while the connection is there.
         {"the load of an assignment", "GET /api/v1/Assignments/",
             [this] {
                 robot->Tap("btn_start_next_exercise");
-                participant->PlayUntil(Target("try_again"));
+                participant->PlayUntil(
+                    "its second request", [this] { return Requests("GET /api/v1/Assignments/").size() >= 2; });
             },
-            [] { return Settings::NonPersistent().AppState() == AppState::DoingExercise; }},
+            [this] { return Requests("GET /api/v1/Assignments/").size() >= 2; },
+            [] { EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup"))); }, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         failOnce(each.route);
         each.ask();
-        robot->Tap("try_again");
+        if (each.offersToTryAgain)
+            robot->Tap("try_again");
         robot->WaitUntil(each.name, each.isDone);
+        EXPECT_THAT(Requests(each.route), SizeIs(Ge(2)));
         each.leave();
     }
 }
