@@ -19,5 +19,6 @@ ScrollArea {
         Value { name: "PivotY"; target: root.applier; method: "SetPivotY" }
         Value { name: "PivotY"; target: root.applier; method: "SetAnchorsY" }
         Value { name: "FlexibleHeight"; target: size; property: "flexibleHeight" }
+        Value { name: "PaddingBottom"; target: root.applier; method: "SetOptimizedPaddingBottom" }
     }
 }

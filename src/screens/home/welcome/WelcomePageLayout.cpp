@@ -88,8 +88,9 @@ void WelcomePageLayout::Refresh(Component& routineHost)
 
 void WelcomePageLayout::LeaveRoomForPanel()
 {
-    if (!_roomForPanel)
-        _roomForPanel = AddSpace(StudyInfoPanelLayout::FoldedHeight - LayoutConstants::Spaces::Regular);
+    // A padding, which keeps its height in landscape, where the gaps shrink.
+    MainContainer()->SetValueOverride(Globals::Layouts::ContentPage.Content.MainContainer.Value.PaddingBottom,
+        StudyInfoPanelLayout::FoldedHeight + LayoutConstants::Spaces::HalfRegular);
 }
 
 void WelcomePageLayout::UpdateStudyDescription(Component& routineHost)

@@ -32,7 +32,6 @@ private:
     ContentDataPtr _boxFrame;
     ContentDataPtr _csHeader;
     ContentDataPtr _studyDescription;
-    ContentDataPtr _roomForPanel;
     QString _descriptionText;
     RoutineHandle _descriptionLoad;
 };
