@@ -218,6 +218,24 @@ TEST_F(PagesTest, TheTitleBarSlidesInWithScrollingAndReportsIt)
     EXPECT_THAT(ShownTexts(), Contains(fifty.chopped(6) + "..."));
 }
 
+TEST_F(PagesTest, TheFirstPageIsSeenWholeInEachWindowUprightAndOnItsSide)
+{
+    const LayoutDataPtr page = LayoutManager::Create("InfoWithOptions", "ForegroundLayout");
+    page->GetContent("LanguageButton")->SetValueOverride("Text", Emojis::InsertEmojis(":de-DE:"));
+    page->GetContent("ContinueButton")->SetValueOverride("Text", "Beginnen");
+    page->AddContent("MainContainer", "Header")->SetValueOverride("Text", Emojis::Get(Emoji::HandWaving));
+    page->AddContent("MainContainer", "Header")->SetValueOverride("Text", "Willkommen bei Veltaro");
+    page->AddContent("MainContainer", "TextAutoHeight")
+        ->SetValueOverride("Text",
+            "Mit kurzen Aufgaben zu Gedächtnis und Aufmerksamkeit helfen Sie der Forschung "
+            "von zu Hause aus.");
+    AtEachWindowSize("first-page", [&] {
+        for (const auto& [key, content] : page->Contents())
+            EXPECT_TRUE(IsInFullView(content->Object())) << key.toStdString();
+        EXPECT_FALSE(page->Object()->Find("Scrollbar")->IsActiveSelf()) << "Nothing lies out of sight.";
+    });
+}
+
 TEST_F(PagesTest, TheFirstPageHoldsAtEachSize)
 {
     const LayoutDataPtr page = LayoutManager::Create("InfoWithOptions", "ForegroundLayout");
