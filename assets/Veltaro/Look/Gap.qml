@@ -8,6 +8,7 @@ SceneObject {
 
     property alias key: content.key
     property alias size: element.preferredHeight
+    property alias landscapeMost: height.landscapeMost
 
     SveldLayoutElement { id: element; preferredHeight: Theme.margin }
     GapHeight { id: height }

@@ -19,6 +19,5 @@ ScrollArea {
         Value { name: "PivotY"; target: root.applier; method: "SetPivotY" }
         Value { name: "PivotY"; target: root.applier; method: "SetAnchorsY" }
         Value { name: "FlexibleHeight"; target: size; property: "flexibleHeight" }
-        Value { name: "PaddingBottom"; target: root.applier; method: "SetOptimizedPaddingBottom" }
     }
 }

@@ -88,9 +88,9 @@ void WelcomePageLayout::Refresh(Component& routineHost)
 
 void WelcomePageLayout::LeaveRoomForPanel()
 {
-    // A padding, which keeps its height in landscape, where the gaps shrink.
-    MainContainer()->SetValueOverride(Globals::Layouts::ContentPage.Content.MainContainer.Value.PaddingBottom,
-        StudyInfoPanelLayout::FoldedHeight + LayoutConstants::Spaces::HalfRegular);
+    // Below the page's view, so that no text lies under the panel, also at the top of a page that scrolls.
+    if (!_roomForPanel)
+        _roomForPanel = AddContent(BottomContainer(), Contents::PanelRoom);
 }
 
 void WelcomePageLayout::UpdateStudyDescription(Component& routineHost)

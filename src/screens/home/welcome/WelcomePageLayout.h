@@ -30,6 +30,7 @@ private:
     void ShowStudyDescription();
 
     ContentDataPtr _boxFrame;
+    ContentDataPtr _roomForPanel;
     ContentDataPtr _csHeader;
     ContentDataPtr _studyDescription;
     QString _descriptionText;
