@@ -16,6 +16,7 @@ SceneObject {
     SveldInput { id: input }
     SveldInputModule { customInput: input }
     BackKey {}
+    FieldFocus {}
 
     Layer { tag: "BackgroundLayout" }
     Layer { tag: "ForegroundLayout" }

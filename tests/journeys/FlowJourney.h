@@ -60,6 +60,13 @@ protected:
         robot->LetTimePass(0.5);
     }
 
+    /// Until the field has the keyboard, as a participant waits until the screen is there.
+    void WaitForKeyboard(const Target& field)
+    {
+        robot->WaitUntil("the keyboard in " + field.ToString(),
+            [&] { return Robot::Sees(field) && field.Find()->GetComponent<InputField>()->IsFocused(); });
+    }
+
     void GoBack() { robot->Tap(Target::Part("BackButton")); }
     static Target Field(size_t index = 0) { return Target::With<InputField>().Nth(index); }
     static AuthenticationObserver& Authentication() { return AuthenticationObserver::Instance(); }

@@ -408,6 +408,22 @@ TEST_F(HomeTest, TheEndOfAParticipantsStudyIsToldOnce)
     EXPECT_FALSE(Robot::Sees("end_of_study_text"));
 }
 
+TEST_F(HomeTest, OnAPhoneOnItsSideTheEndOfAStudySaysWhatHappensNowAboveItsButtons)
+{
+    account = "fade";
+    options.size = QSize(915, 412);
+    server.Change(account, [](Server::Account& known) { known.sessions.resize(1); });
+    StartAtHome();
+    participant->PlayUntil("finish_assignment_header");
+    robot->Tap("btn_done");
+    robot->Tap("btn_continue");
+    const SceneObject& header = robot->WaitFor("end_of_study_second_screen_study_version_header");
+    const SceneObject& contact = *robot->WaitFor("info_contact_title").GetComponentInParent<Selectable>()->Object();
+    // Y points up: the whole header lies on the screen, above the buttons.
+    EXPECT_LT(Reach::PointOf(header, {0, 1}).y, 412);
+    EXPECT_GT(Reach::PointOf(header, {0, 0}).y, Reach::PointOf(contact, {0, 1}).y);
+}
+
 TEST_F(HomeTest, ACitizenScientistDeclinesTheNextStudyAndJoinsItLater)
 {
     const QString query = "GET /api/v1/Subjects/citizen-science";

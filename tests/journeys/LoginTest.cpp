@@ -69,6 +69,26 @@ TEST_F(LoginTest, ANewParticipantLogsInOnceAndLeavesNoSecretBehind)
         EXPECT_FALSE(kept.contains(secret));
 }
 
+TEST_F(LoginTest, TheNameIsTypedWithoutATapAndTheReturnKeyLogsIn)
+{
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, false);
+    WaitForKeyboard(Field(0));
+    robot->Input().Type("demo");
+    robot->Frame();
+    EXPECT_EQ(robot->WaitFor(Field(0)).GetComponent<InputField>()->Text(), "demo");
+
+    // Without a password the key sends nothing.
+    robot->Tap(Field(1));
+    robot->PressKey(Qt::Key_Return);
+    robot->LetTimePass(1);
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), IsEmpty());
+    robot->Fill(Field(1), Password);
+    robot->PressKey(Qt::Key_Return);
+    robot->WaitUntil("the login", [this] { return Authentication().IsLoggedIn(); });
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
+}
+
 TEST_F(LoginTest, AWrongPasswordIsSaidOnceAndRenewsNothing)
 {
     // Tokens that are still good stay stored when the start's renewal gets no answer.

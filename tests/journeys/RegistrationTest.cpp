@@ -161,6 +161,25 @@ TEST_F(RegistrationTest, ANameBegunBeforeTheTipOnSkippingIsTypedOnAfterIt)
     EXPECT_EQ(server.AccountOf(account).name, "Erna");
 }
 
+TEST_F(RegistrationTest, TheNameFieldTakesTypingWhenItArrivesAndAgainAfterTheTip)
+{
+    account = Citizen;
+    RememberLogin();
+    Launch();
+    OpenNameQuestion();
+    WaitForKeyboard(Field());
+    robot->Input().Type("Er");
+    robot->Frame();
+    EXPECT_EQ(TextOfField(), QString("Er"));
+    robot->WaitFor("tutorial_question_skip_text");
+    robot->Tap("btn_ok");
+    WaitForKeyboard(Field());
+    robot->Input().Type("na");
+    robot->PressKey(Qt::Key_Return);
+    robot->WaitFor("title_citizen_science_onboarding_finish");
+    EXPECT_EQ(server.AccountOf(account).name, "Erna");
+}
+
 TEST_F(RegistrationTest, WhoeverFindsTheCrossBeforeTheTipIsNotShownIt)
 {
     account = Citizen;

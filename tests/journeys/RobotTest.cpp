@@ -3,7 +3,9 @@
 #include "rest/endpoints/accounts/VersionApi.h"
 #include "support/journey/Journey.h"
 #include "ui/kit/pages/ContentPageLayout.h"
+#include "ui/kit/pages/SlideUpPanelLayout.h"
 #include "ui/kit/popups/CommonPopups.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -76,6 +78,26 @@ TEST_F(RobotTest, ReportsBareKeysAndTextsThatDoNotFit)
     auto* graphic = text->FindComponent<TextGraphic>();
     graphic->SetText("no_translation, and far more words than this one line has been given room for");
     EXPECT_THAT(Inspector::FaultsOf(*OpenScreen::Top()), SizeIs(2));
+}
+
+TEST_F(RobotTest, ReportsTextsUnderASheetButNotUnderAPopup)
+{
+    for (int line = 0; line < 30; ++line)
+        page->AddText(Format("Line {0}", line));
+    const auto faultsOfPage = [this] {
+        robot->Settle();
+        for (const OpenScreen& screen : OpenScreen::All()) {
+            if (screen.templateId == "ContentPage")
+                return Inspector::FaultsOf(screen);
+        }
+        return QStringList();
+    };
+    EXPECT_THAT(faultsOfPage(), IsEmpty());
+
+    ShowScreen<SlideUpPanelLayout>("SlideUpPanel", "SlideOverlay")->AddText("Contact");
+    EXPECT_THAT(faultsOfPage(), Contains(Property(&QString::toStdString, HasSubstr("lies under SlideUpPanel"))));
+    SystemPopupLayout::CreateWithoutButton("Wait", "A moment, please.", Emoji::Info);
+    EXPECT_THAT(faultsOfPage(), IsEmpty());
 }
 
 TEST_F(RobotTest, ASlowServerTakesNoneOfTheAppsTime)

@@ -1,3 +1,5 @@
+import Veltaro.Kit
+
 // The one main button of a page.
 ButtonBase {
     textColor: Theme.textOnAccent
@@ -5,4 +7,6 @@ ButtonBase {
     pressedColor: Theme.accentPressed
     disabledColor: Theme.disabled
     disabledTextTint: Theme.mutedText
+
+    MainAction {}
 }

@@ -105,6 +105,9 @@ TEST_P(InformationPictureTest, APictureIsSeenWholeWithTheTextAboveIt)
         EXPECT_GE(shown->Size().y, view / 4);
         if (size.height() > size.width()) {
             EXPECT_NEAR(shown->Size().y, shown->Size().x * 4 / 7, 1);
+        } else {
+            // On its side a phone has little height: no empty bar above the page may take it from the picture.
+            EXPECT_GE(shown->Size().y, static_cast<float>(size.height()) / 4);
         }
     }
 }
@@ -135,7 +138,7 @@ TEST_F(InformationPanelTest, APictureBelowALongTextOnAShortWindowKeepsHalfTheVie
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InformationPictureTest,
-    testing::Values(QSize(1280, 720), QSize(2560, 1600), QSize(2400, 1080)),
+    testing::Values(QSize(1280, 720), QSize(2560, 1600), QSize(2400, 1080), QSize(915, 412)),
     [](const auto& size) { return Format("{0}x{1}", size.param.width(), size.param.height()).toStdString(); });
 
 }

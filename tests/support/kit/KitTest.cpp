@@ -1,6 +1,7 @@
 #include "support/kit/KitTest.h"
 
 #include "app/localization/Loca.h"
+#include "devtools/robot/driver/Inspector.h"
 #include "host/app/Screen.h"
 #include "host/controls/ScrollRect.h"
 #include "host/graphics/RectMask.h"
@@ -105,7 +106,17 @@ void KitTest::Click(const SceneObject* object)
 
 void KitTest::AtEachSize(const QString& screenshotName, const Action& check)
 {
-    for (const QSize size : ScreenSizes) {
+    AtSizes(ScreenSizes, screenshotName, check, false);
+}
+
+void KitTest::AtEachWindowSize(const QString& screenshotName, const Action& check)
+{
+    AtSizes(WindowSizes, screenshotName, check, true);
+}
+
+void KitTest::AtSizes(std::span<const QSize> sizes, const QString& screenshotName, const Action& check, bool inspects)
+{
+    for (const QSize size : sizes) {
         const QString name = Format("{0}-{1}x{2}", screenshotName, size.width(), size.height());
         SCOPED_TRACE(name.toStdString());
         Resize(size);
@@ -113,6 +124,10 @@ void KitTest::AtEachSize(const QString& screenshotName, const Action& check)
         Screenshot(name);
         if (check)
             check();
+        for (const OpenScreen& screen : inspects ? OpenScreen::All() : std::vector<OpenScreen>()) {
+            for (const QString& fault : Inspector::FaultsOf(screen))
+                ADD_FAILURE() << (fault + ", in " + screen.ToString()).toStdString();
+        }
     }
     Resize(ScreenSizes[0]);
 }

@@ -1,5 +1,6 @@
 #include "host/controls/Button.h"
 #include "host/controls/Slider.h"
+#include "host/fields/InputField.h"
 #include "host/input/EventSystem.h"
 #include "host/input/EventTrigger.h"
 #include "support/InlineTemplate.h"
@@ -49,6 +50,26 @@ struct SlidePanel : Component, ISlidePanel {
 
     int slides = 0;
 };
+
+TEST_F(KitInputTest, AFieldHasTheKeyboardWhenItsPageArrivesAndReturnPressesThePagesOneMainButton)
+{
+    int presses = 0;
+    const auto page = ShowScreen<ContentPageLayout>();
+    const ContentDataPtr field = page->AddContent("InputField");
+    page->AddButtonToBottom("Send", [&presses] { ++presses; });
+    Settle();
+    Type("Erna");
+    EXPECT_EQ(field->FindComponent<InputField>()->Text(), "Erna");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(presses, 1);
+
+    // Of two main buttons the key cannot tell which one is meant.
+    page->AddButton("Send as well", [&presses] { ++presses; });
+    Click(field);
+    PressKey(Qt::Key_Return);
+    Frames();
+    EXPECT_EQ(presses, 1);
+}
 
 TEST_F(KitInputTest, TheViewAroundADragGetsItAndASlidePanelBeforeThat)
 {

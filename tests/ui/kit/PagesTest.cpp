@@ -97,10 +97,12 @@ TEST_F(PagesTest, LongTextScrollsVisiblyAndLeavesTheBottomButtonsInReach)
     page->AddSecondaryHeader(QString("Gedächtnis").repeated(6));
     page->AddText(Prose.repeated(20));
     page->BottomContainer()->SetValueOverride("BackgroundVisibility", true);
-    AtEachSize("page-long", [&] {
+    const auto buttonsInReach = [&] {
         EXPECT_TRUE(bar->IsActiveSelf());
         EXPECT_TRUE(IsInFullView(later->Object()) && IsInFullView(start->Object()));
-    });
+    };
+    AtEachSize("page-long", buttonsInReach);
+    AtEachWindowSize("page-long", buttonsInReach);
     ExpectCleanLog();
 }
 
@@ -174,6 +176,7 @@ TEST_F(PagesTest, ADependentPanelClosesWhenItsPageFadesOut)
     page->AddDependendLayout(*panel);
     page->AddDependendLayout(*page);
     AtEachSize("panel");
+    AtEachWindowSize("panel");
     EXPECT_TRUE(replaced.expired());
 
     const auto next = ShowScreen<ContentPageLayout>();
@@ -190,6 +193,7 @@ TEST_F(PagesTest, TheTitleBarSlidesInWithScrollingAndReportsIt)
     page->AddText(Prose.repeated(12));
     page->SetOverlayScrolling(0.1f, 0.3f);
     AtEachSize("full-screen");
+    AtEachWindowSize("full-screen");
 
     QStringList events;
     auto* bar = page->OverlayHeader()->FindComponent<SmartOverlayHeader>();
@@ -216,6 +220,24 @@ TEST_F(PagesTest, TheTitleBarSlidesInWithScrollingAndReportsIt)
     EXPECT_THAT(ShownTexts(), Contains(fifty));
     page->SetOverlayHeader(fifty + "s");
     EXPECT_THAT(ShownTexts(), Contains(fifty.chopped(6) + "..."));
+}
+
+TEST_F(PagesTest, TheFirstPageIsSeenWholeInEachWindowUprightAndOnItsSide)
+{
+    const LayoutDataPtr page = LayoutManager::Create("InfoWithOptions", "ForegroundLayout");
+    page->GetContent("LanguageButton")->SetValueOverride("Text", Emojis::InsertEmojis(":de-DE:"));
+    page->GetContent("ContinueButton")->SetValueOverride("Text", "Beginnen");
+    page->AddContent("MainContainer", "Header")->SetValueOverride("Text", Emojis::Get(Emoji::HandWaving));
+    page->AddContent("MainContainer", "Header")->SetValueOverride("Text", "Willkommen bei Veltaro");
+    page->AddContent("MainContainer", "TextAutoHeight")
+        ->SetValueOverride("Text",
+            "Mit kurzen Aufgaben zu Gedächtnis und Aufmerksamkeit helfen Sie der Forschung "
+            "von zu Hause aus.");
+    AtEachWindowSize("first-page", [&] {
+        for (const auto& [key, content] : page->Contents())
+            EXPECT_TRUE(IsInFullView(content->Object())) << key.toStdString();
+        EXPECT_FALSE(page->Object()->Find("Scrollbar")->IsActiveSelf()) << "Nothing lies out of sight.";
+    });
 }
 
 TEST_F(PagesTest, TheFirstPageHoldsAtEachSize)

@@ -169,6 +169,9 @@ TEST_F(PopupsTest, EndlessTextLeavesTheButtonsInReach)
         EXPECT_TRUE(IsInFullView(report->Object()) && IsInFullView(FindText("OK")));
         EXPECT_GT(report->Object()->Size().y, FindText("OK")->Parent()->Size().y);
     });
+    // Wider windows give the long button one line.
+    AtEachWindowSize(
+        "popup-long", [&] { EXPECT_TRUE(IsInFullView(report->Object()) && IsInFullView(FindText("OK"))); });
     Click(wordy);
     EXPECT_THAT(events, ElementsAre("report"));
     EXPECT_TRUE(popup->Layout()->IsInScene());

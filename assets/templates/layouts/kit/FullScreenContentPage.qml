@@ -8,7 +8,9 @@ SceneObject {
 
     PageBody {
         id: body
-        area.padding: [Theme.margin, Theme.margin, 0, Theme.margin]
+        // The top bar lies over the page, whose first gaps keep the text clear of it; in landscape they are small.
+        area.padding: ({ size: [Theme.margin, Theme.margin, 0, Theme.margin],
+                         configs: { Landscape: [Theme.margin, Theme.margin, 100, Theme.margin] } })
     }
     // Its lower edge rests on the top of the screen until it slides in.
     Card {

@@ -36,7 +36,10 @@ VStack {
         stack.anchorMin: "0,0.6"
         stack.anchorMax: "1,0.6"
         stack.pivot: "0.5,0.6"
-        spacing: Theme.margin
+        // On its side a phone has height for the greeting only with closer lines.
+        spacing: ({ size: Theme.margin, configs: { Landscape: Theme.smallGap } })
+        padding: ({ size: [Theme.margin, Theme.margin, Theme.smallGap, Theme.margin],
+                    configs: { Landscape: [Theme.margin, Theme.margin, 0, Theme.smallGap] } })
         SveldLayoutElement { flexibleHeight: 1 }
         Container { key: "MainContainer"; contentParent: area.stack }
     }

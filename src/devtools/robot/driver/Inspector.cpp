@@ -1,14 +1,18 @@
 #include "devtools/robot/driver/Inspector.h"
 
 #include "devtools/robot/driver/Reach.h"
+#include "devtools/robot/driver/Target.h"
 #include "host/app/Screen.h"
 #include "host/controls/ScrollRect.h"
 #include "host/controls/Selectable.h"
 #include "host/core/Exception.h"
 #include "host/files/Files.h"
 #include "host/frames/FrameLoop.h"
+#include "host/graphics/RectMask.h"
+#include "host/input/EventSystem.h"
 #include "host/text/TextGraphic.h"
 #include "host/values/Format.h"
+#include "ui/kit/input/BackKey.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -38,6 +42,30 @@ bool IsOutOfReach(const Selectable& control)
     const SceneObject& object = *control.Object();
     return OpenScreen::IsShown(object) && !object.GetComponentInParent<ScrollRect>()
         && (PassesTheEdge(object, 0) || PassesTheEdge(object, 1));
+}
+
+/// What lies over the middle of a text that its masks show: a control of its own screen that it is no part of, or a
+/// screen in front of it that is not meant to cover the page, as a popup or a shade is.
+std::optional<QString> CoverOf(const TextGraphic& text, const OpenScreen& screen, const std::vector<OpenScreen>& all)
+{
+    const SceneObject& object = *text.Object();
+    const Vector2 middle = Reach::PointOf(object);
+    if (!RectMask::Shows(&object, middle) || !Rect{{}, Screen::Size()}.Contains(middle))
+        return std::nullopt;
+    const SceneObject* hit = EventSystem::Raycast(middle);
+    if (!hit || LiesIn(hit, &object) || LiesIn(&object, hit))
+        return std::nullopt;
+    const auto own = std::ranges::find_if(all, [&](const OpenScreen& each) { return each.root == screen.root; });
+    const auto front = std::ranges::find_if(all, [&](const OpenScreen& each) { return LiesIn(hit, each.root); });
+    if (front == all.end() || own == all.end())
+        return std::nullopt;
+    if (front == own) {
+        const auto* control = hit->GetComponentInParent<Selectable>();
+        return control && LiesIn(control->Object(), screen.root) && !LiesIn(&object, control->Object())
+            ? std::optional(Format("the control '{0}'", control->AccessibleName()))
+            : std::nullopt;
+    }
+    return front < own && !CoversThePage(front->layer) ? std::optional(front->ToString()) : std::nullopt;
 }
 
 }
@@ -93,6 +121,7 @@ std::optional<QString> Inspector::BareKeyIn(const QString& text)
 QStringList Inspector::FaultsOf(const OpenScreen& screen)
 {
     QStringList faults;
+    const std::vector<OpenScreen> all = OpenScreen::All();
     for (const TextGraphic* text : screen.root->GetComponentsInChildren<TextGraphic>()) {
         const QString wording = OpenScreen::WordingOf(*text);
         if (wording.isEmpty())
@@ -103,6 +132,8 @@ QStringList Inspector::FaultsOf(const OpenScreen& screen)
             faults += Format("'{0}' does not fit its place", wording);
         if (PassesTheEdge(*text->Object(), 0))
             faults += Format("'{0}' passes the edge of the display", wording);
+        if (const auto cover = CoverOf(*text, screen, all))
+            faults += Format("'{0}' lies under {1}", wording, *cover);
     }
     for (const Selectable* control : screen.root->GetComponentsInChildren<Selectable>()) {
         if (IsOutOfReach(*control))

@@ -22,7 +22,8 @@ public:
 
     /// A translation key or an unfilled placeholder in the text.
     static std::optional<QString> BareKeyIn(const QString& text);
-    /// Bare keys, texts that overflow their place, and texts and controls beyond the edge of the display.
+    /// Bare keys, texts that overflow their place, texts under a control or a sheet, and texts and controls beyond the
+    /// edge of the display.
     static QStringList FaultsOf(const OpenScreen& screen);
 
 private:

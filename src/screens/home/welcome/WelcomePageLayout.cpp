@@ -88,8 +88,9 @@ void WelcomePageLayout::Refresh(Component& routineHost)
 
 void WelcomePageLayout::LeaveRoomForPanel()
 {
+    // Below the page's view, so that no text lies under the panel, also at the top of a page that scrolls.
     if (!_roomForPanel)
-        _roomForPanel = AddSpace(StudyInfoPanelLayout::FoldedHeight - LayoutConstants::Spaces::Regular);
+        _roomForPanel = AddContent(BottomContainer(), Contents::PanelRoom);
 }
 
 void WelcomePageLayout::UpdateStudyDescription(Component& routineHost)

@@ -30,9 +30,9 @@ private:
     void ShowStudyDescription();
 
     ContentDataPtr _boxFrame;
+    ContentDataPtr _roomForPanel;
     ContentDataPtr _csHeader;
     ContentDataPtr _studyDescription;
-    ContentDataPtr _roomForPanel;
     QString _descriptionText;
     RoutineHandle _descriptionLoad;
 };

@@ -12,13 +12,6 @@ namespace {
 
 constexpr auto& Layers = Globals::Tags::LayoutParent;
 
-/// Those that cover the page and take its taps: what is shown on them takes every press.
-bool IsInTheWay(const QString& layerTag)
-{
-    return layerTag == Layers.Overlay || layerTag == Layers.Popup || layerTag == Layers.Loading
-        || layerTag == Layers.SystemPopup;
-}
-
 BackKeyTarget* FirstTargetOf(const SceneObject& screen)
 {
     BackKeyTarget* first = nullptr;
@@ -48,7 +41,7 @@ Outcome Offer(const SceneObject& layerRoot)
             target->Press();
             return Outcome::Taken;
         }
-        if (IsInTheWay(layer->Tag()))
+        if (CoversThePage(layer->Tag()))
             return Outcome::Taken;
     }
     if (layer->Tag() == Layers.ForegroundLayout) {
@@ -81,6 +74,12 @@ void BackKeyTarget::Click(SceneObject& object)
     const Selectable* control = object.GetComponentInChildren<Selectable>();
     if (control && control->IsActiveAndEnabled() && control->IsInteractable())
         Dispatch::Send(control->Object(), EventTriggerType::PointerClick);
+}
+
+bool CoversThePage(const QString& layerTag)
+{
+    return layerTag == Layers.Overlay || layerTag == Layers.Popup || layerTag == Layers.Loading
+        || layerTag == Layers.SystemPopup;
 }
 
 Signal<>& BackKey::Unclaimed()

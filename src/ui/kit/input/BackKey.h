@@ -34,6 +34,9 @@ private:
     Action _action;
 };
 
+/// Whether what the layer shows covers the page and takes its taps: a popup, the waiting indicator or a shade.
+bool CoversThePage(const QString& layerTag);
+
 /// Gives each press of the back key to one thing, in the frame of the press: the topmost that is open. A layer's
 /// screens are asked from the front, and each gives the press to its first target. A popup, the waiting indicator or a
 /// shade takes the press also when it has no target, so that nothing beneath it acts. Only a page without a target
