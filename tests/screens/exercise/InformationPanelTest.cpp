@@ -122,7 +122,8 @@ TEST_F(InformationPanelTest, APictureBelowALongTextOnAShortWindowKeepsHalfTheVie
     const InformationParts parts{std::make_shared<TextPart>("How it works", InfoType::Header),
         std::make_shared<TextPart>(
             "You see each face with its name for a few seconds. The next one comes by itself, so "
-            "you need not tap anything.",
+            "you need not tap anything. Try to remember which name goes with which face: later you see "
+            "the faces again, each with two names to choose from.",
             InfoType::Text),
         picture};
     Show(InformationStep(DummyInformationStepModel(), parts));

@@ -1,5 +1,5 @@
 import Veltaro.Look
 
-// The room that home's page leaves at its foot for the head of the study's panel, together with the padding of the
-// page's bottom container. So the page's text ends above the panel also in landscape.
-Gap { size: 160; landscapeMost: 160 }
+// The room that home's page leaves at its foot for the head of the study's panel, as tall as the head itself, so
+// that the page's text ends above the panel also in landscape, whatever the padding of its bottom container.
+Gap { size: 250; landscapeMost: 250 }
