@@ -18,13 +18,14 @@ Verdict GiveUp(Reason reason, const Run& run, const History& history)
 
 Verdict PassingFault(const Reply& reply, const Run& run, History history)
 {
-    const int faults = history.faults++;
+    const int faults = history.faults;
     // Only what failed while the queue delivered others counts: an outage of the whole backend, or of the route that
     // all the answers take, says nothing of the record.
-    if (IsAlone(run)) {
+    if (IsAlone(run, history)) {
         ++history.aloneFaults;
         history.aloneSeconds += run.secondsSinceTry;
     }
+    ++history.faults;
     // Out of the way, it may wait longer between its tries, since nothing waits for it.
     const bool isAside = IsOutOfTheWay(history);
     const double longest = isAside ? ASIDE_LONGEST_WAIT_SECONDS : Api::RetryPace::LongestSeconds;
@@ -76,9 +77,10 @@ bool IsAlreadyThere(const QStringList& errorCodes)
     return errorCodes.contains("EntryAlreadyExists") || errorCodes.contains("SessionSummaryAlreadyExists");
 }
 
-bool IsAlone(const Run& run)
+bool IsAlone(const Run& run, const History& history)
 {
-    return run.othersWentThrough && !run.othersFail;
+    // After a restart, what waits behind it cannot be sent to tell: what it met before the restart does.
+    return (run.othersWentThrough || history.aloneFaults > 0) && !run.othersFail;
 }
 
 bool IsOutOfTheWay(const History& history)

@@ -113,9 +113,10 @@ bool IsAlreadyThere(const QStringList& errorCodes);
 /// The class that the queue takes a reply for. Absent when nothing was sent.
 std::optional<Api::Outcome> ClassOf(const Reply& reply);
 
-/// It fails alone: what the queue heard last of the records of other kinds is that the backend took them. Only then
-/// do its faults say something of the record itself, or of its route, and not of the backend or of the way to it.
-bool IsAlone(const Run& run);
+/// It fails alone: what the queue heard last of the records of other kinds is that the backend took them, or, before
+/// the queue has delivered anything since a restart, that it failed alone before it. Only then do its faults say
+/// something of the record itself, or of its route, and not of the backend or of the way to it.
+bool IsAlone(const Run& run, const History& history);
 
 /// It has failed alone for long, before a restart too: it holds nothing back any more.
 bool IsOutOfTheWay(const History& history);
