@@ -175,6 +175,17 @@ protected:
 
     size_t PostsOf(const QString& record) { return server.Https().Requests("POST", record).size(); }
 
+    /// When each send of the record went out.
+    const std::vector<Clock::Instant>& SendsOf(const QString& record)
+    {
+        GetEventManager<ApiEvents>().AddListener(
+            ApiEvents::RequestSent, this, [this, record](const ApiRequestArgs& args) {
+                if (QRegularExpression(record).match(args.Request()->Http().body).hasMatch())
+                    sends.push_back(Clock::Now());
+            });
+        return sends;
+    }
+
     /// The time between each two sends: its wait, and at most a few polls more.
     static void ExpectGaps(const std::vector<Clock::Instant>& sent, const std::vector<double>& waits)
     {
@@ -197,6 +208,7 @@ protected:
     }
 
     Server::TestStudyServer server;
+    std::vector<Clock::Instant> sends;
     QString account;
     std::vector<std::shared_ptr<IAnswerStep>> trials;
     std::set<RestRequestPtr> underWay;
@@ -242,11 +254,7 @@ TEST_F(AnswerQueueTest, EachFailureOfARecordWaitsLongerUpToHalfAMinuteAndHoldsBa
 {
     BeginExercise();
     const QString failing = RecordOf(0, "F");
-    std::vector<Clock::Instant> sent;
-    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&](const ApiRequestArgs& args) {
-        if (QRegularExpression(failing).match(args.Request()->Http().body).hasMatch())
-            sent.push_back(Clock::Now());
-    });
+    const std::vector<Clock::Instant>& sent = SendsOf(failing);
     server.Https().Inject(Fault::Fail(503).Carrying(failing).Times(8));
     Answer(0);
     Answer(1);
@@ -393,11 +401,7 @@ TEST_F(AnswerQueueTest, ARecordThatFailsAloneStepsOutOfTheWayAndIsSentUntilTheBa
 {
     BeginExercise();
     const QString failing = RecordOf(1, "S");
-    std::vector<Clock::Instant> sent;
-    GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [&](const ApiRequestArgs& args) {
-        if (QRegularExpression(failing).match(args.Request()->Http().body).hasMatch())
-            sent.push_back(Clock::Now());
-    });
+    const std::vector<Clock::Instant>& sent = SendsOf(failing);
     server.Https().Inject(Fault::Fail(500).Carrying(failing));
     Answer(0);
     Answer(1);
