@@ -163,6 +163,14 @@ TEST(QueuePolicyTest, CountsWhatEachTryMeets)
     const Verdict paused = Decide(AskedToWaitLong, before, {});
     EXPECT_EQ(paused.queueWait, 120);
 
+    // Out of the way, its faults do not slow the others, unless the backend asks for a pause.
+    const History aside{.faults = 9, .aloneFaults = 5, .aloneSeconds = 130};
+    const Verdict stepsAside = Decide(Status(500), aside, {.queueFaults = 3});
+    EXPECT_EQ(stepsAside.decision, StepAside);
+    EXPECT_FALSE(stepsAside.queueWait);
+    EXPECT_EQ(stepsAside.queueFaults, 3);
+    EXPECT_EQ(Decide(AskedToWaitLong, aside, {}).queueWait, 120);
+
     const Verdict refused = Decide(Status(422), before, {.queueFaults = 3});
     EXPECT_EQ(refused.history.refusals, 2);
     EXPECT_EQ(refused.history.faults, 2);

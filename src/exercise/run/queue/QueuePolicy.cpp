@@ -26,12 +26,21 @@ Verdict PassingFault(const Reply& reply, const Run& run, History history)
         history.aloneSeconds += run.secondsSinceTry;
     }
     ++history.faults;
-    // Out of the way, it may wait longer between its tries, since nothing waits for it.
-    const bool isAside = IsOutOfTheWay(history);
-    const double longest = isAside ? ASIDE_LONGEST_WAIT_SECONDS : Api::RetryPace::LongestSeconds;
-    return {.decision = isAside ? Decision::StepAside : Decision::TryAgain,
-        .reason = isAside ? Reason::FailingAlone : Reason::PassingFault,
-        .wait = Api::RetryPace::After(faults, reply.headers, run.now, longest),
+    // Out of the way, it may wait longer between its tries, since nothing waits for it; and its faults say nothing
+    // of the others, which go on at once, unless the backend asks for a pause.
+    if (IsOutOfTheWay(history)) {
+        const auto asked = reply.headers ? Api::RetryAfter(*reply.headers, run.now) : std::nullopt;
+        return {.decision = Decision::StepAside,
+            .reason = Reason::FailingAlone,
+            .wait = Api::RetryPace::After(faults, reply.headers, run.now, ASIDE_LONGEST_WAIT_SECONDS),
+            .queueWait =
+                asked ? std::optional(Api::RetryPace::After(run.queueFaults, reply.headers, run.now)) : std::nullopt,
+            .queueFaults = run.queueFaults,
+            .history = history};
+    }
+    return {.decision = Decision::TryAgain,
+        .reason = Reason::PassingFault,
+        .wait = Api::RetryPace::After(faults, reply.headers, run.now),
         .queueWait = Api::RetryPace::After(run.queueFaults, reply.headers, run.now),
         .queueFaults = run.queueFaults + 1,
         .history = history};
