@@ -639,7 +639,22 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
     EXPECT_EQ(SetAsideAnswers::Load()[0].Status(), 404);
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
     EXPECT_GE(changes, 1);
+    EXPECT_EQ(notFoundReports, 1) << "The participant is told.";
     EXPECT_EQ(SetAsideAnswers::ProcessedStepsOf(Settings::Exercise().AssignmentId()), 1);
+}
+
+TEST_F(AnswerQueueTest, StoredAnswersGoAsTheyAreWhereTheirAssignmentComesButCannotBeLoaded)
+{
+    BeginExercise();
+    Answer(0);
+    Restart();
+    // The backend refuses, in its own words, something that the exercise needs; the answers need none of it.
+    server.Https().Inject(Fault::Fail(400, Invalid).On("stimuli-sets"));
+    GoHome();
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
 TEST_F(AnswerQueueTest, TheAnswersOfAnEarlierAssignmentArriveAfterTheStudyHasMovedOn)

@@ -57,6 +57,8 @@ const Case Cases[] = {
     {"a repeat that the backend has", Status(409, {"EntryAlreadyExists"}), Answer, {}, Deliver, Reason::AlreadyThere},
     {"a summary that the backend has", Status(409, {"SessionSummaryAlreadyExists"}), Answer, {}, Deliver,
         Reason::AlreadyThere},
+    {"a redirect that says the backend has it", {Api::ReplyOutcome(302, true), {"EntryAlreadyExists"}}, Answer, {},
+        TryAgain, Reason::PassingFault, 0.5},
 
     {"no network", {}, FailingAlone, Alone, TryAgain, Reason::Offline, 0},
     {"no network, out of the way", {}, Aside, Alone, TryAgain, Reason::Offline, 0},

@@ -68,9 +68,6 @@ struct AnswerStepObserver::Delivery {
         return history;
     }
 
-    /// Its record's class, which names its route.
-    QString Kind() const { return report ? "SessionReport" : answer.record ? answer.record->ClassName() : QString(); }
-
     QString Name() const
     {
         return report ? SessionReports::Describe(*report) : Format("the answer of step {0}", answer.StepIdentifier());
@@ -198,6 +195,12 @@ void AnswerStepObserver::RequeueStoredAnswers()
             [this](const PendingAnswer& answer, int status, const QStringList& errorCodes) {
                 SetAsideAnswers::Keep(answer, answer.assignmentId, status, errorCodes);
                 _requests.Remove(answer.record);
+            },
+        .tell =
+            [this](const Api::ErrorResponse& refusal) {
+                // As for a record that the backend cannot find: the participant is told.
+                if (refusal.Outcome().IsNotFound())
+                    Broadcast(this, ApiEvents::ResourceNotFound);
             },
     };
     _reloadRoutine = StartRoutine([](AnswerStepObserver* self, StoredAnswersReload::Queue queue) -> Routine {
@@ -356,9 +359,8 @@ QueuePolicy::Run AnswerStepObserver::RunFor(const Delivery& delivery) const
 {
     const ExercisePtr exercise = ExerciseDefinition::Current();
     const bool isOwnRunning = IsExerciseRunning() && exercise && exercise->AssignmentId() == delivery.assignmentId;
-    // Records of the same kind take the same route: their faults say nothing of the backend as a whole.
     const bool othersFail = std::ranges::any_of(_queue, [&](const DeliveryPtr& each) {
-        return each.get() != &delivery && !each->isOver && each->Kind() != delivery.Kind() && each->lastFault
+        return each.get() != &delivery && !each->isOver && each->lastFault
             && (!_lastDelivery || *each->lastFault > *_lastDelivery);
     });
     return {.isStepAhead = isOwnRunning && exercise->UpcomingStep(),
@@ -460,6 +462,9 @@ void AnswerStepObserver::Follow(
         [[fallthrough]];
     case Decision::TryAgain:
         delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
+        // The time without a network is no time in which it failed.
+        if (verdict.reason == QueuePolicy::Reason::Offline && delivery->lastFault)
+            delivery->lastFault = now;
         if (verdict.reason == QueuePolicy::Reason::PassingFault
             || verdict.reason == QueuePolicy::Reason::FailingAlone) {
             delivery->failingSince = delivery->failingSince.value_or(now);

@@ -118,7 +118,7 @@ Verdict Decide(const Reply& reply, const History& history, const Run& run)
             .history = history};
     }
     // Error codes are only ever read from the backend's own list of errors.
-    if (IsAlreadyThere(reply.errorCodes))
+    if (reply.outcome->IsBackendsWord() && IsAlreadyThere(reply.errorCodes))
         return Deliver(Reason::AlreadyThere, history);
 
     switch (*ClassOf(reply)) {

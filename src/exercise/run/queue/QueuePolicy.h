@@ -71,8 +71,7 @@ struct Run {
     int offlineChecks = 0;
     /// The queue has delivered another record, in this run of the app.
     bool othersWentThrough = false;
-    /// Since the queue last delivered a record, a record of another kind, which takes another route, has met a
-    /// passing fault as well.
+    /// Since the queue last delivered a record, another one has met a passing fault as well.
     bool othersFail = false;
     /// Since this record's previous try.
     double secondsSinceTry = 0;
@@ -113,9 +112,9 @@ bool IsAlreadyThere(const QStringList& errorCodes);
 /// The class that the queue takes a reply for. Absent when nothing was sent.
 std::optional<Api::Outcome> ClassOf(const Reply& reply);
 
-/// It fails alone: what the queue heard last of the records of other kinds is that the backend took them, or, before
-/// the queue has delivered anything since a restart, that it failed alone before it. Only then do its faults say
-/// something of the record itself, or of its route, and not of the backend or of the way to it.
+/// It fails alone: what the queue heard last of the other records is that the backend took them, or, before the
+/// queue has delivered anything since a restart, that it failed alone before it. Only then do its faults say
+/// something of the record itself, and not of the backend or of the way to it.
 bool IsAlone(const Run& run, const History& history);
 
 /// It has failed alone for long, before a restart too: it holds nothing back any more.

@@ -46,38 +46,48 @@ Routine StoredAnswersReload::Run(Queue queue)
             const ExercisePtr exercise = ExerciseDefinition::Current();
             return exercise && exercise->AssignmentId() == named ? exercise : nullptr;
         };
-        const auto failure = std::make_shared<std::optional<Api::ErrorResponse>>();
+        const auto attempt = std::make_shared<Attempt>();
         if (!loaded() && !IsExerciseRunning())
-            co_await LoadAssignment(named, failure);
+            co_await LoadAssignment(named, attempt);
         if (const ExercisePtr exercise = loaded()) {
             Apply(*exercise, waiting, queue);
             pace.Reset();
             continue;
         }
+        // The assignment is there, but not what it needs to run: its answers need no step to be sent, and go as they
+        // are, so that nothing waits for a load that may never work.
+        if (attempt->hasArrived) {
+            LogErrorFormat(Facility, "Assignment {0} cannot be loaded: sending its answers {1} as they are.", named,
+                RequestsContainer::StepIdentifiersOf(waiting));
+            for (PendingAnswer& answer : waiting)
+                queue.append(std::move(answer));
+            continue;
+        }
+        const std::optional<Api::ErrorResponse>& failure = attempt->failure;
         LogError(Facility, "Failed to load assignment, but there are still pending answer steps!");
         // Only the backend's own refusal, which no repetition changes, gives up waiting; an ended login is not the
         // assignment's, and its answers wait for the next login.
-        const bool isRefused = *failure && (*failure)->Outcome().IsBackendsRefusal()
-            && (*failure)->Outcome().Is(Api::Outcome::RefusedForGood);
+        const bool isRefused =
+            failure && failure->Outcome().IsBackendsRefusal() && failure->Outcome().Is(Api::Outcome::RefusedForGood);
         if (isRefused && ++refusals >= QueuePolicy::REFUSED_SEND_TRIES) {
             LogErrorFormat(Facility, "The backend refuses assignment {0}, status {1}: setting aside its answers {2}.",
-                named, (*failure)->StatusCode(), RequestsContainer::StepIdentifiersOf(waiting));
+                named, failure->StatusCode(), RequestsContainer::StepIdentifiersOf(waiting));
+            queue.tell(*failure);
             for (const PendingAnswer& answer : waiting)
-                queue.setAside(answer, (*failure)->StatusCode(), Api::ErrorCodesOf(**failure));
+                queue.setAside(answer, failure->StatusCode(), Api::ErrorCodesOf(*failure));
             continue;
         }
         // Outside the co_await: g++ 12 destroys a conditional's temporaries twice there.
         std::optional<Api::Headers> reply;
-        if (*failure)
-            reply = (*failure)->Headers();
+        if (failure)
+            reply = failure->Headers();
         const double wait = pace.Next(reply);
         co_await WaitForSeconds(wait);
     }
 }
 
-/// Quietly, since it is tried again until it works. `failure` gets the reply of a failed load.
-Routine StoredAnswersReload::LoadAssignment(
-    int assignmentId, std::shared_ptr<std::optional<Api::ErrorResponse>> failure)
+/// Quietly, since it is tried again until it works.
+Routine StoredAnswersReload::LoadAssignment(int assignmentId, std::shared_ptr<Attempt> attempt)
 {
     // Only its own requests are quiet, so it holds quiet only while it sends them: whatever the participant asks
     // for meanwhile may show its failure.
@@ -91,8 +101,9 @@ Routine StoredAnswersReload::LoadAssignment(
 
     const auto& assignment = call->SuccessInfo() ? call->SuccessInfo()->Data() : std::nullopt;
     if (call->ErrorInfo())
-        *failure = *call->ErrorInfo();
+        attempt->failure = *call->ErrorInfo();
     if (assignment && !IsExerciseRunning()) {
+        attempt->hasArrived = true;
         const auto isLoaded = std::make_shared<bool>(false);
         {
             const QuietRequests quiet;

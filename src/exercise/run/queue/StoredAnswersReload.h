@@ -25,13 +25,22 @@ public:
         std::function<void(PendingAnswer answer)> append;
         /// Keeps one apart, off the queue's disk, with what the backend said of its assignment.
         std::function<void(const PendingAnswer& answer, int status, const QStringList& errorCodes)> setAside;
+        /// Tells of the backend's refusal of their assignment, once, before they are set aside.
+        std::function<void(const Api::ErrorResponse& refusal)> tell;
     };
 
     /// Ends once every stored answer is queued or set aside.
     static Routine Run(Queue queue);
 
 private:
-    static Routine LoadAssignment(int assignmentId, std::shared_ptr<std::optional<Api::ErrorResponse>> failure);
+    struct Attempt {
+        /// The reply of a failed request for the assignment.
+        std::optional<Api::ErrorResponse> failure;
+        /// The assignment came, whatever came of its load.
+        bool hasArrived = false;
+    };
+
+    static Routine LoadAssignment(int assignmentId, std::shared_ptr<Attempt> attempt);
     static void Apply(ExerciseDefinition& exercise, const std::vector<PendingAnswer>& answers, const Queue& queue);
 };
 
