@@ -358,6 +358,9 @@ TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndT
         Fault::Fail(404, R"({"errors":[{"errorCode":"NotFound"}]})").On("GET /api/v1/Assignments/").Times(6));
     robot->WaitFor("header_welcome_exercise_box");
     EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1));
+    // The participant is told, and may send a report.
+    robot->WaitFor("popup_message_server_error");
+    robot->Tap("btn_ok");
     EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
     robot->Tap("btn_resume_exercise");
     participant->PlayUntil("btn_start_next_exercise");
