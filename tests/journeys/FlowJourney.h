@@ -67,6 +67,20 @@ protected:
             [&] { return Robot::Sees(field) && field.Find()->GetComponent<InputField>()->IsFocused(); });
     }
 
+    /// The button or toggle that holds these words.
+    const SceneObject& ControlOf(const Target& words)
+    {
+        return *robot->WaitFor(words).GetComponentInParent<Selectable>()->Object();
+    }
+
+    /// Whether the object lies whole in the window where it is, without a scroll.
+    bool ShowsWhole(const SceneObject& object)
+    {
+        const Vector2 low = Reach::PointOf(object, {0, 0});
+        const Vector2 high = Reach::PointOf(object, {1, 1});
+        return low.x >= 0 && low.y >= 0 && high.x <= options.size->width() && high.y <= options.size->height();
+    }
+
     void GoBack() { robot->Tap(Target::Part("BackButton")); }
     static Target Field(size_t index = 0) { return Target::With<InputField>().Nth(index); }
     static AuthenticationObserver& Authentication() { return AuthenticationObserver::Instance(); }

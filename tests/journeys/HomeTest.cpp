@@ -422,9 +422,12 @@ TEST_F(HomeTest, OnAPhoneOnItsSideTheEndOfAStudySaysWhatHappensNowAboveItsButton
     robot->Tap("btn_continue");
     const SceneObject& header = robot->WaitFor("end_of_study_second_screen_study_version_header");
     const SceneObject& contact = *robot->WaitFor("info_contact_title").GetComponentInParent<Selectable>()->Object();
-    // Y points up: the whole header lies on the screen, above the buttons.
+    const SceneObject& message = robot->WaitFor("end_of_study_second_screen_study_version_text");
+    // Y points up: the whole header and its message lie on the screen, above the buttons.
     EXPECT_LT(Reach::PointOf(header, {0, 1}).y, 412);
-    EXPECT_GT(Reach::PointOf(header, {0, 0}).y, Reach::PointOf(contact, {0, 1}).y);
+    EXPECT_GT(Reach::PointOf(message, {0, 0}).y, Reach::PointOf(contact, {0, 1}).y);
+    robot->Tap(Target::Part("BackButton"));
+    robot->WaitFor("end_of_study_text");
 }
 
 TEST_F(HomeTest, ACitizenScientistDeclinesTheNextStudyAndJoinsItLater)

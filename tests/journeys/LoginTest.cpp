@@ -89,6 +89,18 @@ TEST_F(LoginTest, TheNameIsTypedWithoutATapAndTheReturnKeyLogsIn)
     EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
 }
 
+TEST_F(LoginTest, InALaptopWindowTheLoginShowsWholeBesideItsBackButton)
+{
+    options.size = QSize(1280, 720);
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, false);
+    WaitForKeyboard(Field(0));
+    EXPECT_TRUE(ShowsWhole(robot->WaitFor("header_login")));
+    EXPECT_TRUE(ShowsWhole(ControlOf(Target("btn_login").Nth(1))));
+    robot->Tap(Target::Part("BackButton"));
+    robot->WaitFor("login_select_study");
+}
+
 TEST_F(LoginTest, AWrongPasswordIsSaidOnceAndRenewsNothing)
 {
     // Tokens that are still good stay stored when the start's renewal gets no answer.

@@ -11,6 +11,7 @@
 #include "exercise/run/paradigms/VisionTestObserver.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
 #include "host/app/Screen.h"
+#include "host/controls/ScrollRect.h"
 #include "host/frames/FrameLoop.h"
 #include "journeys/FlowJourney.h"
 #include "screens/exercise/paradigms/TrialLayout.h"
@@ -148,6 +149,23 @@ private:
 
     qsizetype _uploads = 0;
 };
+
+TEST_F(ParadigmJourney, InALaptopWindowThePauseSaysWhyWithoutAScroll)
+{
+    language = "de-DE";
+    options.size = QSize(1280, 720);
+    Begin("fade");
+    NextQuestion<FadeLearningStep>();
+    robot->Tap(Target::Part("PauseButton"));
+    const SceneObject& words = robot->WaitFor("info_duration_resume_exercise");
+    robot->Settle();
+    const SceneObject& view = *words.GetComponentInParent<ScrollRect>()->Viewport();
+    // Y points up.
+    EXPECT_GE(Reach::PointOf(words, {0, 0}).y, Reach::PointOf(view, {0, 0}).y);
+    EXPECT_LE(Reach::PointOf(words, {0, 1}).y, Reach::PointOf(view, {0, 1}).y);
+    robot->Tap("btn_resume_exercise");
+    robot->WaitUntil("the task again", [] { return !Robot::Sees(Target::Screen("SystemPopup")); });
+}
 
 TEST_F(ParadigmJourney, FadeLearningWithAPause)
 {

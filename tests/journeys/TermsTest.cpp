@@ -57,6 +57,18 @@ TEST_F(TermsTest, TheFirstTermsNeedEveryTickAndKeepThemWhileOneIsRead)
     EXPECT_EQ(Settings::User().LocallyAcceptedSecurityTermsVersion(), "1.0");
 }
 
+TEST_F(TermsTest, InALaptopWindowTheFirstTermsShowWholeWithTheirButtons)
+{
+    options.size = QSize(1280, 720);
+    LaunchHavingAccepted("", "");
+    robot->WaitFor("btn_continue");
+    robot->Settle();
+    for (const char* key : {"i_accept_terms_of_use_toggle_study", "i_am_over_eighteen_toggle", "btn_continue"})
+        EXPECT_TRUE(ShowsWhole(ControlOf(key))) << key;
+    robot->Tap(Target::Part("CloseButton"));
+    robot->WaitFor(Target::Screen("SystemPopup"));
+}
+
 TEST_F(TermsTest, WhatWasAcceptedIsSentUntilTheBackendHasItAndAskedOnlyOnce)
 {
     const auto acceptAll = [this](const Fault& fault) {
