@@ -27,14 +27,24 @@ const QString UserData = "GET /api/v1/Subjects/current$";
 
 class HomeTest : public HomeJourney {
 protected:
-    void SwipePanel(float shareOfScreen)
+    void SwipePanel(float shareOfScreen, const Target& from = Target::Content("StudyLogosGroup"))
     {
-        const Vector2 grip = Reach::PointOf(robot->WaitFor(Target::Content("StudyLogosGroup")));
+        const Vector2 grip = Reach::PointOf(robot->WaitFor(from));
         robot->Drag(grip, grip + Vector2(0, shareOfScreen * Screen::Size().y));
         robot->LetTimePass(1);
     }
 
     bool IsOnScreen(const Target& target) { return Reach::PointOf(robot->WaitFor(target), {0, 0}).y >= 0; }
+
+    /// Within the window, and within the view that shows it.
+    bool IsWhollyOnScreen(const Target& target)
+    {
+        const SceneObject& object = robot->WaitFor(target);
+        const SceneObject* view = object.GetComponentInParent<ScrollRect>()->Viewport();
+        const float bottom = std::max(Reach::PointOf(*view, {0, 0}).y, 0.0f);
+        const float top = std::min(Reach::PointOf(*view, {0, 1}).y, Screen::Size().y);
+        return Reach::PointOf(object, {0, 0}).y >= bottom && Reach::PointOf(object, {1, 1}).y <= top;
+    }
 
     /// Puts the short questionnaire first.
     void BeCitizenWithQuestionnaire()
@@ -75,9 +85,13 @@ TEST_F(HomeTest, AParticipantSeesTheStudyAndPullsUpItsContact)
 
     SwipePanel(0.3f);
     Photograph("panel");
-    EXPECT_TRUE(IsOnScreen(phone));
+    // Where the window is short, the contact scrolls within the sheet; the sheet stays up.
+    robot->ScrollTo(phone);
+    Photograph("phone");
+    EXPECT_TRUE(IsWhollyOnScreen(phone));
+    EXPECT_TRUE(IsWhollyOnScreen(Target::Text("study@example.org")));
     EXPECT_TRUE(Robot::Sees(Shade));
-    SwipePanel(-0.3f);
+    SwipePanel(-0.3f, Target::With<SlideHandle>());
     EXPECT_FALSE(IsOnScreen(phone));
     EXPECT_FALSE(Robot::Sees(Shade));
 

@@ -1,8 +1,10 @@
 #include "app/localization/Loca.h"
 #include "app/text/Emojis.h"
+#include "host/controls/ScrollRect.h"
 #include "host/controls/Selectable.h"
 #include "support/kit/KitTest.h"
 #include "ui/framework/layers/LayoutManager.h"
+#include "ui/kit/input/SlideController.h"
 #include "ui/kit/pages/ContainerWithCloseLayout.h"
 #include "ui/kit/pages/ContentPageLayout.h"
 #include "ui/kit/pages/FullScreenContentPageLayout.h"
@@ -183,6 +185,39 @@ TEST_F(PagesTest, ADependentPanelClosesWhenItsPageFadesOut)
     EXPECT_TRUE(panel->Layout()->IsClosed());
     Settle();
     EXPECT_TRUE(next->Layout()->IsInScene());
+}
+
+TEST_F(PagesTest, APulledUpPanelScrollsWhatItHoldsBeforeADragMovesIt)
+{
+    const auto panel = ShowScreen<SlideUpPanelLayout>("SlideUpPanel", "SlideOverlay");
+    panel->AddText(Prose.repeated(6));
+    panel->AddContactEntry("Phone", "+49 30 123456");
+    Settle();
+    const SceneObject* sheet = panel->Layout()->Object()->Find("Panel");
+    const auto* view = panel->Layout()->FindComponent<ScrollRect>();
+    const auto height = [sheet] { return CenterOf(sheet).y; };
+    const auto drag = [this, view](float by) {
+        Drag(view->Viewport(), {0, by});
+        Advance(1);
+    };
+
+    // Folded, the little that shows of it is a grip: a drag over it moves the panel and scrolls nothing.
+    const float folded = height();
+    Drag({360, 60}, {360, 160});
+    EXPECT_NEAR(height(), folded + 100, 10);
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1);
+    Tap(CenterOf(panel->Layout()->FindComponent<SlideHandle>()->Object()));
+    Advance(1);
+    const float raised = height();
+    ASSERT_GT(raised, folded + 500);
+
+    drag(200);
+    EXPECT_LT(view->VerticalNormalizedPosition(), 0.95f);
+    drag(-400);
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1) << "the drag down brought the start back";
+    EXPECT_EQ(height(), raised);
+    drag(-300);
+    EXPECT_NEAR(height(), raised - 300, 10) << "at the start a drag down moves the panel";
 }
 
 TEST_F(PagesTest, TheTitleBarSlidesInWithScrollingAndReportsIt)

@@ -12,6 +12,8 @@ namespace {
 constexpr float ReferenceResolutionY = 1920;
 /// Below this, a panel counts as folded.
 constexpr float RaisedPixels = 1;
+/// What a scroll view has left to show, below which it counts as being at its end.
+constexpr float ScrolledPixels = 1;
 
 }
 
@@ -66,6 +68,16 @@ void SlideController::OnDrag(PointerEventData& pointer)
         SetHeight(height);
         _lastPointerPosition = pointer.position;
     }
+}
+
+bool SlideController::LeavesDragTo(const ScrollRect& view, Vector2 drag) const
+{
+    if (!_isFoldedOut || _animation.IsRunning() || !view.IsVertical() || !view.Viewport())
+        return false;
+    const float hidden = view.Content()->Size().y - view.Viewport()->Size().y;
+    // A drag up brings what lies below, and there is some until the view is at its lower end, 0.
+    const float position = view.NormalizedPosition(1);
+    return hidden * (drag.y > 0 ? position : 1 - position) >= ScrolledPixels;
 }
 
 void SlideController::Fold(bool out)

@@ -26,6 +26,9 @@ public:
     void OnBeginDrag(PointerEventData& pointer) override;
     void OnDrag(PointerEventData& pointer) override;
     void OnEndDrag(PointerEventData&) override { _isDragging = false; }
+    /// Pulled up, the panel lets its content be scrolled while it has more to show in the way of the drag; at the
+    /// content's top a drag down slides the panel again.
+    bool LeavesDragTo(const ScrollRect& view, Vector2 drag) const override;
     void OnResolutionChanged() override;
 
     bool IsFoldedOut() const { return _isFoldedOut; }

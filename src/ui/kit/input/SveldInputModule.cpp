@@ -15,10 +15,14 @@ SceneObject* Enclosing(SceneObject* object)
     return object;
 }
 
-SceneObject* ReceiverAround(SceneObject* object)
+SceneObject* ReceiverAround(SceneObject* object, Vector2 drag)
 {
     SceneObject* panel = Enclosing<ISlidePanel>(object);
-    return panel ? panel : Enclosing<ScrollRect>(object);
+    SceneObject* view = Enclosing<ScrollRect>(object);
+    if (panel && view && Enclosing<ISlidePanel>(view) == panel
+        && panel->GetComponent<ISlidePanel>()->LeavesDragTo(*view->GetComponent<ScrollRect>(), drag))
+        return view;
+    return panel ? panel : view;
 }
 
 SceneObject* FindReceiver(const PointerEventData& pointer)
@@ -26,10 +30,11 @@ SceneObject* FindReceiver(const PointerEventData& pointer)
     // A slider or a scroll bar would be of no use if the view around it took its drags.
     if (pointer.pointerDrag->GetComponent<TrackControl>())
         return nullptr;
-    if (SceneObject* receiver = ReceiverAround(pointer.pointerDrag))
+    const Vector2 drag = pointer.position - pointer.pressPosition;
+    if (SceneObject* receiver = ReceiverAround(pointer.pointerDrag, drag))
         return receiver;
     for (SceneObject* hit : EventSystem::RaycastAll(pointer.position)) {
-        if (SceneObject* receiver = ReceiverAround(hit))
+        if (SceneObject* receiver = ReceiverAround(hit, drag))
             return receiver;
     }
     return nullptr;
