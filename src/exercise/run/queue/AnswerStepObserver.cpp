@@ -48,8 +48,7 @@ struct AnswerStepObserver::Delivery {
     /// Of the latest send: a failure is counted once, and only for the latest send.
     int sends = 0;
     bool replyReceived = false;
-    /// The first and the last passing fault of its present run of them, since the app started.
-    std::optional<Clock::Instant> failingSince;
+    /// Its latest passing fault since the app started, or the latest check without a network after one.
     std::optional<Clock::Instant> lastFault;
     /// Not tried again before this.
     Clock::Instant dueAt{};
@@ -88,8 +87,7 @@ void AnswerStepObserver::Enqueue(PendingAnswer answer)
     answer.assignmentId = Settings::Exercise().AssignmentId();
     if (answer.record && _requests.Add(answer))
         Guarded([&] { AnswerStored(answer); });
-    const int assignmentId = answer.assignmentId;
-    Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId}));
+    Append(std::move(answer));
 }
 
 void AnswerStepObserver::Report(const Api::SessionReport& report, Action onFirstTry)
@@ -165,6 +163,12 @@ void AnswerStepObserver::Clear()
     _queueDueAt = {};
 }
 
+void AnswerStepObserver::Append(PendingAnswer answer)
+{
+    const int assignmentId = answer.assignmentId;
+    Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId}));
+}
+
 void AnswerStepObserver::Append(DeliveryPtr delivery)
 {
     // Out of the way before a restart, it stays so.
@@ -186,11 +190,7 @@ void AnswerStepObserver::RequeueStoredAnswers()
         return RequeueStoredReports();
     const StoredAnswersReload::Queue queue{
         .storedButNotQueued = [this] { return StoredButNotQueued(); },
-        .append =
-            [this](PendingAnswer answer) {
-                const int assignmentId = answer.assignmentId;
-                Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId}));
-            },
+        .append = [this](PendingAnswer answer) { Append(std::move(answer)); },
         .setAside =
             [this](const PendingAnswer& answer, int status, const QStringList& errorCodes) {
                 SetAsideAnswers::Keep(answer, answer.assignmentId, status, errorCodes);
@@ -467,7 +467,6 @@ void AnswerStepObserver::Follow(
             delivery->lastFault = now;
         if (verdict.reason == QueuePolicy::Reason::PassingFault
             || verdict.reason == QueuePolicy::Reason::FailingAlone) {
-            delivery->failingSince = delivery->failingSince.value_or(now);
             delivery->lastFault = now;
             _lastFailed = delivery;
         }

@@ -48,6 +48,8 @@ private:
     void OpenStore();
     void Clear();
     void Append(DeliveryPtr delivery);
+    /// For its own assignment.
+    void Append(PendingAnswer answer);
 
     void RequeueStoredAnswers();
     std::vector<PendingAnswer> StoredButNotQueued() const;
