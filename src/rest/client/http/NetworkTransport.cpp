@@ -109,6 +109,12 @@ const std::shared_ptr<NetworkTransport>& NetworkTransport::Instance()
     return instance;
 }
 
+NetworkTransport::Worker::~Worker()
+{
+    // Before the exchanges that its signals would reach.
+    delete manager;
+}
+
 NetworkTransport::~NetworkTransport()
 {
     Reset();
@@ -139,7 +145,7 @@ void NetworkTransport::EnsureWorker()
 {
     if (_worker)
         return;
-    _worker = new QObject;
+    _worker = new Worker;
     _worker->moveToThread(&_thread);
     QObject::connect(&_thread, &QThread::finished, _worker, &QObject::deleteLater);
     _thread.start();
@@ -159,9 +165,11 @@ void NetworkTransport::RunOnWorker(std::function<void()> job)
 
 QNetworkAccessManager& NetworkTransport::Manager()
 {
-    if (!_manager)
-        _manager = new QNetworkAccessManager(_worker);
-    return *_manager;
+    if (!_worker->manager) {
+        _worker->manager = new QNetworkAccessManager;
+        Follow(*_worker->manager, *_worker);
+    }
+    return *_worker->manager;
 }
 
 void NetworkTransport::SetCertificateCallback(CertificateCallback callback)
@@ -204,7 +212,6 @@ void NetworkTransport::Reset()
     lock.lock();
     _tls = {};
     _worker = nullptr;
-    _manager = nullptr;
     _isStopping = false;
 }
 
@@ -243,37 +250,50 @@ void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std:
     QNetworkReply* reply = request.body.isEmpty()
         ? Manager().sendCustomRequest(Prepare(request, tls), verb)
         : Manager().sendCustomRequest(Prepare(request, tls), verb, request.body);
+    const auto exchange = std::make_shared<UnderWay>(UnderWay{tls.check, std::move(done), std::move(late)});
+    _worker->underWay[reply] = exchange;
 
-    // Qt's own time-out measures silence, so a trickling reply would never end. The timers, the reply and the stage
-    // live on this thread.
-    enum class Stage { UnderWay, TimedOut, Over };
-    const auto stage = std::make_shared<Stage>(Stage::UnderWay);
-    if (late) {
-        QTimer::singleShot(timeout, reply, [stage, done] {
-            if (*stage != Stage::UnderWay)
+    // Qt's own time-out measures silence, so a trickling reply would never end. The timers and the reply live on
+    // this thread.
+    if (exchange->late) {
+        QTimer::singleShot(timeout, reply, [exchange] {
+            if (exchange->stage != Stage::UnderWay)
                 return;
-            *stage = Stage::TimedOut;
-            Guarded([&] { done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            exchange->stage = Stage::TimedOut;
+            Guarded([&] { exchange->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
         });
     }
-    QTimer::singleShot(late ? timeout + LateReplyLimit : timeout, reply, &QNetworkReply::abort);
+    QTimer::singleShot(exchange->late ? timeout + LateReplyLimit : timeout, reply, &QNetworkReply::abort);
+}
 
-    QObject::connect(reply, &QNetworkReply::sslErrors, [reply, check = tls.check](const QList<QSslError>& errors) {
-        if (Accepts(check, *reply, errors))
-            reply->ignoreSslErrors();
-    });
-    QObject::connect(reply, &QNetworkReply::encrypted, [reply, check = tls.check] {
-        if (!Accepts(check, *reply, {}))
+void NetworkTransport::Follow(QNetworkAccessManager& manager, Worker& worker)
+{
+    // The manager's signals rather than the reply's: Qt's HTTP thread may let go of a reply's connections last, and
+    // so destroy what our slots hold there, under a lock of Qt's that the thread sanitizer cannot see.
+    QObject::connect(&manager, &QNetworkAccessManager::sslErrors, &manager,
+        [&worker](QNetworkReply* reply, const QList<QSslError>& errors) {
+            if (const auto found = worker.underWay.find(reply);
+                found != worker.underWay.end() && Accepts(found->second->check, *reply, errors))
+                reply->ignoreSslErrors();
+        });
+    QObject::connect(&manager, &QNetworkAccessManager::encrypted, &manager, [&worker](QNetworkReply* reply) {
+        if (const auto found = worker.underWay.find(reply);
+            found == worker.underWay.end() || !Accepts(found->second->check, *reply, {}))
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, [reply, stage, done, late] {
+    QObject::connect(&manager, &QNetworkAccessManager::finished, &manager, [&worker](QNetworkReply* reply) {
         reply->deleteLater();
+        const auto found = worker.underWay.find(reply);
+        if (found == worker.underWay.end())
+            return;
+        const std::shared_ptr<UnderWay> exchange = found->second;
+        worker.underWay.erase(found);
         const RestResponse response = ReadResponse(*reply);
-        const Stage before = std::exchange(*stage, Stage::Over);
+        const Stage before = std::exchange(exchange->stage, Stage::Over);
         if (before == Stage::UnderWay)
-            Guarded([&] { done(response); });
+            Guarded([&] { exchange->done(response); });
         else if (before == Stage::TimedOut && response.statusCode != 0)
-            Guarded([&] { late(response); });
+            Guarded([&] { exchange->late(response); });
     });
 }
 

@@ -8,8 +8,10 @@
 #include <QThread>
 
 #include <mutex>
+#include <unordered_map>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
 
 namespace Quorvane::Veltaro::Api {
@@ -45,6 +47,23 @@ private:
         SecurityProtocolType protocol = SecurityProtocolType::SystemDefault;
     };
 
+    enum class Stage { UnderWay, TimedOut, Over };
+    /// What an exchange calls back, and how far it has gone.
+    struct UnderWay {
+        CertificateCallback check;
+        ResponseCallback done;
+        ResponseCallback late;
+        Stage stage = Stage::UnderWay;
+    };
+
+    /// Lives on the thread, and is deleted there with what it holds.
+    struct Worker : QObject {
+        ~Worker() override;
+        QNetworkAccessManager* manager = nullptr;
+        /// The exchanges whose reply has not finished.
+        std::unordered_map<QNetworkReply*, std::shared_ptr<UnderWay>> underWay;
+    };
+
     static QNetworkRequest Prepare(const HttpRequest& request, const Tls& tls);
     /// These two under _mutex, and not while stopping. The job runs on the thread.
     void EnsureWorker();
@@ -53,13 +72,13 @@ private:
     QNetworkAccessManager& Manager();
     void Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done,
         ResponseCallback late);
+    /// Connects the manager's signals, by which every exchange ends.
+    static void Follow(QNetworkAccessManager& manager, Worker& worker);
 
     std::mutex _mutex;
     Tls _tls;
     QThread _thread;
-    /// Lives on the thread, and is deleted there.
-    QObject* _worker = nullptr;
-    QNetworkAccessManager* _manager = nullptr;
+    Worker* _worker = nullptr;
     bool _isStopping = false;
 };
 
