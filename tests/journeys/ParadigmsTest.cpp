@@ -150,21 +150,25 @@ private:
     qsizetype _uploads = 0;
 };
 
-TEST_F(ParadigmJourney, InALaptopWindowThePauseSaysWhyWithoutAScroll)
+TEST_F(ParadigmJourney, OnItsSideThePauseShowsWholeWithoutAScroll)
 {
-    language = "de-DE";
-    options.size = QSize(1280, 720);
-    Begin("fade");
-    NextQuestion<FadeLearningStep>();
-    robot->Tap(Target::Part("PauseButton"));
-    const SceneObject& words = robot->WaitFor("info_duration_resume_exercise");
-    robot->Settle();
-    const SceneObject& view = *words.GetComponentInParent<ScrollRect>()->Viewport();
-    // Y points up.
-    EXPECT_GE(Reach::PointOf(words, {0, 0}).y, Reach::PointOf(view, {0, 0}).y);
-    EXPECT_LE(Reach::PointOf(words, {0, 1}).y, Reach::PointOf(view, {0, 1}).y);
-    robot->Tap("btn_resume_exercise");
-    robot->WaitUntil("the task again", [] { return !Robot::Sees(Target::Screen("SystemPopup")); });
+    for (const auto& [tongue, size] : {std::pair("de-DE", QSize(1280, 720)), {"de-DE", QSize(915, 412)},
+             {"en-US", QSize(915, 412)}, {"en-US", QSize(1366, 768)}}) {
+        SCOPED_TRACE(Format("{0} {1}x{2}", tongue, size.width(), size.height()).toStdString());
+        language = tongue;
+        options.size = size;
+        Begin("fade");
+        NextQuestion<FadeLearningStep>();
+        robot->Tap(Target::Part("PauseButton"));
+        const SceneObject& words = robot->WaitFor("info_duration_resume_exercise");
+        robot->Settle();
+        const ScrollRect& box = *words.GetComponentInParent<ScrollRect>();
+        // Y points up: the card with its countdown and its text lies within the popup's view.
+        EXPECT_GE(Reach::PointOf(*box.Content(), {0, 0}).y + 1, Reach::PointOf(*box.Viewport(), {0, 0}).y);
+        EXPECT_LE(Reach::PointOf(*box.Content(), {0, 1}).y, Reach::PointOf(*box.Viewport(), {0, 1}).y + 1);
+        robot->Tap("btn_resume_exercise");
+        robot->WaitUntil("the task again", [] { return !Robot::Sees(Target::Screen("SystemPopup")); });
+    }
 }
 
 TEST_F(ParadigmJourney, FadeLearningWithAPause)
