@@ -310,6 +310,15 @@ TEST_F(ParadigmJourney, FaceName)
     EXPECT_FALSE(Robot::Sees("notify_wrong")) << "the word on the previous face covers the next one's question";
     step = NextQuestion<FaceNameStep>();
     ExpectReaction(ExpectUpload("face-name", "TimedOut", expected(*step, Absent)), 6);
+    // "Time is up" comes with the next face, whose question shows only once the word has gone.
+    bool wordCame = false;
+    robot->WaitUntil("the word's end", [&wordCame] {
+        const bool word = Robot::Sees("notify_timeout");
+        wordCame |= word;
+        EXPECT_FALSE(word && Robot::Sees("face_name_retrieval_header")) << "the question shows through the word on it";
+        return wordCame && !word;
+    });
+    EXPECT_TRUE(Robot::Sees("face_name_retrieval_header"));
     step = NextQuestion<FaceNameStep>();
     Skip();
     ExpectUpload("face-name", "Skipped", expected(*step, Absent));

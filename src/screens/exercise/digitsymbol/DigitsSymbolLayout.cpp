@@ -22,7 +22,7 @@ constexpr float CorrectionFadeSeconds = 1;
 }
 
 DigitsSymbolLayout::DigitsSymbolLayout()
-    : ParadigmLayoutBase(Globals::Layouts::DigitsSymbol)
+    : ParadigmLayoutBase(Globals::Layouts::DigitsSymbol, Parts.InfoText)
     , _drawArea(Part(Parts.DrawArea))
     , _drawPlaceholder(Part(Parts.Placeholder))
     , _continueButton(Part(Parts.ContinueButton))

@@ -16,7 +16,7 @@ void SetName(const ContentDataPtr& content, const QString& name)
 }
 
 FaceNameLayout::FaceNameLayout()
-    : TrialLayout(Globals::Layouts::FaceName)
+    : TrialLayout(Globals::Layouts::FaceName, Parts.Instructions)
     , _portrait(*Layout(), Parts.PersonImage)
     , _answerOptionsContainer(Layout()->GetContent(Parts.AnswerOptionsContainer))
     , _optionA(BindButton(Parts.OptionA, [this] { OptionSelected(_idA); }))

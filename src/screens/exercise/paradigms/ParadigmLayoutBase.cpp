@@ -3,6 +3,7 @@
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/Helper.h"
+#include "ui/kit/overlays/SmallNotificationLayout.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -12,11 +13,14 @@ constexpr auto& TimeBarValue = Globals::Contents::TimeBar.Value;
 
 }
 
-ParadigmLayoutBase::ParadigmLayoutBase(const QString& layoutId)
+ParadigmLayoutBase::ParadigmLayoutBase(const QString& layoutId, const QString& headerKey)
     : LayoutWrapperBase(layoutId, Layers.ForegroundLayout)
     , _pauseButton(Layout()->GetContent(PauseButtonId))
     , _timeBar(Layout()->GetContent(TimeBarId))
 {
+    SmallNotificationLayout::AlphaChanged().Connect(this, [header = Layout()->GetContent(headerKey)](float alpha) {
+        header->SetValueOverride(Globals::Contents::Header.Value.Alpha, alpha > 0 ? 0.0f : 1.0f);
+    });
     // The overlay lies on a layer of its own, where it would hide whatever replaces this screen.
     Layout()->CloseEventHandler().Connect(this, [this](LayoutData& layout) {
         HideDistraction();

@@ -25,7 +25,9 @@ public:
     virtual void BlockInput() = 0;
 
 protected:
-    explicit ParadigmLayoutBase(const QString& layoutId);
+    /// The instruction at the top of the screen, under the headerKey, is hidden while a small notification lies over
+    /// it, also as the notification fades, so that the two never show through each other as one line.
+    ParadigmLayoutBase(const QString& layoutId, const QString& headerKey);
 
     /// Marks on the time bar how much time was left at the answer.
     void MarkAnswerTime();

@@ -16,6 +16,8 @@ public:
     /// No person presses an answer sooner after a picture appears. Every paradigm asks for a choice, which takes
     /// longer than the quickest reaction to a flash, and the display's own delay only lengthens what is measured.
     static constexpr Clock::Duration QuickestReaction = std::chrono::milliseconds(150);
+    /// Where a trial's instruction stands, unless its screen names another part.
+    static constexpr auto HeaderId = "Header";
 
     const ContentDataPtr& InteractionBlocker() const { return _interactionBlocker; }
     void BlockInput() override;
@@ -24,7 +26,10 @@ public:
     bool TakesAnswer() const { return TakesPress(Clock::Now()); }
 
 protected:
-    using ParadigmLayoutBase::ParadigmLayoutBase;
+    explicit TrialLayout(const QString& layoutId, const QString& headerKey = HeaderId)
+        : ParadigmLayoutBase(layoutId, headerKey)
+    {
+    }
 
     /// Both clear away the distraction and the marks of the previous answer.
     void BeginPresentation();

@@ -29,6 +29,13 @@ void SmallNotificationLayout::ShowNotification(const QString& text, Emoji emoji)
 void SmallNotificationLayout::SetAlpha(float alpha)
 {
     _parent->SetValueOverride(Parts.SmallNotification.Value.Alpha, alpha);
+    AlphaChanged()(alpha);
+}
+
+Signal<float>& SmallNotificationLayout::AlphaChanged()
+{
+    static Signal<float> changed;
+    return changed;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Signal.h"
 #include "ui/kit/base/LayoutWrapperBase.h"
 
 namespace Quorvane::Veltaro {
@@ -16,6 +17,8 @@ public:
     /// While it is shown already, only its texts change.
     void ShowNotification(const QString& text, Emoji emoji);
     void SetAlpha(float alpha);
+    /// Raised with each alpha that the notification on screen takes, 0 when it is gone.
+    static Signal<float>& AlphaChanged();
 
 private:
     ContentDataPtr _text;
