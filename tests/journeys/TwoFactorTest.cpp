@@ -1,5 +1,7 @@
 #include "app/NetworkErrorPopups.h"
 #include "app/WaitingIndicator.h"
+#include "devtools/robot/driver/Reach.h"
+#include "host/controls/ScrollRect.h"
 #include "host/values/WallClock.h"
 #include "journeys/FlowJourney.h"
 #include "rest/client/Configuration.h"
@@ -53,6 +55,26 @@ TEST_F(TwoFactorTest, AWrongCodeCanBePutRight)
         "Bearer " + Settings::User().SessionToken());
     robot->LetTimePass(1);
     EXPECT_EQ(homeRequests, 0);
+}
+
+TEST_F(TwoFactorTest, OnAWindowOnItsSideTheCodeAndWhatItIsForShowWithoutAScroll)
+{
+    for (const QSize size : {QSize(915, 412), QSize(1280, 720)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.width(), size.height()).toStdString());
+        options.size = size;
+        Launch();
+        WaitForHome();
+        Authentication().StartTwoFactorAuth({}, {});
+        const SceneObject& words = robot->WaitFor("popup_message_two_factor_auth");
+        robot->Settle();
+        const SceneObject& view = *words.GetComponentInParent<ScrollRect>()->Viewport();
+        // Y points up.
+        const SceneObject& field = robot->WaitFor(Field());
+        for (const SceneObject* part : {&words, &field}) {
+            EXPECT_LE(Reach::PointOf(*part, {0, 1}).y, Reach::PointOf(view, {0, 1}).y + 1);
+            EXPECT_GE(Reach::PointOf(*part, {0, 0}).y + 1, Reach::PointOf(view, {0, 0}).y);
+        }
+    }
 }
 
 TEST_F(TwoFactorTest, ACodeCheckedWithAnExpiredTokenIsAcceptedAfterOneRenewal)

@@ -13,10 +13,11 @@ SceneObject {
         alignment: TextAnchor.MiddleCenter
         padding: [40, 40, Theme.margin, Theme.margin]
 
+        // On a window on its side the sheet keeps less room between its parts, which its content needs more.
         Sheet {
             id: sheet
-            padding: [0, 0, 48, Theme.margin]
-            spacing: Theme.gap
+            padding: ({ size: [0, 0, 48, Theme.margin], configs: { Landscape: [0, 0, 36, Theme.gap + Theme.smallGap] } })
+            spacing: ({ size: Theme.gap, configs: { Landscape: Theme.smallGap } })
             SveldLayoutElement { flexibleHeight: 0 }
         }
     }

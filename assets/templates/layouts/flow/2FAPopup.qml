@@ -30,7 +30,10 @@ PopupFrame {
             ]
             Content { key: "ScrollableContent"; contentParent: area.stack }
         },
+        // On a window on its side the two buttons stand side by side, so that the code and what it is for keep room.
         PopupButtons {
+            group.configs: ({ Landscape: { orientation: SveldAxisAlignedLayoutGroup.Horizontal, childForceExpandWidth: true } })
+
             FilledButton {
                 id: proceed
                 key: "MainButton"
