@@ -314,6 +314,9 @@ TEST_F(HomeTest, AQueueThatDrainsLeavesAHalfDoneTaskToBeResumed)
 {
     RestartWithAnAnswerPending();
     EXPECT_FALSE(IsEnabled("btn_resume_exercise"));
+    // Tapped while it is grey, it says why, as the box above it does.
+    robot->TapPoint(Reach::PointOf(robot->ScrollTo("btn_resume_exercise")));
+    robot->WaitFor(Target("header_assignment_results_pending").Within(Target::Screen("SmallNotification")));
 
     server.Https().ClearFaults();
     robot->WaitFor("header_welcome_exercise_box");

@@ -15,6 +15,7 @@
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
+#include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -185,6 +186,7 @@ void AssignmentInfoBoxContent::SetState(const QString& state, Action onButtonCli
 
 void AssignmentInfoBoxContent::SetTexts(const QString& text, const QString& buttonText)
 {
+    _text = text;
     _box->SetValueOverride(Template.Value.ButtonText, buttonText);
     _box->SetValueOverride(Template.Value.Text,
         Format("<size=150%>{0}</size><indent=15%>{1}</indent>", Emojis::Get(Emoji::HandWaving), text));
@@ -197,6 +199,8 @@ void AssignmentInfoBoxContent::SetUpButton()
         return LogWarn(this, "Button not active at creation: Abort");
     // A new scene object starts with all of its controls switched on.
     button->SetInteractable(_onButtonClick != nullptr);
+    // Grey, it says why: what the box says above it.
+    GreyButton::SayWhatIsMissing(*button->Object(), this, [this] { return LocalizedString::Verbatim(_text); });
     button->Clicked().Connect(this, [this] {
         // A copy, since the action may change the state.
         if (const Action action = _onButtonClick)

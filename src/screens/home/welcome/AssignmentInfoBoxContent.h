@@ -49,6 +49,8 @@ private:
     Ref<Component> _coroutiner;
     RoutineHandle _waitingRoutine;
     Action _onButtonClick;
+    /// What the box says now, without its emoji.
+    QString _text;
     Api::RetryPace _refreshPace;
     /// The headers of the last refresh, if it failed.
     std::optional<Api::Headers> _failedRefresh;

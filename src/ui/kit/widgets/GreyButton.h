@@ -12,6 +12,8 @@ namespace GreyButton {
 /// `missing` is asked at each tap, so that the words can follow what is filled in so far.
 void SayWhatIsMissing(const ContentDataPtr& button, Owner owner, std::function<LocalizedString()> missing);
 void SayWhatIsMissing(const ContentDataPtr& button, Owner owner, const QString& textKey);
+/// The same for a button that is no content of its own, such as one inside a content's template.
+void SayWhatIsMissing(SceneObject& button, Owner owner, std::function<LocalizedString()> missing);
 
 }
 
