@@ -522,7 +522,11 @@ TEST_F(ExerciseRun, ABackendThatFailsForTwoMinutesIsAskedLessAndLessOftenAndGets
         if (const auto found = wait.match(line); found.hasMatch())
             waits += found.captured(1);
     }
-    EXPECT_THAT(waits, ElementsAre("0.5", "1", "2", "4", "8", "16", "30", "30", "30", "0.5"));
+    EXPECT_THAT(waits, ElementsAre("0.5", "1", "2", "4", "8", "16", "30", "30", "30"));
+    // The summary's fault after the outage is its own, as the answers went through: it holds up no other record.
+    const QStringList faults = TakeLog(LogType::Error).filter("Failed at submitting");
+    ASSERT_FALSE(faults.isEmpty());
+    EXPECT_TRUE(faults.back().endsWith("Sending it again in 0.5 s.")) << faults.back().toStdString();
 }
 
 class TheAnswersRouteDown : public ExerciseRun, public testing::WithParamInterface<int> { };
@@ -547,6 +551,8 @@ TEST_P(TheAnswersRouteDown, SetsNothingAsideWhileHomeRefreshesAndEveryAnswerArri
     server.Https().ClearFaults();
     robot->WaitFor("btn_start_next_exercise");
     EXPECT_EQ(FirstSession().state, "Finished");
+    // The answers that stepped out of the way while their route was down follow within five minutes.
+    robot->LetTimePass(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1);
     EXPECT_EQ(FirstSession().answers.size(), 5);
     EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
     const auto posts = server.Https().Requests(answers);

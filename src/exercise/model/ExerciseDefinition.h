@@ -63,7 +63,8 @@ public:
     StepPtr UpcomingStep() const { return StepAt(CurrentStepIndex() + 1); }
 
     void PrepareForStart();
-    /// Stands on the last step whose answer the backend has confirmed, or that was set aside.
+    /// Stands on the last step that is done: its answer confirmed by the backend, set aside, or still waiting on the
+    /// device to be sent.
     void PrepareForResume();
     bool IsResuming() const { return _isResuming; }
 

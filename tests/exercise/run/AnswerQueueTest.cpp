@@ -4,6 +4,7 @@
 #include "exercise/model/answers/SetAsideAnswers.h"
 #include "exercise/model/steps/IAnswerStep.h"
 #include "exercise/run/queue/AnswerStepObserver.h"
+#include "exercise/run/queue/RequestsContainer.h"
 #include "exercise/run/queue/StoredAnswersReload.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
@@ -445,6 +446,31 @@ TEST_F(AnswerQueueTest, ARecordThatFailsAloneStepsOutOfTheWayAndIsSentUntilTheBa
         gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
     EXPECT_THAT(gaps, Each(Le(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1.5)));
     EXPECT_THAT(sent.size(), AllOf(Ge(18), Le(40)));
+}
+
+TEST_F(AnswerQueueTest, OneRouteDownWhileTheRestAnswersHoldsUpNeitherTheSessionsEndNorHome)
+{
+    BeginExercise();
+    Answer(0);
+    RunUntil([this] { return Delivered().size() == 2; });
+    int changes = 0;
+    GetEventManager<ExerciseEvents>().AddListener(ExerciseEvents::AnswerQueueChanged, this, [&] { ++changes; });
+    // The route of these answers is down, and the sessions' route still answers.
+    server.Https().Inject(Fault::Fail(500).On("POST .*repeated-learning"));
+    Answer(1);
+    Answer(2);
+    Queue().Report(
+        SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Finished, std::nullopt));
+    RunFor(180);
+    EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
+    EXPECT_TRUE(Queue().QueueIsEmpty()) << "Its four answers hold up home and the next assignment.";
+    EXPECT_EQ(changes, 1) << "Home is told once nothing holds it up, while the queue goes on with them.";
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+
+    server.Https().ClearFaults();
+    RunFor(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1, 1);
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S"));
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
 }
 
 TEST_F(AnswerQueueTest, ALoneFaultAndThenAnOutageOfEverythingLoseNothing)

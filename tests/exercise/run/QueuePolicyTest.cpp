@@ -101,6 +101,7 @@ const Case Cases[] = {
         StepAside, Reason::FailingAlone, ASIDE_LONGEST_WAIT_SECONDS},
     {"out of the way, after a restart", Status(500), Aside, Restarted, StepAside, Reason::FailingAlone, 256},
     {"out of the way, during an outage", Status(503), Aside, Outage, StepAside, Reason::FailingAlone, 256},
+    {"out of the way, after the study has moved on", Status(500), Aside, Alone, StepAside, Reason::FailingAlone, 256},
     {"out of the way, then taken", Delivered, Aside, Restarted, Deliver, Reason::Delivered},
     {"out of the way, and then refused for good", Status(422),
         {.refusals = 5, .faults = 9, .aloneFaults = 5, .aloneSeconds = 130}, Alone, SetAside, Reason::RefusedForGood},
@@ -154,8 +155,10 @@ TEST(QueuePolicyTest, CountsWhatEachTryMeets)
     const Verdict alone =
         Decide(Status(500), before, {.queueFaults = 3, .othersWentThrough = true, .secondsSinceTry = 7.5});
     EXPECT_EQ(alone.history, (History{.refusals = 1, .faults = 3, .aloneFaults = 2, .aloneSeconds = 17.5}));
-    EXPECT_EQ(alone.queueFaults, 4);
-    EXPECT_EQ(alone.queueWait, 4);
+    // Alone, its faults say nothing of the backend: the others go on at once, unless the backend asks for a pause.
+    EXPECT_EQ(alone.queueFaults, 3);
+    EXPECT_FALSE(alone.queueWait);
+    EXPECT_EQ(Decide(AskedToWaitLong, before, Alone).queueWait, 120);
 
     const Verdict outage = Decide(
         Status(503), before, {.queueFaults = 8, .othersWentThrough = true, .othersFail = true, .secondsSinceTry = 7.5});

@@ -67,6 +67,9 @@ struct AnswerStepObserver::Delivery {
         return history;
     }
 
+    /// Its record's class, which names its route.
+    QString Kind() const { return report ? "SessionReport" : answer.record ? answer.record->ClassName() : QString(); }
+
     QString Name() const
     {
         return report ? SessionReports::Describe(*report) : Format("the answer of step {0}", answer.StepIdentifier());
@@ -359,8 +362,10 @@ QueuePolicy::Run AnswerStepObserver::RunFor(const Delivery& delivery) const
 {
     const ExercisePtr exercise = ExerciseDefinition::Current();
     const bool isOwnRunning = IsExerciseRunning() && exercise && exercise->AssignmentId() == delivery.assignmentId;
+    // Records of the same kind take the same route: that they fail together says nothing of the backend as a whole,
+    // and one route down, while the rest of the backend answers, is each of its records failing alone.
     const bool othersFail = std::ranges::any_of(_queue, [&](const DeliveryPtr& each) {
-        return each.get() != &delivery && !each->isOver && each->lastFault
+        return each.get() != &delivery && !each->isOver && each->Kind() != delivery.Kind() && each->lastFault
             && (!_lastDelivery || *each->lastFault > *_lastDelivery);
     });
     return {.isStepAhead = isOwnRunning && exercise->UpcomingStep(),
@@ -429,6 +434,12 @@ void AnswerStepObserver::Follow(
         _offlineLink = DeviceServices::Current().reachability->Kind();
     if (verdict.queueWait)
         _queueDueAt = now + Clock::FromSeconds(*verdict.queueWait);
+    // Home, and whatever else waits for the queue, may go on once nothing holds it up, though a record that is out
+    // of the way keeps the queue going.
+    const auto tellIfFree = [this, heldUp] {
+        if (heldUp && QueueIsEmpty())
+            Broadcast(this, ExerciseEvents::AnswerQueueChanged);
+    };
 
     switch (verdict.decision) {
     case Decision::Deliver:
@@ -438,27 +449,26 @@ void AnswerStepObserver::Follow(
         // The user data that home read before the session's end reached the backend may offer it still.
         if (delivery->report && delivery->report->State() == Api::Enums::SessionState::Finished && !IsExerciseRunning())
             Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
-        return;
+        return tellIfFree();
     case Decision::Drop:
         Remove(delivery);
         if (verdict.reason == QueuePolicy::Reason::Gone && !std::exchange(_reportedNotFound, true))
             Broadcast(this, ApiEvents::ResourceNotFound);
-        return;
+        return tellIfFree();
     case Decision::SetAside:
         if (!delivery->report) {
             SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, failure ? failure->StatusCode() : 0,
                 failure ? Api::ErrorCodesOf(*failure) : QStringList());
         }
-        return Confirm(delivery);
+        Confirm(delivery);
+        return tellIfFree();
     case Decision::KeepForNextLogin:
         // Nothing more goes under that login; the participant's next one sends it again.
         _endedLogin = delivery->sentUnder;
         break;
     case Decision::StepAside:
         CountAsDone(delivery);
-        // Home, and whatever else waits for the queue, may go on now.
-        if (heldUp && QueueIsEmpty())
-            Broadcast(this, ExerciseEvents::AnswerQueueChanged);
+        tellIfFree();
         [[fallthrough]];
     case Decision::TryAgain:
         delivery->dueAt = now + Clock::FromSeconds(verdict.wait);

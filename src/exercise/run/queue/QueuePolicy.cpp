@@ -19,9 +19,10 @@ Verdict GiveUp(Reason reason, const Run& run, const History& history)
 Verdict PassingFault(const Reply& reply, const Run& run, History history)
 {
     const int faults = history.faults;
-    // Only what failed while the queue delivered others counts: an outage of the whole backend, or of the route that
-    // all the answers take, says nothing of the record.
-    if (IsAlone(run, history)) {
+    // Only what failed while the queue delivered others counts: an outage of the whole backend, or of the routes that
+    // the others take too, says nothing of the record.
+    const bool isAlone = IsAlone(run, history);
+    if (isAlone) {
         ++history.aloneFaults;
         history.aloneSeconds += run.secondsSinceTry;
     }
@@ -38,11 +39,14 @@ Verdict PassingFault(const Reply& reply, const Run& run, History history)
             .queueFaults = run.queueFaults,
             .history = history};
     }
+    // Alone, its faults say nothing of the backend, which the others may go on to at once, unless it asks for a pause.
+    const auto asked = reply.headers ? Api::RetryAfter(*reply.headers, run.now) : std::nullopt;
     return {.decision = Decision::TryAgain,
         .reason = Reason::PassingFault,
         .wait = Api::RetryPace::After(faults, reply.headers, run.now),
-        .queueWait = Api::RetryPace::After(run.queueFaults, reply.headers, run.now),
-        .queueFaults = run.queueFaults + 1,
+        .queueWait = !isAlone || asked ? std::optional(Api::RetryPace::After(run.queueFaults, reply.headers, run.now))
+                                       : std::nullopt,
+        .queueFaults = isAlone ? run.queueFaults : run.queueFaults + 1,
         .history = history};
 }
 
@@ -152,7 +156,7 @@ QString NameOf(Reason reason)
     case Reason::RefusedForGood:
         return "refused for good";
     case Reason::FailingAlone:
-        return "failing alone while the backend takes the other answers";
+        return "failing alone: the backend took others, and no other route fails since";
     case Reason::LoginEnded:
         return "the login has ended";
     }

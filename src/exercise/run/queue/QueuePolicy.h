@@ -43,7 +43,7 @@ enum class Reason {
     /// Anything that is not the backend's own word about the record: no reply, a 5xx, a gateway's page, a redirect.
     PassingFault,
     RefusedForGood,
-    /// The backend takes the other records, and keeps failing this one.
+    /// The queue has delivered others, no record of another route fails since, and this one keeps failing.
     FailingAlone,
     LoginEnded,
 };
@@ -71,7 +71,8 @@ struct Run {
     int offlineChecks = 0;
     /// The queue has delivered another record, in this run of the app.
     bool othersWentThrough = false;
-    /// Since the queue last delivered a record, another one has met a passing fault as well.
+    /// Since the queue last delivered a record, a record of another kind, which takes another route, has met a
+    /// passing fault as well.
     bool othersFail = false;
     /// Since this record's previous try.
     double secondsSinceTry = 0;
@@ -97,8 +98,9 @@ struct Verdict {
 /// Posts of a record that the backend refuses for good, before it is set aside: about 15 s of trying, in case the
 /// refusal passes.
 constexpr int REFUSED_SEND_TRIES = 6;
-/// A record that alone keeps meeting passing faults, while the backend takes everything else, steps out of the way
-/// after this long and this many tries. While nothing goes through, nothing counts towards it.
+/// A record that alone keeps meeting passing faults steps out of the way after this long and this many tries. A
+/// record of another route that fails too stops the count; where nothing else is tried, as in an outage of the whole
+/// backend behind a record that failed alone before, it counts on, which loses nothing: the record stays on the disk.
 constexpr double LONGEST_FAULT_SECONDS = 120;
 constexpr int LONGEST_FAULT_TRIES = 5;
 /// Out of the way, a record is sent again at the retry pace, up to this long apart.
@@ -112,9 +114,9 @@ bool IsAlreadyThere(const QStringList& errorCodes);
 /// The class that the queue takes a reply for. Absent when nothing was sent.
 std::optional<Api::Outcome> ClassOf(const Reply& reply);
 
-/// It fails alone: what the queue heard last of the other records is that the backend took them, or, before the
-/// queue has delivered anything since a restart, that it failed alone before it. Only then do its faults say
-/// something of the record itself, and not of the backend or of the way to it.
+/// It fails alone: what the queue heard last of the records of other routes is that the backend took them, or, before
+/// the queue has delivered anything since a restart, that it failed alone before it. Only then do its faults say
+/// something of the record itself, or of its route, and not of the backend or of the way to it.
 bool IsAlone(const Run& run, const History& history);
 
 /// It has failed alone for long, before a restart too: it holds nothing back any more.
