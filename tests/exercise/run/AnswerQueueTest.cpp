@@ -833,6 +833,29 @@ TEST_F(AnswerQueueTest, OnlyWhatIsDamagedIsDiscarded)
     }
 }
 
+TEST_F(AnswerQueueTest, AnAnswerOfTheFormOfBeforeKeepsItsAssignmentWhenOneOfAnotherJoinsIt)
+{
+    BeginExercise();
+    server.Https().Inject(Fault::Fail(503).Times(1000));
+    Answer(0);
+    const QString stored = Settings::Exercise().CurrentResultsJson();
+    const QString older = QString(stored)
+                              .remove(QRegularExpression(R"(,\s*"\$assignmentId": \d+)"))
+                              .replace("\"assignmentId\": 11", "\"assignmentId\": 3");
+    ASSERT_NE(older, stored);
+    Settings::Exercise().SetCurrentResultsJson(older);
+
+    RequestsContainer container = RequestsContainer::Load();
+    const auto record = std::make_shared<SaveRepeatedLearningAnswerRequest>(Enums::Sameness::Same,
+        Enums::AnswerNumber::FirstAnswer, Enums::Sameness::Same, Vector2(), std::nullopt, trials[1]->StepId(),
+        DateTimeOffset::Now(), 1, Enums::StepStatus::Answered, "00:00:01.2345678");
+    ASSERT_TRUE(container.Add({.record = record, .assignmentId = 11}));
+    std::vector<int> assignments;
+    for (const PendingAnswer& answer : RequestsContainer::Load().AnswerRequests())
+        assignments.push_back(answer.assignmentId);
+    EXPECT_THAT(assignments, ElementsAre(3, 3, 11));
+}
+
 TEST_F(AnswerQueueTest, WithoutANetworkTheQueueLooksLessAndLessOftenAndAtOnceWhenTheLinkChanges)
 {
     BeginExercise();

@@ -40,9 +40,12 @@ RequestsContainer RequestsContainer::Load()
     for (const JsonValue& value : stored.AnswerRequests().value_or(List<JsonValue>())) {
         attempt([&] {
             PendingAnswer answer = PendingAnswer::Restore(value);
-            if (answer.assignmentId == 0)
+            // The form of before names its assignment only for the whole store, whose own changes with the next
+            // answer of another one: stored again, it names its own.
+            const bool namesItsOwn = answer.assignmentId != 0;
+            if (!namesItsOwn)
                 answer.assignmentId = container._assignmentId;
-            container._entries.push_back({answer, value});
+            container._entries.push_back({answer, namesItsOwn ? value : answer.Store()});
         });
     }
 
