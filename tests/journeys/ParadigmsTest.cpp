@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStyleHints>
 
 namespace Quorvane::Veltaro {
@@ -402,6 +403,9 @@ TEST_F(ParadigmJourney, ATapAsTheResultComesIsNotTakenByIt)
     robot->LetTimePass(1);
     EXPECT_TRUE(Robot::Sees("results_screen_optimal_result_text"));
     EXPECT_EQ(Session().state, "Active");
+    EXPECT_EQ(
+        TakeLog(LogType::Log).filter(QRegularExpression(R"(A press came .*, in step \d+, and goes nowhere\.)")).size(),
+        1);
     robot->Tap(next);
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 }

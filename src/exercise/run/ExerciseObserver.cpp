@@ -13,6 +13,7 @@
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/HostLog.h"
 #include "host/device/DeviceServices.h"
+#include "host/input/PresentationGate.h"
 #include "rest/client/ApiEvents.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/sessions/AssignmentsApi.h"
@@ -48,6 +49,14 @@ void SetScreenSleep(SleepTimeout timeout)
 void ExerciseObserver::Initialize()
 {
     Helper::SetRunningExercise(std::make_shared<RunningExercise>());
+    // A press that a screen keeps back is logged with the step that was on show.
+    PresentationGate::SetContext([] {
+        const ExercisePtr exercise = ExerciseDefinition::Current();
+        const StepPtr step = exercise && Settings::NonPersistent().AppState() == AppState::DoingExercise
+            ? exercise->CurrentStep()
+            : nullptr;
+        return step ? Format("step {0}", step->StepId()) : QString();
+    });
 
     using enum ExerciseEvents;
     for (const ExerciseEvents event : {StartExerciseRequested, ResumeExerciseRequested})

@@ -95,8 +95,7 @@ void InputModule::Press()
 
     SceneObject* over = _pointer.pointerOver;
     if (const SceneObject* withholder = PresentationGate::Withholder(over, _pointer.time)) {
-        HostLog::Info(
-            Format("A press came before '{0}' had reached the screen, and goes nowhere.", withholder->Name()));
+        HostLog::Info(PresentationGate::DescribeRefusal(*withholder, _pointer.time));
         over = nullptr;
     }
     _pointer.delta = {};

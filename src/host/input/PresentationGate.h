@@ -24,6 +24,12 @@ public:
     /// given one. Null when the press may reach it.
     static const SceneObject* Withholder(const SceneObject* object, Clock::Instant pressTime);
 
+    /// What the app shows besides its screens, such as the step of an exercise, for the log of a press that a gate
+    /// keeps back: empty where there is nothing to tell. Main thread only.
+    static void SetContext(std::function<QString()> describe);
+    /// The line for the log of a press that came down at that moment and that the withholder keeps back.
+    static QString DescribeRefusal(const SceneObject& withholder, Clock::Instant pressTime);
+
 protected:
     void OnEnable() override { Renew(); }
     void OnDisable() override { _shown.reset(); }

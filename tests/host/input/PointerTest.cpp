@@ -155,7 +155,10 @@ TEST_P(PointerTest, ABranchTakesNoPressThatCameBeforeItReachedTheScreen)
     EXPECT_THAT(tapNow(), IsEmpty()) << "as it comes back";
     awaitShown();
     EXPECT_THAT(tapNow(), ElementsAre("Button"));
-    EXPECT_EQ(TakeLog(LogType::Log).filter("had reached the screen").size(), 3);
+    // Each refused press is logged: these three came while the branch was on its way.
+    const QStringList refusals = TakeLog(LogType::Log).filter("goes nowhere");
+    EXPECT_EQ(refusals.size(), 3);
+    EXPECT_EQ(refusals.filter("on its way to the screen").size(), 3);
 }
 
 TEST_P(PointerTest, APressElsewhereEndsTheSelection)
