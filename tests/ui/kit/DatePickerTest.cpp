@@ -178,10 +178,13 @@ TEST_F(DatePickerTest, WeeksBeginOnTheFirstDayOfTheCulture)
             EXPECT_TRUE(IsInFullView(FindText("OK")));
         };
         AtEachSize(Format("years-{0}", language), expectAllInView);
+        AtEachWindowSize(Format("years-{0}", language));
         Click("2026");
         AtEachSize(Format("months-{0}", language), expectAllInView);
+        AtEachWindowSize(Format("months-{0}", language));
         Pick({2026, 6, 17});
         AtEachSize(Format("days-{0}", language), expectAllInView);
+        AtEachWindowSize(Format("days-{0}", language));
 
         EXPECT_EQ(ShownTexts().at(1), weekday);
         EXPECT_EQ(Cells().size(), 42u);

@@ -19,6 +19,7 @@ TEST_F(OverlaysTest, TheLoadingScreenCountsItemsAroundItsRing)
     screen->Initialize(4, "Loading pictures");
     EXPECT_THAT(ShownTexts(), ElementsAre("25%", "Loading pictures"));
     AtEachSize("loading");
+    AtEachWindowSize("loading");
 
     // A quarter turn from the top, clockwise.
     const SceneObject* endCap = screen->LoadingCircle()->Object()->Find("EndCap");
@@ -76,6 +77,7 @@ TEST_F(OverlaysTest, ANotificationIsUpdatedInPlaceAndLetsInputThrough)
     notification->ShowNotification("That was correct", Emoji::CorrectAnswer);
     EXPECT_EQ(notification->Layout()->Object(), object);
     AtEachSize("notification");
+    AtEachWindowSize("notification");
     Click("That was correct");
     EXPECT_EQ(clicks, 1);
 

@@ -52,8 +52,10 @@ TEST_F(PopupsTest, EachButtonRunsItsCallbackAndClosesThePopupAndTheBackKeyIsTheL
             const std::weak_ptr life = kind.show();
             const bool isFirst = button == kind.buttons.front();
             EXPECT_EQ(ShownTexts().mid(2), kind.buttons);
-            if (press == kind.buttons.front())
+            if (press == kind.buttons.front()) {
                 AtEachSize("popup-" + kind.name);
+                AtEachWindowSize("popup-" + kind.name);
+            }
             if (press == backKey) {
                 PressBack();
                 Settle();
@@ -184,6 +186,7 @@ TEST_F(PopupsTest, ASystemMessageLiesAboveAClosablePopup)
     popup->AddText(popup->MainContainer(), "text_skip_question");
     popup->AddButton(popup->OptionsArea(), "btn_yes", {});
     AtEachSize("popup-with-close");
+    AtEachWindowSize("popup-with-close");
 
     Popup::CreateWarning(LocalizedString::Verbatim("Offline"), {});
     Tap(popup->CloseButton()->Object());

@@ -125,11 +125,13 @@ TEST_F(WheelsTest, TheTimeSurvivesHidingAndResizingAndIsAnnouncedAgain)
         Frames(2);
         EXPECT_THAT(states, testing::Contains(true));
 
-        AtEachSize(Format("time-{0}", language), [this] {
+        const auto expectWhole = [this] {
             ComeToRest();
             EXPECT_EQ(picker->SelectedTime(), TimeSpan(17, 33, 0));
             EXPECT_TRUE(IsInFullView(FindText("OK")));
-        });
+        };
+        AtEachSize(Format("time-{0}", language), expectWhole);
+        AtEachWindowSize(Format("time-{0}", language), expectWhole);
     }
 }
 

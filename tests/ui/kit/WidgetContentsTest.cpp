@@ -25,7 +25,7 @@ protected:
     /// No text may reach beyond the content that it belongs to, and no content beyond the sides of the screen.
     void ExpectAllFitsAtEachSize(const QString& screenshotName)
     {
-        AtEachSize(screenshotName, [this] {
+        const auto allFits = [this] {
             for (const ContentDataPtr& content : page->MainContainer()->Contents()) {
                 SCOPED_TRACE(content->Id().toStdString());
                 const auto outer = content->Object()->WorldCorners();
@@ -37,7 +37,9 @@ protected:
                     EXPECT_GE(inner[0].y, outer[0].y - 1);
                 }
             }
-        });
+        };
+        AtEachSize(screenshotName, allFits);
+        AtEachWindowSize(screenshotName, allFits);
         page->MainContainer()->Clear();
     }
 
