@@ -78,9 +78,10 @@ TEST_F(LoginTest, TheNameIsTypedWithoutATapAndTheReturnKeyLogsIn)
     robot->Frame();
     EXPECT_EQ(robot->WaitFor(Field(0)).GetComponent<InputField>()->Text(), "demo");
 
-    // Without a password the key sends nothing.
+    // Without a password the key sends nothing, and says what is missing, as a tap on the grey button would.
     robot->Tap(Field(1));
     robot->PressKey(Qt::Key_Return);
+    robot->WaitFor(Target("login_missing_password").Within(Target::Screen("SmallNotification")));
     robot->LetTimePass(1);
     EXPECT_THAT(Requests("POST /api/v1/Login$"), IsEmpty());
     robot->Fill(Field(1), Password);

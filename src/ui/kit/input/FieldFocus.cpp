@@ -1,5 +1,6 @@
 #include "ui/kit/input/FieldFocus.h"
 
+#include "host/input/Dispatch.h"
 #include "host/input/EventSystem.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/framework/templates/Layout.h"
@@ -115,8 +116,9 @@ void FieldFocus::Submitted(const InputField& field)
     const auto actions = screen ? screen->GetComponentsInChildren<MainAction>() : std::vector<MainAction*>();
     const Selectable* action =
         actions.size() == 1 ? actions[0]->Object()->GetComponentInChildren<Selectable>() : nullptr;
-    if (action && action->IsActiveAndEnabled() && action->IsInteractable())
-        BackKeyTarget::Click(*action->Object());
+    // As a tap would: a grey one says what is missing.
+    if (action && action->IsActiveAndEnabled())
+        Dispatch::Send(action->Object(), EventTriggerType::PointerClick);
 }
 
 }

@@ -13,7 +13,7 @@ class MainAction : public Component {
 /// Gives the keyboard to a field whenever its screen comes to the front: when the screen has arrived, and when what
 /// covered it has gone. The field that the participant typed in last gets it back, with its caret; on a new screen,
 /// the first field. The return key in a field of one line then presses its screen's main action, when the screen has
-/// one and it can be used.
+/// one, as a tap would: a grey one says what is missing.
 ///
 /// It lies on the canvas whose children are the layers, back to front.
 class FieldFocus : public Component {
