@@ -14,11 +14,10 @@ namespace Contents = Globals::Contents;
 constexpr auto& Parts = Globals::Layouts::InformationPanel.Content;
 
 constexpr char16_t PageBreak = u'~';
-// Below a long text in a short window, as on a phone on its side, a picture keeps this much of the view and scrolls
-// into it, rather than shrink until it cannot be made out.
+// A page's pictures share what its text leaves of the view, so that both are seen at once. Where that is less than
+// this share, as below a long text on a phone on its side, they take the second share of the view instead and scroll
+// into it, rather than shrink until they cannot be made out.
 constexpr float LeastShareOfView = 0.25f;
-// Where the text leaves a picture less than that, as below a long text on a phone on its side, the picture no longer
-// tries to fit beside it: it takes this much of the view and scrolls into it, rather than shrink out of sight.
 constexpr float ShareOfViewBelowALongText = 0.5f;
 
 /// On its own it is a centred title. Here it stands among the other headers.
