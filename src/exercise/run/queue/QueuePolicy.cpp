@@ -27,26 +27,19 @@ Verdict PassingFault(const Reply& reply, const Run& run, History history)
         history.aloneSeconds += run.secondsSinceTry;
     }
     ++history.faults;
-    // Out of the way, it may wait longer between its tries, since nothing waits for it; and its faults say nothing
-    // of the others, which go on at once, unless the backend asks for a pause.
-    if (IsOutOfTheWay(history)) {
-        const auto asked = reply.headers ? Api::RetryAfter(*reply.headers, run.now) : std::nullopt;
-        return {.decision = Decision::StepAside,
-            .reason = Reason::FailingAlone,
-            .wait = Api::RetryPace::After(faults, reply.headers, run.now, ASIDE_LONGEST_WAIT_SECONDS),
-            .queueWait =
-                asked ? std::optional(Api::RetryPace::After(run.queueFaults, reply.headers, run.now)) : std::nullopt,
-            .queueFaults = run.queueFaults,
-            .history = history};
-    }
-    // Alone, its faults say nothing of the backend, which the others may go on to at once, unless it asks for a pause.
-    const auto asked = reply.headers ? Api::RetryAfter(*reply.headers, run.now) : std::nullopt;
-    return {.decision = Decision::TryAgain,
-        .reason = Reason::PassingFault,
-        .wait = Api::RetryPace::After(faults, reply.headers, run.now),
-        .queueWait = !isAlone || asked ? std::optional(Api::RetryPace::After(run.queueFaults, reply.headers, run.now))
-                                       : std::nullopt,
-        .queueFaults = isAlone ? run.queueFaults : run.queueFaults + 1,
+    // Out of the way, it may wait longer between its tries, since nothing waits for it. Alone or out of the way, its
+    // faults say nothing of the backend: the others go on at once, unless the backend asks for a pause.
+    const bool isAside = IsOutOfTheWay(history);
+    const bool slowsOthers = !isAlone && !isAside;
+    const bool isPauseAsked = reply.headers && Api::RetryAfter(*reply.headers, run.now);
+    return {.decision = isAside ? Decision::StepAside : Decision::TryAgain,
+        .reason = isAside ? Reason::FailingAlone : Reason::PassingFault,
+        .wait = Api::RetryPace::After(
+            faults, reply.headers, run.now, isAside ? ASIDE_LONGEST_WAIT_SECONDS : Api::RetryPace::LongestSeconds),
+        .queueWait = slowsOthers || isPauseAsked
+            ? std::optional(Api::RetryPace::After(run.queueFaults, reply.headers, run.now))
+            : std::nullopt,
+        .queueFaults = slowsOthers ? run.queueFaults + 1 : run.queueFaults,
         .history = history};
 }
 

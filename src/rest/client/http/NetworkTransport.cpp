@@ -167,7 +167,7 @@ QNetworkAccessManager& NetworkTransport::Manager()
 {
     if (!_worker->manager) {
         _worker->manager = new QNetworkAccessManager;
-        Follow(*_worker->manager, *_worker);
+        Follow(*_worker);
     }
     return *_worker->manager;
 }
@@ -266,8 +266,9 @@ void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std:
     QTimer::singleShot(exchange->late ? timeout + LateReplyLimit : timeout, reply, &QNetworkReply::abort);
 }
 
-void NetworkTransport::Follow(QNetworkAccessManager& manager, Worker& worker)
+void NetworkTransport::Follow(Worker& worker)
 {
+    QNetworkAccessManager& manager = *worker.manager;
     // The manager's signals rather than the reply's: Qt's HTTP thread may let go of a reply's connections last, and
     // so destroy what our slots hold there, under a lock of Qt's that the thread sanitizer cannot see.
     QObject::connect(&manager, &QNetworkAccessManager::sslErrors, &manager,

@@ -72,8 +72,8 @@ private:
     QNetworkAccessManager& Manager();
     void Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout, ResponseCallback done,
         ResponseCallback late);
-    /// Connects the manager's signals, by which every exchange ends.
-    static void Follow(QNetworkAccessManager& manager, Worker& worker);
+    /// Connects the signals of the worker's manager, by which every exchange ends.
+    static void Follow(Worker& worker);
 
     std::mutex _mutex;
     Tls _tls;
