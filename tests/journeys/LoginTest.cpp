@@ -5,6 +5,7 @@
 #include "rest/client/Outcome.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/UsersApi.h"
+#include "ui/kit/base/Globals.h"
 
 #include <QDirIterator>
 
@@ -87,6 +88,29 @@ TEST_F(LoginTest, TheNameIsTypedWithoutATapAndTheReturnKeyLogsIn)
     robot->Fill(Field(1), Password);
     robot->PressKey(Qt::Key_Return);
     robot->WaitUntil("the login", [this] { return Authentication().IsLoggedIn(); });
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
+}
+
+TEST_F(LoginTest, ASecondTapWhileTheUserDataComesSendsNoSecondLogin)
+{
+    Launch();
+    LoginPlayer::OpenLoginPage(*robot, false);
+    server.Https().Inject(Fault::Hold().On(UserData));
+    robot->Pace().SetWaitsForNetwork(false);
+    LoginPlayer::LogIn(*robot, {"demo", Password});
+    robot->WaitUntil("the user data is asked for", [this] { return !Requests(UserData).isEmpty(); });
+    robot->LetTimePass(1);
+    // The page is still there, and a participant who sees nothing happen taps again.
+    robot->Tap(Target::Content(Globals::Contents::MainButton));
+    robot->WaitFor(Target::Screen("WaitingIndicator"));
+    robot->PressKey(Qt::Key_Return);
+    robot->LetTimePass(1);
+    EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
+    EXPECT_THAT(Requests(UserData), SizeIs(1));
+
+    server.Https().ClearFaults();
+    robot->Pace().SetWaitsForNetwork(true);
+    PlayToHome();
     EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
 }
 

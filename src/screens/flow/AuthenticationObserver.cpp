@@ -2,6 +2,7 @@
 
 #include "app/LoginState.h"
 #include "app/NetworkErrorPopups.h"
+#include "app/WaitingIndicator.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
@@ -138,6 +139,13 @@ void AuthenticationObserver::ShowPreLoginScreen()
 
 void AuthenticationObserver::OnSubmitLoginData(const QString& name, const QString& password)
 {
+    // The login page stays while the user data of a login comes, which leads home by itself; a second login would
+    // only start that over, and on a slow network never let it end.
+    if (_loggedIn && _userData->IsLeadingHome()) {
+        LogWarn(this, "Already logged in: home follows once the user data has come.");
+        WaitingIndicator::ShowWhileWaiting()({}, 0);
+        return;
+    }
     const Action tryAgain = Bind(this, [=, this] { OnSubmitLoginData(name, password); });
     // A reply that holds no token, or none that can be read, refused nothing, nor did a backend that did not answer
     // or struggles: the popup says which, and offers to try again.

@@ -25,6 +25,8 @@ public:
     /// UserDataUpdated and then the callback follow, also after a retry that the failure's popup offers. On the way
     /// to the home screen, a load takes the place of one that is still trying.
     void Start(bool updateProfile, Action callback);
+    /// A load on the way to the home screen is under way, or waits for its next try.
+    bool IsLeadingHome() const { return _untilHome.IsRunning(); }
 
 private:
     Routine LoadUntilHome(bool updateProfile, Action callback);

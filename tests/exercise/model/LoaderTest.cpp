@@ -262,6 +262,22 @@ TEST_F(LoaderTest, APieceThatMeetsAPassingFaultIsAskedForAgainAloneAndTheRestIsK
     EXPECT_EQ(closeAppRequests, 0);
 }
 
+TEST_F(LoaderTest, AReplyThatComesAfterTheTimeOutIsTakenWhileItsRequestIsAskedForAgain)
+{
+    // Every reply of the route comes after the time-out, so only a late one can bring it.
+    Api::Configuration::Default()->SetTimeout(300);
+    const std::pair<int, const char*> cases[] = {
+        {1, "static-steps/114"}, {3, "steps/303"}, {3, "learning/stimuli-sets"}, {11, "vector"}};
+    for (const auto& [id, pattern] : cases) {
+        SCOPED_TRACE(pattern);
+        server.Https().ClearRequests();
+        server.Https().Inject(Fault::Delay(std::chrono::milliseconds(1200)).On(pattern));
+        EXPECT_NE(Load(id, std::make_shared<LoadRetries>()), nullptr);
+        EXPECT_THAT(server.Https().Requests(pattern), testing::Not(IsEmpty()));
+        server.Https().ClearFaults();
+    }
+}
+
 TEST_F(LoaderTest, AnImageThatTheBackendRefusesFailsTheDownload)
 {
     const auto retries = std::make_shared<LoadRetries>();

@@ -2,7 +2,9 @@
 
 #include "host/frames/Routine.h"
 #include "rest/client/calls/WaitForAsyncCall.h"
+#include "rest/client/http/RestRequest.h"
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -27,11 +29,19 @@ public:
         return outcome.IsBackendsRefusal() || outcome.IsLoginEnded();
     }
 
-    /// The wait after a passing fault, longer where the reply asks for it. It ends early when TryNow is called
-    /// meanwhile.
+    /// The wait after a passing fault, longer where the reply asks for it: a condition, which ends early when TryNow is
+    /// called meanwhile.
     Wait Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const std::optional<Api::Headers>& reply = {});
     /// The request that waits for its next try is sent at once.
     void TryNow() { ++*_tries; }
+    /// What `send` returns, made so that its reply is taken also when it comes after the time-out, as every request
+    /// of a load is: on a slow network, the one that is on its way is often the first to get there.
+    template <class Send>
+    static auto Sent(Send& send)
+    {
+        const ScopedHold late = Api::RequestCare::LateReplyHolds().Take();
+        return send();
+    }
     /// How many requests have brought what they asked for.
     int Arrivals() const { return _arrivals; }
     void Arrived() { ++_arrivals; }
@@ -56,7 +66,9 @@ bool Brought(const std::optional<Api::ApiResponse<T>>& reply)
     return reply && reply->Data();
 }
 
-/// One request of a load, sent again while it meets passing faults. It must outlive the routine of Run.
+/// One request of a load, sent again while it meets passing faults. A send that met the time-out may still bring what
+/// was asked for, later: then its reply is taken, also while a later send is waited for or the pause after it lasts.
+/// It must outlive the routine of Run.
 template <class TCall>
 class Retried {
 public:
@@ -75,31 +87,53 @@ public:
     {
         Api::RetryPace pace;
         for (;;) {
-            _last = _send();
-            co_await _last;
-            if (_last->CallSucceeded() && (!_needsBody || Brought(_last->Data()))) {
-                _retries->Arrived();
-                co_return;
-            }
+            _last = LoadRetries::Sent(_send);
+            const std::shared_ptr<TCall> sent = _last;
+            const auto answered = [this, &sent] { return !sent->KeepWaiting() || CameLate(); };
+            co_await WaitUntil(answered);
+            if (HasBrought(*_last))
+                break;
             const Api::ReplyOutcome outcome = _last->FailureOutcome();
             if (LoadRetries::GivesUp(outcome))
                 co_return;
+            // Its reply may be on its way still; a refusal or a failure that came has said all.
+            if (outcome.IsNoReply())
+                _timedOut.push_back(_last);
             std::optional<Api::Headers> reply;
             if constexpr (requires { _last->Failure().Headers(); })
                 reply = _last->Failure().Headers();
             const Wait pause = _retries->Pause(pace, outcome, reply);
-            co_await pause;
+            const auto paused = [this, &pause] { return pause.condition() || CameLate(); };
+            co_await WaitUntil(paused);
+            if (HasBrought(*_last))
+                break;
         }
+        _timedOut.clear();
+        _retries->Arrived();
     }
 
     /// The call that answered last.
     const TCall& Last() const { return *_last; }
 
 private:
+    bool HasBrought(const TCall& call) const { return call.CallSucceeded() && (!_needsBody || Brought(call.Data())); }
+
+    /// An earlier send's late reply brought it: then that is the last.
+    bool CameLate()
+    {
+        const auto late = std::ranges::find_if(_timedOut, [this](const auto& call) { return HasBrought(*call); });
+        if (late == _timedOut.end())
+            return false;
+        _last = *late;
+        return true;
+    }
+
     LoadRetriesPtr _retries;
     Send _send;
     bool _needsBody;
     std::shared_ptr<TCall> _last;
+    /// The sends of this one request that met the time-out: few, as each waits out a time-out and a pause.
+    std::vector<std::shared_ptr<TCall>> _timedOut;
 };
 
 /// The request that `send` makes, sent again as `retries` say.

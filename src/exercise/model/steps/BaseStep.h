@@ -21,7 +21,8 @@ public:
     Routine LoadMetaDataRoutine(LoadRetriesPtr retries) override
     {
         // A step that fetches nothing says so with its first call.
-        ModelYield first = GetModelYield();
+        const auto get = [this] { return GetModelYield(); };
+        ModelYield first = LoadRetries::Sent(get);
         if (!first)
             co_return;
         Retried<typename ModelYield::element_type> call(

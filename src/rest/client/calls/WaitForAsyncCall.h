@@ -39,11 +39,14 @@ public:
     const std::optional<TSuccess>& Data() const { return _data; }
     const std::optional<TError>& Error() const { return _error; }
 
+    /// A reply that comes after the time-out takes the time-out's place.
     void NotifySuccess(std::optional<TSuccess> data, ReplyOutcome outcome = ReplyOutcome(200))
     {
         _data = std::move(data);
+        _error.reset();
         _outcome = outcome;
         _succeeded = true;
+        _failed = false;
     }
 
     void NotifyFail(std::optional<TError> error, ReplyOutcome outcome = {})

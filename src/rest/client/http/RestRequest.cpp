@@ -58,7 +58,7 @@ RestRequest::RestRequest(const QString& baseUrl, const CallParameters& parameter
     , _http{parameters.method, baseUrl.toUtf8() + FillPath(parameters.path, parameters.pathParams),
           parameters.headerParams}
     , _login(parameters.login)
-    , _takesLateReply(parameters.takesLateReply)
+    , _takesLateReply(parameters.takesLateReply || parameters.care.takesLateReply)
     , _care(parameters.care)
     , _origin(++nextOrigin)
 {
@@ -90,9 +90,17 @@ HoldCount& RequestCare::UnseenHolds()
     return holds;
 }
 
+HoldCount& RequestCare::LateReplyHolds()
+{
+    static HoldCount holds;
+    return holds;
+}
+
 RequestCare RequestCare::Held()
 {
-    return {.handlesOwnFailure = OwnFailureHolds().IsHeld(), .isUnseen = UnseenHolds().IsHeld()};
+    return {.handlesOwnFailure = OwnFailureHolds().IsHeld(),
+        .isUnseen = UnseenHolds().IsHeld(),
+        .takesLateReply = LateReplyHolds().IsHeld()};
 }
 
 std::shared_ptr<const RestRequest> RestRequest::WithHeader(

@@ -20,10 +20,13 @@ struct RequestCare {
     bool handlesOwnFailure = false;
     /// Nothing shows that it is under way: no waiting indicator, nor a popup for its being sent offline.
     bool isUnseen = false;
+    /// It hears of a reply that delivers after the time-out too, after the time-out itself.
+    bool takesLateReply = false;
 
     /// Held by a caller just around its sends: the requests made meanwhile take that on. Main thread only.
     static HoldCount& OwnFailureHolds();
     static HoldCount& UnseenHolds();
+    static HoldCount& LateReplyHolds();
     /// What the holds say now.
     static RequestCare Held();
 };
