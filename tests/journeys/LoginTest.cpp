@@ -103,6 +103,7 @@ TEST_F(LoginTest, ASecondTapWhileTheUserDataComesSendsNoSecondLogin)
     // The page is still there, and a participant who sees nothing happen taps again.
     robot->Tap(Target::Content(Globals::Contents::MainButton));
     robot->WaitFor(Target::Screen("WaitingIndicator"));
+    Photograph("second-login-tap");
     robot->PressKey(Qt::Key_Return);
     robot->LetTimePass(1);
     EXPECT_THAT(Requests("POST /api/v1/Login$"), SizeIs(1));
