@@ -163,7 +163,7 @@ TEST_F(ExerciseRun, ASlowNetworkLoadsTheNextTaskWhileItLastsWithASignOfWork)
     participant->PlayUntil("the load", [this] { return !Requests("GET /api/v1/Assignments/").empty(); });
     WatchTheLoad(end);
     EXPECT_TRUE(hasStarted);
-    // Some replies came too late, and only those were asked for again.
+    // Some replies came after the time-out, so that their requests were sent again; the load took whichever came.
     QStringList lines = Requests();
     EXPECT_GT(lines.removeDuplicates(), 0);
     server.Https().ClearFaults();

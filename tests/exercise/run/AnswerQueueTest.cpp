@@ -377,7 +377,8 @@ TEST_F(AnswerQueueTest, NothingCountsAsFailingAloneWhileTheAnswersRouteOrTheWhol
             RunFor(60);
         }
     };
-    // The answers' route alone is down, and the rest of the backend answers: no answer fails alone.
+    // The answers' route is down from the first answer on. With nothing taken in this run, no answer fails alone,
+    // whatever the rest of the backend answers.
     server.Https().Inject(Fault::Fail(500).On("POST").Times(1000));
     Answer(0);
     askOthers(15);
@@ -471,6 +472,25 @@ TEST_F(AnswerQueueTest, OneRouteDownWhileTheRestAnswersHoldsUpNeitherTheSessions
     RunFor(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1, 1);
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S"));
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+}
+
+TEST_F(AnswerQueueTest, RecordsOfTwoRoutesThatFailTogetherFailInAnOutageAndKeepTheirPlace)
+{
+    BeginExercise();
+    Answer(0);
+    RunUntil([this] { return Delivered().size() == 2; });
+    // The backend took those. Now neither the sessions' route nor the answers' answers, though home's requests would.
+    server.Https().Inject(Fault::Fail(500).On("^(POST|PUT) "));
+    Queue().Report(SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Active, std::nullopt));
+    Answer(1);
+    RunFor(600, 1);
+    EXPECT_FALSE(Queue().QueueIsEmpty()) << "None of them fails alone, so each still holds the participant.";
+    EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
+
+    server.Https().ClearFaults();
+    Drain();
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S"));
+    EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Active");
 }
 
 TEST_F(AnswerQueueTest, ALoneFaultAndThenAnOutageOfEverythingLoseNothing)

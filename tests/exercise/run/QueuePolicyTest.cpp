@@ -141,7 +141,8 @@ TEST(QueuePolicyTest, DecidesEachCase)
         const Verdict verdict = Decide(each.reply, each.history, each.run);
         EXPECT_EQ(verdict.decision, each.decision) << each.name;
         EXPECT_EQ(verdict.reason, each.reason) << each.name;
-        if (each.decision == TryAgain) {
+        // What is tried again, out of the way or not, says when.
+        if (each.decision == TryAgain || each.decision == StepAside) {
             EXPECT_DOUBLE_EQ(verdict.wait, each.wait) << each.name;
         }
     }
