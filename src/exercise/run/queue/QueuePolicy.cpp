@@ -149,7 +149,8 @@ QString NameOf(Reason reason)
     case Reason::RefusedForGood:
         return "refused for good";
     case Reason::FailingAlone:
-        return "failing alone: the backend took others, and no other route fails since";
+        return "failing alone: the backend took others in this run or when it first failed alone, and no other route "
+               "fails since";
     case Reason::LoginEnded:
         return "the login has ended";
     }
