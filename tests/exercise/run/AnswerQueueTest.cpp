@@ -120,14 +120,18 @@ protected:
         }
     }
 
+    /// The record of one picture of a trial.
+    std::shared_ptr<SaveRepeatedLearningAnswerRequest> RecordFor(int trial, Enums::AnswerNumber number) const
+    {
+        return std::make_shared<SaveRepeatedLearningAnswerRequest>(Enums::Sameness::Same, number, Enums::Sameness::Same,
+            Vector2(), std::nullopt, trials.at(trial)->StepId(), DateTimeOffset::Now(), 1, Enums::StepStatus::Answered,
+            "00:00:01.2345678");
+    }
     /// Both pictures of a trial.
     void Answer(int trial)
     {
-        for (const auto number : {Enums::AnswerNumber::FirstAnswer, Enums::AnswerNumber::SecondAnswer}) {
-            trials.at(trial)->AnswerRaw(std::make_shared<SaveRepeatedLearningAnswerRequest>(Enums::Sameness::Same,
-                number, Enums::Sameness::Same, Vector2(), std::nullopt, trials[trial]->StepId(), DateTimeOffset::Now(),
-                1, Enums::StepStatus::Answered, "00:00:01.2345678"));
-        }
+        for (const auto number : {Enums::AnswerNumber::FirstAnswer, Enums::AnswerNumber::SecondAnswer})
+            trials.at(trial)->AnswerRaw(RecordFor(trial, number));
     }
 
     void GoHome()
@@ -866,10 +870,7 @@ TEST_F(AnswerQueueTest, AnAnswerOfTheFormOfBeforeKeepsItsAssignmentWhenOneOfAnot
     Settings::Exercise().SetCurrentResultsJson(older);
 
     RequestsContainer container = RequestsContainer::Load();
-    const auto record = std::make_shared<SaveRepeatedLearningAnswerRequest>(Enums::Sameness::Same,
-        Enums::AnswerNumber::FirstAnswer, Enums::Sameness::Same, Vector2(), std::nullopt, trials[1]->StepId(),
-        DateTimeOffset::Now(), 1, Enums::StepStatus::Answered, "00:00:01.2345678");
-    ASSERT_TRUE(container.Add({.record = record, .assignmentId = 11}));
+    ASSERT_TRUE(container.Add({.record = RecordFor(1, Enums::AnswerNumber::FirstAnswer), .assignmentId = 11}));
     std::vector<int> assignments;
     for (const PendingAnswer& answer : RequestsContainer::Load().AnswerRequests())
         assignments.push_back(answer.assignmentId);

@@ -86,10 +86,20 @@ public:
     Routine Run()
     {
         Api::RetryPace pace;
+        // The sends that met the time-out, whose replies may still come: few, as each waits out a time-out and a
+        // pause. Where one has brought it, that is the last.
+        std::vector<std::shared_ptr<TCall>> timedOut;
+        const auto cameLate = [this, &timedOut] {
+            const auto late = std::ranges::find_if(timedOut, [this](const auto& call) { return HasBrought(*call); });
+            if (late == timedOut.end())
+                return false;
+            _last = *late;
+            return true;
+        };
         for (;;) {
             _last = LoadRetries::Sent(_send);
             const std::shared_ptr<TCall> sent = _last;
-            const auto answered = [this, &sent] { return !sent->KeepWaiting() || CameLate(); };
+            const auto answered = [&sent, &cameLate] { return !sent->KeepWaiting() || cameLate(); };
             co_await WaitUntil(answered);
             if (HasBrought(*_last))
                 break;
@@ -98,17 +108,16 @@ public:
                 co_return;
             // Its reply may be on its way still; a refusal or a failure that came has said all.
             if (outcome.IsNoReply())
-                _timedOut.push_back(_last);
+                timedOut.push_back(_last);
             std::optional<Api::Headers> reply;
             if constexpr (requires { _last->Failure().Headers(); })
                 reply = _last->Failure().Headers();
             const Wait pause = _retries->Pause(pace, outcome, reply);
-            const auto paused = [this, &pause] { return pause.condition() || CameLate(); };
+            const auto paused = [&pause, &cameLate] { return pause.condition() || cameLate(); };
             co_await WaitUntil(paused);
             if (HasBrought(*_last))
                 break;
         }
-        _timedOut.clear();
         _retries->Arrived();
     }
 
@@ -118,22 +127,10 @@ public:
 private:
     bool HasBrought(const TCall& call) const { return call.CallSucceeded() && (!_needsBody || Brought(call.Data())); }
 
-    /// An earlier send's late reply brought it: then that is the last.
-    bool CameLate()
-    {
-        const auto late = std::ranges::find_if(_timedOut, [this](const auto& call) { return HasBrought(*call); });
-        if (late == _timedOut.end())
-            return false;
-        _last = *late;
-        return true;
-    }
-
     LoadRetriesPtr _retries;
     Send _send;
     bool _needsBody;
     std::shared_ptr<TCall> _last;
-    /// The sends of this one request that met the time-out: few, as each waits out a time-out and a pause.
-    std::vector<std::shared_ptr<TCall>> _timedOut;
 };
 
 /// The request that `send` makes, sent again as `retries` say.
