@@ -435,9 +435,9 @@ void AnswerStepObserver::Follow(
     if (verdict.queueWait)
         _queueDueAt = now + Clock::FromSeconds(*verdict.queueWait);
     // Home, and whatever else waits for the queue, may go on once nothing holds it up, though a record that is out
-    // of the way keeps the queue going.
+    // of the way keeps the queue going; and whoever tells the participant that all is done, once nothing waits.
     const auto tellIfFree = [this, heldUp] {
-        if (heldUp && QueueIsEmpty())
+        if ((heldUp && QueueIsEmpty()) || IsAllDelivered())
             Broadcast(this, ExerciseEvents::AnswerQueueChanged);
     };
 
