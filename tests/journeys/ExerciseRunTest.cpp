@@ -522,16 +522,16 @@ TEST_F(ExerciseRun, ABackendThatFailsForTwoMinutesIsAskedLessAndLessOftenAndGets
         if (const auto found = wait.match(line); found.hasMatch())
             waits += found.captured(1);
     }
-    EXPECT_THAT(waits, ElementsAre("0.5", "1", "2", "4", "8", "16", "30", "30", "30"));
+    EXPECT_THAT(waits, ElementsAre("0.5", "1", "2", "4", "8", "16", "32", "64", "0.5"));
     // The summary's fault after the outage is its own, as the answers went through: it holds up no other record.
     const QStringList faults = TakeLog(LogType::Error).filter("Failed at submitting");
     ASSERT_FALSE(faults.isEmpty());
-    EXPECT_TRUE(faults.back().endsWith("Sending it again in 0.5 s.")) << faults.back().toStdString();
+    EXPECT_TRUE(faults.back().endsWith("Sending it again in 0.5 s at the earliest.")) << faults.back().toStdString();
 }
 
 class TheAnswersRouteDown : public ExerciseRun, public testing::WithParamInterface<int> { };
 
-TEST_P(TheAnswersRouteDown, SetsNothingAsideWhileHomeRefreshesAndEveryAnswerArrivesOnce)
+TEST_P(TheAnswersRouteDown, KeepsEveryAnswerInItsPlaceWhileHomeRefreshesAndEachArrivesOnce)
 {
     const QString answers = "POST .*/answers/|POST .*/summary";
     Launch();
@@ -544,15 +544,18 @@ TEST_P(TheAnswersRouteDown, SetsNothingAsideWhileHomeRefreshesAndEveryAnswerArri
     robot->Tap("btn_ok");
     robot->LetTimePass(60 * GetParam() - Clock::ToSeconds(Clock::Now() - outage));
     EXPECT_TRUE(Robot::Sees("header_assignment_results_pending"));
+    EXPECT_NE(FirstSession().state, "Finished") << "The session's end waits for its answers.";
     EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
     const auto refreshes = server.Https().Requests("GET /api/v1/Subjects/current$");
     EXPECT_GE(std::ranges::count_if(refreshes, [](const auto& each) { return *each.status == 200; }), GetParam());
+    // From the second minute on, a few tries a minute.
+    EXPECT_LE(server.Https().Requests(answers).size(), size_t(8 + 6 * GetParam()));
 
     server.Https().ClearFaults();
+    // The queue's next try is at most five minutes away.
+    robot->LetTimePass(QueuePolicy::LONGEST_WAIT_SECONDS + 1);
     robot->WaitFor("btn_start_next_exercise");
     EXPECT_EQ(FirstSession().state, "Finished");
-    // The answers that stepped out of the way while their route was down follow within five minutes.
-    robot->LetTimePass(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1);
     EXPECT_EQ(FirstSession().answers.size(), 5);
     EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
     const auto posts = server.Https().Requests(answers);

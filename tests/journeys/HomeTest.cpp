@@ -350,7 +350,7 @@ TEST_F(HomeTest, AnswersStillPendingLeaveTheOtherRequestsTheirOutcomeAndTheirPop
     EXPECT_FALSE(AnswerStepObserver::Instance().QueueIsEmpty());
 }
 
-TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndThenLetTheParticipantOn)
+TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndThenGoAsTheyAre)
 {
     BeCitizenWithQuestionnaire();
     StartAtHome();
@@ -369,12 +369,14 @@ TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndT
     // At the retry pace, where it was asked for every 30 s for ever.
     EXPECT_THAT(Requests("GET /api/v1/Assignments/"), SizeIs(AllOf(Ge(8), Le(16))));
 
-    // The backend's own 404, repeated: the answers are set aside, and the participant goes on.
+    // The backend's own 404, repeated: the answers go as they are, each decided by its own reply, and the
+    // participant goes on.
     server.Https().ClearFaults();
     server.Https().Inject(
         Fault::Fail(404, R"({"errors":[{"errorCode":"NotFound"}]})").On("GET /api/v1/Assignments/").Times(6));
     robot->WaitFor("header_welcome_exercise_box");
-    EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
+    EXPECT_THAT(server.AnswerLines(), SizeIs(1));
     // The participant is told, and may send a report.
     robot->WaitFor("popup_message_server_error");
     robot->Tap("btn_ok");
@@ -382,7 +384,8 @@ TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndT
     robot->Tap("btn_resume_exercise");
     participant->PlayUntil("btn_start_next_exercise");
     EXPECT_EQ(StateOfSession(), "Finished");
-    EXPECT_THAT(SetAsideAnswers::Load(), SizeIs(1)) << "Its step was not asked again.";
+    EXPECT_THAT(server.AnswerLines(), SizeIs(AllOf(Ge(1), Le(2))));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
 TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)

@@ -265,14 +265,21 @@ void ApiClient::InterceptAsyncResponse(const CallPtr& call, const RestResponse& 
 
 void ApiClient::InterceptLateResponse(const CallPtr& call, const RestResponse& response)
 {
-    // Its caller has heard of the time-out already. What the backend did all the same still counts, and a failure
-    // would tell it nothing new.
-    if (OutcomeOf(response.statusCode) != Outcome::Delivered || !IsBackendsBody(response, ExpectsJson(*call->request)))
-        return;
-    call->OnMainThread([this, self = shared_from_this(), response] {
+    // Its caller has heard of the time-out already. What the backend did all the same still counts: a delivery, or
+    // its own word that it has what was sent, from an earlier send. Any other failure would tell it nothing new.
+    const bool expectsJson = ExpectsJson(*call->request);
+    if (OutcomeOf(response.statusCode) == Outcome::Delivered && IsBackendsBody(response, expectsJson)) {
+        call->OnMainThread([this, self = shared_from_this(), response] {
+            LogInfo(this, "A reply came after its time-out: " + Status(response));
+        });
+        return Succeeded(call, response);
+    }
+    call->OnMainThread([this, self = shared_from_this(), call, response = Classified(response, expectsJson)] {
+        if (!response.outcome.IsAlreadyThere())
+            return;
         LogInfo(this, "A reply came after its time-out: " + Status(response));
+        Report(call, response, false);
     });
-    Succeeded(call, response);
 }
 
 void ApiClient::Succeeded(const CallPtr& call, const RestResponse& response)

@@ -26,7 +26,13 @@ ReplyOutcome::ReplyOutcome(int status, bool isUsable, const QStringList& errorCo
     : _status(status)
     , _isUsable(status != 0 && isUsable)
     , _isUnauthorized(_isUsable && errorCodes.contains("Unauthorized"))
+    , _isAlreadyThere(_isUsable && Api::IsAlreadyThere(errorCodes))
 {
+}
+
+bool IsAlreadyThere(const QStringList& errorCodes)
+{
+    return errorCodes.contains("EntryAlreadyExists") || errorCodes.contains("SessionSummaryAlreadyExists");
 }
 
 Outcome ReplyOutcome::Class() const

@@ -23,6 +23,10 @@ enum class Outcome {
 
 Outcome OutcomeOf(int status);
 
+/// The codes of the backend's errors with which it says that it has what was sent already, from a send whose reply
+/// was lost.
+bool IsAlreadyThere(const QStringList& errorCodes);
+
 /// What one reply means, worked out once by the client where it decodes the reply, and carried with it.
 ///
 /// Only the backend's own word gives anything up: its reply with its list of errors, or a delivery with what was
@@ -55,6 +59,8 @@ public:
     bool IsBackendsRefusal() const;
     /// "Unauthorized" is among the codes of the reply's errors.
     bool IsUnauthorized() const { return _isUnauthorized; }
+    /// The backend's own word that it has what was sent already.
+    bool IsAlreadyThere() const { return _isAlreadyThere && IsBackendsWord(); }
     /// The backend has refused the login itself, as by refusing its renewal: the request that met it waits for the
     /// next login, and says nothing of itself.
     bool IsLoginEnded() const { return _isLoginEnded; }
@@ -79,6 +85,7 @@ private:
     int _status = 0;
     bool _isUsable = false;
     bool _isUnauthorized = false;
+    bool _isAlreadyThere = false;
     bool _isLoginEnded = false;
     bool _isLoginHeld = false;
 };

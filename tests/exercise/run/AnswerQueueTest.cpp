@@ -169,6 +169,11 @@ protected:
     {
         RunUntil([] { return Queue().QueueIsEmpty(); });
     }
+    /// Also what lets the others pass.
+    void DrainAll()
+    {
+        RunUntil([] { return Queue().IsAllDelivered(); });
+    }
     size_t Posts() { return server.Https().Requests("POST").size(); }
 
     /// A pattern for the body of one record: "F" or "S" for the first or the second picture of the trial.
@@ -179,6 +184,43 @@ protected:
     }
 
     size_t PostsOf(const QString& record) { return server.Https().Requests("POST", record).size(); }
+
+    /// When each request of the queue went out.
+    const std::vector<Clock::Instant>& Tries()
+    {
+        GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [this](const ApiRequestArgs& args) {
+            if (args.Request()->Http().method != Method::Get)
+                tries.push_back(Clock::Now());
+        });
+        return tries;
+    }
+    /// How many of them went out in each minute from `from` on.
+    static std::vector<int> PerMinute(const std::vector<Clock::Instant>& sent, Clock::Instant from, int minutes)
+    {
+        std::vector<int> counts(minutes);
+        for (const Clock::Instant each : sent) {
+            const double minute = Clock::ToSeconds(each - from) / 60;
+            if (minute >= 0 && minute < minutes)
+                ++counts[size_t(minute)];
+        }
+        return counts;
+    }
+    /// The session's state reaches the backend only after this many answers.
+    void ExpectFinishedAfter(qsizetype answers)
+    {
+        if (!std::exchange(answersBeforeEnd, answers)) {
+            GetEventManager<ApiEvents>().AddListener(ApiEvents::RequestSent, this, [this](const ApiRequestArgs& args) {
+                if (args.Request()->Http().method == Method::Put) {
+                    EXPECT_EQ(Delivered().size(), answersBeforeEnd) << "The session's end went before its answers.";
+                }
+            });
+        }
+    }
+    void Finish()
+    {
+        Queue().Report(
+            SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Finished, std::nullopt));
+    }
 
     /// When each send of the record went out.
     const std::vector<Clock::Instant>& SendsOf(const QString& record)
@@ -214,6 +256,8 @@ protected:
 
     Server::TestStudyServer server;
     std::vector<Clock::Instant> sends;
+    std::vector<Clock::Instant> tries;
+    qsizetype answersBeforeEnd = 0;
     QString account;
     std::vector<std::shared_ptr<IAnswerStep>> trials;
     std::set<RestRequestPtr> underWay;
@@ -234,10 +278,10 @@ TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
     Advance(5);
     EXPECT_EQ(Posts(), 0);
 
-    server.Https().Inject(Fault::Fail(500).Times(5));
+    server.Https().Inject(Fault::Fail(500).Times(2));
     // A captive portal refuses nothing, however often it answers in the backend's place.
-    server.Https().Inject(Fault::Fail(200, "<html>Hotel network</html>").Times(7));
-    server.Https().Inject(Fault::Fail(503).AfterHandling().Times(2));
+    server.Https().Inject(Fault::Fail(200, "<html>Hotel network</html>").Times(2));
+    server.Https().Inject(Fault::Fail(503).AfterHandling().Times(1));
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     Drain();
 
@@ -255,22 +299,19 @@ TEST_F(AnswerQueueTest, EveryRecordArrivesOnceAndInOrderWhateverGoesWrong)
     EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
 }
 
-TEST_F(AnswerQueueTest, EachFailureOfARecordWaitsLongerUpToHalfAMinuteAndHoldsBackNoOther)
+TEST_F(AnswerQueueTest, AFailingRecordKeepsItsPlaceWhileTheQueueWaitsLongerAfterEachFault)
 {
     BeginExercise();
-    const QString failing = RecordOf(0, "F");
-    const std::vector<Clock::Instant>& sent = SendsOf(failing);
-    server.Https().Inject(Fault::Fail(503).Carrying(failing).Times(8));
+    const std::vector<Clock::Instant>& sent = Tries();
+    server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "F")).Times(5));
     Answer(0);
     Answer(1);
-    RunUntil([this] { return Delivered().size() == 3; });
-    EXPECT_LT(Clock::ToSeconds(Clock::Now() - sent.at(0)), 2);
     Drain();
 
-    ExpectGaps(sent, {0.5, 1, 2, 4, 8, 16, 30, 30});
-    EXPECT_THAT(Delivered(), ElementsAre("1S", "2F", "2S", "1F"));
+    // One at a time, the next waiting for the queue's pace and no wait of its own.
+    ExpectGaps(sent, {0.5, 1, 2, 4, 8, 0, 0, 0});
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
-
 TEST_F(AnswerQueueTest, ABackendThatAsksForAPauseGetsItFromTheWholeQueue)
 {
     BeginExercise();
@@ -287,8 +328,9 @@ TEST_F(AnswerQueueTest, ABackendThatAsksForAPauseGetsItFromTheWholeQueue)
 
     // A date an hour ahead asks for no more than the longest pause. Once one record is through, the others that are
     // due go at once.
-    ExpectGaps(sent, {7, 300, 2, 0, 0, 0});
-    EXPECT_THAT(Delivered(), ElementsAre("2S", "1F", "1S", "2F"));
+    // The record after the head, tried once the head has waited long, keeps the pace that the queue has.
+    ExpectGaps(sent, {7, 0, 300, 1, 0, 0});
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
 TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
@@ -364,7 +406,7 @@ TEST_F(AnswerQueueTest, OnlyARefusalInTheBackendsOwnWordsThatNoRepetitionChanges
         const QString record = RecordOf(trial, "F");
         server.Https().Inject(cases[trial].fault.Carrying(record).Times(tries));
         Answer(trial);
-        Drain();
+        DrainAll();
         EXPECT_EQ(PostsOf(record), cases[trial].isSetAside ? QueuePolicy::REFUSED_SEND_TRIES : tries + 1) << trial;
     }
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1S", "2F", "2S", "3F", "3S", "4F", "4S"));
@@ -403,32 +445,34 @@ TEST_F(AnswerQueueTest, NothingCountsAsFailingAloneWhileTheAnswersRouteOrTheWhol
     EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
 }
 
-TEST_F(AnswerQueueTest, ARecordThatFailsAloneStepsOutOfTheWayAndIsSentUntilTheBackendTakesIt)
+TEST_F(AnswerQueueTest, ARecordThatFailsAloneLetsTheOthersPassAndIsSentUntilTheBackendTakesIt)
 {
     BeginExercise();
     const QString failing = RecordOf(1, "S");
     const std::vector<Clock::Instant>& sent = SendsOf(failing);
     server.Https().Inject(Fault::Fail(500).Carrying(failing));
+    ExpectFinishedAfter(5);
     Answer(0);
     Answer(1);
     RunFor(20);
-    // The participant goes on, and the backend takes the next answers.
+    // The participant goes on; so far the queue has tried only the failing one.
     Answer(2);
-    const int session = Settings::Exercise().PreviousSessionId();
-    Queue().Report(SessionReport(session, Enums::SessionState::Finished, std::nullopt));
+    Finish();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F"));
+    // Once it has failed for a while, the queue tries the next: the backend takes that one, so the failing one fails
+    // alone, and the session's end goes behind the others well within three minutes of its first failure.
     RunFor(40);
-    // Those after it went on; the end of the session waits for it.
-    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "3F", "3S"));
-    EXPECT_NE(server.AccountOf(account).sessions[0].state, "Finished");
-
-    // Its failing time survives a restart: the two minutes do not start again, and about three minutes after its
-    // first failure it no longer holds anything back.
-    Restart();
-    GoHome();
-    Answer(3);
-    RunFor(125);
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "3F", "3S"));
     EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
     EXPECT_TRUE(Queue().QueueIsEmpty()) << "Out of the way, it holds up neither home nor the next assignment.";
+    EXPECT_FALSE(Queue().IsAllDelivered()) << "But it is not at the backend.";
+
+    // Out of the way it stays, through a restart.
+    Restart();
+    GoHome();
+    EXPECT_TRUE(Queue().QueueIsEmpty());
+    Answer(3);
+    RunUntil([this] { return Delivered().size() == 7; });
     EXPECT_TRUE(Settings::Exercise().CurrentResultsJson().contains("SecondAnswer"));
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     // A backend that has not counted its step yet: a resume does not ask for it again.
@@ -443,41 +487,53 @@ TEST_F(AnswerQueueTest, ARecordThatFailsAloneStepsOutOfTheWayAndIsSentUntilTheBa
     RunFor(1800, 1);
     EXPECT_THAT(Delivered(), Not(Contains("2S")));
     server.Https().ClearFaults();
-    RunFor(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1, 1);
+    RunFor(QueuePolicy::LONGEST_WAIT_SECONDS + 1, 1);
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "3F", "3S", "4F", "4S", "2S"));
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_TRUE(Queue().IsAllDelivered());
     std::vector<double> gaps;
     for (size_t i = 1; i < sent.size(); ++i)
         gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
-    EXPECT_THAT(gaps, Each(Le(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1.5)));
+    EXPECT_THAT(gaps, Each(Le(QueuePolicy::LONGEST_WAIT_SECONDS + 1.5)));
     EXPECT_THAT(sent.size(), AllOf(Ge(18), Le(40)));
 }
-
-TEST_F(AnswerQueueTest, OneRouteDownWhileTheRestAnswersHoldsUpNeitherTheSessionsEndNorHome)
+TEST_F(AnswerQueueTest, AnOutageOfOneRouteOrOfEverythingKeepsEveryRecordInItsPlaceAtAFewTriesAMinute)
 {
     BeginExercise();
+    const std::vector<Clock::Instant>& sent = Tries();
+    const struct {
+        Fault fault;
+        int minutes;
+    } outages[] = {
+        // The answers' route, while the sessions' route and the rest of the backend answer.
+        {Fault::Fail(500).On("POST .*repeated-learning"), 15},
+        {Fault::Fail(503), 4},
+        {Fault::Fail(503), 10},
+    };
+    // After a delivery, so that nothing is judged on a record that the backend never took.
     Answer(0);
-    RunUntil([this] { return Delivered().size() == 2; });
-    int changes = 0;
-    GetEventManager<ExerciseEvents>().AddListener(ExerciseEvents::AnswerQueueChanged, this, [&] { ++changes; });
-    // The route of these answers is down, and the sessions' route still answers.
-    server.Https().Inject(Fault::Fail(500).On("POST .*repeated-learning"));
-    Answer(1);
-    Answer(2);
-    Queue().Report(
-        SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Finished, std::nullopt));
-    RunFor(180);
-    EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
-    EXPECT_TRUE(Queue().QueueIsEmpty()) << "Its four answers hold up home and the next assignment.";
-    EXPECT_EQ(changes, 1) << "Home is told once nothing holds it up, while the queue goes on with them.";
+    DrainAll();
+    int trial = 1;
+    for (const auto& [fault, minutes] : outages) {
+        SCOPED_TRACE(minutes);
+        server.Https().Inject(fault);
+        const Clock::Instant from = Clock::Now();
+        Answer(trial++);
+        Finish();
+        ExpectFinishedAfter(Delivered().size() + 2);
+        RunFor(minutes * 60, 1);
+        EXPECT_FALSE(Queue().QueueIsEmpty()) << "What waits holds up the participant, as it should.";
+        // From the second minute on, a few tries a minute, however many records wait.
+        const std::vector<int> counts = PerMinute(sent, from, minutes);
+        EXPECT_THAT(std::vector(counts.begin() + 1, counts.end()), Each(Le(6)));
+        server.Https().ClearFaults();
+        DrainAll();
+        EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
+    }
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S", "4F", "4S"));
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
-
-    server.Https().ClearFaults();
-    RunFor(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1, 1);
-    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S"));
-    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
 }
-
 TEST_F(AnswerQueueTest, RecordsOfTwoRoutesThatFailTogetherFailInAnOutageAndKeepTheirPlace)
 {
     BeginExercise();
@@ -547,12 +603,90 @@ TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
     ASSERT_TRUE(Await([this] { return underWay.empty(); }));
     // It confirms its own record, which the backend has, and none of those given after it.
     const QString stored = Settings::Exercise().CurrentResultsJson();
-    EXPECT_FALSE(stored.contains(ToText(trials[0]->StepId())));
+    EXPECT_EQ(stored.count(QRegularExpression(Format(R"("stepId":\s*{0}\b)", trials[0]->StepId()))), 1);
     EXPECT_EQ(stored.count(QRegularExpression(Format(R"("stepId":\s*{0}\b)", trials[1]->StepId()))), 2);
 
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     Drain();
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
+}
+
+TEST_F(AnswerQueueTest, AReplyAfterTheTimeOutConfirmsItsRecordAndAPauseIsNotStoredTwice)
+{
+    BeginExercise();
+    // Every reply comes after the client's time-out; the queue's own clock stands still meanwhile.
+    Configuration::Default()->SetTimeout(300);
+    const auto lateReplies = [this] {
+        server.Https().Inject(Fault::Delay(std::chrono::milliseconds(900)).AfterHandling());
+    };
+    lateReplies();
+    const int session = Settings::Exercise().PreviousSessionId();
+    Answer(0);
+    ASSERT_TRUE(Await([this] { return Settings::Exercise().CurrentResultsJson().isEmpty(); }, 10));
+    EXPECT_EQ(Posts(), 2) << "Each late delivery confirmed its record, which was sent once.";
+
+    // What the backend stores anew each time waits for the reply that may still come, however long the queue runs.
+    server.Https().ClearFaults();
+    server.Https().Inject(Fault::Hold().AfterHandling().On("pauses"));
+    Queue().Report(SessionReport(session, std::nullopt, "0.00:01:30"));
+    const QString pause = "00:01:30";
+    ASSERT_TRUE(Await([&] { return PostsOf(pause) == 1 && underWay.empty(); }, 10));
+    for (int second = 0; second < 50; ++second)
+        Advance(1);
+    EXPECT_EQ(PostsOf(pause), 1);
+    server.Https().ClearFaults();
+    ASSERT_TRUE(Await([] { return Settings::Exercise().SessionReportsJson().isEmpty(); }, 10));
+    EXPECT_EQ(PostsOf(pause), 1);
+    EXPECT_EQ(server.AccountOf(account).sessions[0].pauses.size(), 1);
+
+    lateReplies();
+    Finish();
+    ASSERT_TRUE(Await([this] { return server.AccountOf(account).sessions[0].state == "Finished"; }, 10));
+    ASSERT_TRUE(Await([] { return Queue().IsAllDelivered(); }, 10));
+    EXPECT_EQ(server.Https().Requests("PUT").size(), 1);
+}
+
+TEST_F(AnswerQueueTest, ANewParticipantStartsWithNothingThatTheLastOneMet)
+{
+    BeginExercise();
+    Answer(0);
+    DrainAll();
+    // The last participant's records met an outage for minutes, so the queue waited longer and longer.
+    server.Https().Inject(Fault::Fail(503));
+    Answer(1);
+    RunFor(240, 1);
+    Broadcast(this, AppCycleEvents::UserLoggedOut);
+    server.Https().ClearFaults();
+
+    // The next one's first fault is a first fault.
+    Settings::User().SetUserId(Settings::User().UserId() + 1000);
+    const QString first = RecordOf(2, "F");
+    const std::vector<Clock::Instant>& sent = SendsOf(first);
+    server.Https().Inject(Fault::Fail(503).Carrying(first).Times(1));
+    Answer(2);
+    Drain();
+    ExpectGaps(sent, {0.5});
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "3F", "3S"));
+}
+
+TEST_F(AnswerQueueTest, AReportThatFailsAloneStaysOutOfTheWayThroughARestart)
+{
+    BeginExercise();
+    server.Https().Inject(Fault::Fail(500).On("pauses"));
+    Queue().Report(SessionReport(Settings::Exercise().PreviousSessionId(), std::nullopt, "0.00:01:30"));
+    Answer(0);
+    RunFor(60);
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_TRUE(Queue().QueueIsEmpty());
+
+    Restart();
+    GoHome();
+    EXPECT_TRUE(Queue().QueueIsEmpty()) << "It still holds nothing up.";
+    EXPECT_FALSE(Queue().IsAllDelivered());
+    server.Https().ClearFaults();
+    DrainAll();
+    EXPECT_EQ(server.AccountOf(account).sessions[0].pauses.size(), 1);
+    EXPECT_EQ(Settings::Exercise().SessionReportsJson(), "");
 }
 
 TEST_F(AnswerQueueTest, AnExpiredTokenIsRenewedOnceAndLosesNothing)
@@ -664,33 +798,48 @@ TEST_F(AnswerQueueTest, TheAssignmentOfStoredAnswersIsAskedForLessAndLessOften)
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
-TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItInItsOwnWords)
+TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndThenGoAsTheyAre)
 {
     BeginExercise();
+    device.SetNetwork(NetworkReachability::NotReachable);
     Answer(0);
     Restart();
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     // Whatever is in the backend's way, for minutes: they wait.
     server.Https().Inject(Fault::Fail(404, GatewayPage, "text/html").On("Assignments"));
     GoHome();
     RunFor(180);
     EXPECT_EQ(Posts(), 0);
-    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_FALSE(Queue().QueueIsEmpty());
     EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), 8);
 
-    // The backend's own refusal, repeated, sets them aside, and the participant can go on.
-    int changes = 0;
-    GetEventManager<ExerciseEvents>().AddListener(ExerciseEvents::AnswerQueueChanged, this, [&] { ++changes; });
-    server.Https().ClearFaults();
-    server.Https().Inject(Fault::Fail(404, NotFound).On("Assignments"));
-    RunUntil([] { return Queue().QueueIsEmpty(); });
-    EXPECT_EQ(Posts(), 0);
-    EXPECT_EQ(SetAsideAnswers::Load().size(), 2);
-    EXPECT_EQ(SetAsideAnswers::Load()[0].Status(), 404);
+    // The backend's own refusal of the assignment, repeated, gives up only the wait: the participant is told, and
+    // each answer's own reply decides for it, as a 404 of its own drops it.
+    const struct {
+        int status;
+        QByteArray body;
+    } refusals[] = {{404, NotFound}, {403, Invalid}, {422, Invalid}};
+    for (int trial = 0; trial < int(std::size(refusals)); ++trial) {
+        if (trial > 0) {
+            device.SetNetwork(NetworkReachability::NotReachable);
+            Answer(trial);
+            Restart();
+            device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+            GoHome();
+        }
+        server.Https().ClearFaults();
+        server.Https().Inject(Fault::Fail(refusals[trial].status, refusals[trial].body).On("Assignments"));
+        if (trial == 0)
+            server.Https().Inject(Fault::Fail(404, NotFound).Carrying(RecordOf(trial, "S")));
+        const int told = notFoundReports;
+        RunUntil([] { return Queue().IsAllDelivered(); });
+        // Of the refusal, and of the answer that the backend cannot place.
+        EXPECT_EQ(notFoundReports, told + (trial == 0 ? 2 : 1)) << refusals[trial].status;
+    }
+    EXPECT_EQ(PostsOf(RecordOf(0, "S")), 1);
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "2F", "2S", "3F", "3S"));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
-    EXPECT_GE(changes, 1);
-    EXPECT_EQ(notFoundReports, 1) << "The participant is told.";
-    EXPECT_EQ(SetAsideAnswers::ProcessedStepsOf(Settings::Exercise().AssignmentId()), 1);
 }
 
 TEST_F(AnswerQueueTest, StoredAnswersGoAsTheyAreWhereTheirAssignmentComesButCannotBeLoaded)

@@ -191,12 +191,27 @@ TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)
     EXPECT_TRUE(listener.last.Callback()) << "A reply that never came may be asked for again.";
 }
 
-TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversAfterItsTimeOut)
+TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversOrSaysTheBackendHasItAfterItsTimeOut)
 {
     Configuration::Default()->SetTimeout(500);
-    SetReply({.status = 200});
-    for (const bool takesLateReply : {true, false}) {
-        SCOPED_TRACE(takesLateReply);
+    const QByteArray alreadyThere = R"({"errors":[{"errorCode":"EntryAlreadyExists"}]})";
+    const struct {
+        int status;
+        QByteArray body;
+        bool takesLateReply;
+        QString late;
+    } cases[] = {
+        {200, {}, true, "callback200 SuccessResponseReceived"},
+        {200, {}, false, ""},
+        // From an earlier send whose reply was lost: the backend's word that it has what was sent.
+        {409, alreadyThere, true, "FailResponseReceived callback409"},
+        {409, R"({"errors":[{"errorCode":"ValidationError"}]})", true, ""},
+        {409, "<html>EntryAlreadyExists</html>", true, ""},
+        {503, {}, true, ""},
+    };
+    for (const auto& [status, body, takesLateReply, late] : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2}", status, body, takesLateReply).toStdString());
+        SetReply({.status = status, .body = body});
         server.ClearRequests();
         server.Inject(Fault::Delay(std::chrono::milliseconds(1500)).Times(1));
         client.CallApiAsync({.path = "/thing", .takesLateReply = takesLateReply},
@@ -205,9 +220,9 @@ TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversAfterIts
         EXPECT_THAT(timedOut.toStdString(), testing::HasSubstr("FailResponseReceived callback0"));
         EXPECT_TRUE(timedOut.contains("ConnectionRefused")
             || Await([this] { return listener.events.removeOne("ConnectionRefused"); }));
-        ASSERT_TRUE(Await([this] { return server.Requests().at(0).status == 200; }));
-        if (takesLateReply) {
-            EXPECT_EQ(Outcome(), "callback200 SuccessResponseReceived");
+        ASSERT_TRUE(Await([&] { return server.Requests().at(0).status == status; }));
+        if (!late.isEmpty()) {
+            EXPECT_EQ(Outcome(), late);
         } else {
             EXPECT_FALSE(Await([this] { return !listener.events.isEmpty(); }, 1));
         }

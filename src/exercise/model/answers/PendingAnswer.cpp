@@ -12,8 +12,7 @@ namespace {
 
 VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (AssignmentId, int, Key("$assignmentId")),
     (ProcessedSteps, int, Key("$processedSteps")), (Faults, int, Key("$faults")),
-    (AloneFaults, int, Key("$aloneFaults")), (AloneSeconds, double, Key("$aloneSeconds")),
-    (Refusals, int, Key("$refusals")))
+    (OutOfTheWay, bool, Key("$outOfTheWay")), (Refusals, int, Key("$refusals")))
 
 }
 }
@@ -45,7 +44,7 @@ Api::JsonValue PendingAnswer::Store() const
         throw InvalidOperationException("There is no record to store.");
     const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
     const QByteArray numbers = Api::Json::Write(Api::StoredNumbers(sessionId, ifAny(assignmentId), processedSteps,
-        ifAny(history.faults), ifAny(history.aloneFaults), ifAny(history.aloneSeconds), ifAny(history.refusals)));
+        ifAny(history.faults), ifAny(history.isOutOfTheWay), ifAny(history.refusals)));
     return Api::JsonValue::Parse(record->Store().Json().chopped(1) + ',' + numbers.sliced(1));
 }
 
@@ -60,8 +59,7 @@ PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
         .processedSteps = numbers.ProcessedSteps(),
         .history = {.refusals = numbers.Refusals().value_or(0),
             .faults = numbers.Faults().value_or(0),
-            .aloneFaults = numbers.AloneFaults().value_or(0),
-            .aloneSeconds = numbers.AloneSeconds().value_or(0)}};
+            .isOutOfTheWay = numbers.OutOfTheWay().value_or(false)}};
 }
 
 }

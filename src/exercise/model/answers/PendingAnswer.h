@@ -35,7 +35,7 @@ struct PendingAnswer {
     void Confirm() const;
 
     /// The stored form of the record, with the numbers as members "$sessionId", "$assignmentId", "$processedSteps",
-    /// and of its history "$faults", "$aloneFaults", "$aloneSeconds" and "$refusals", each only where it is not 0.
+    /// and of its history "$faults", "$outOfTheWay" and "$refusals", each only where it is not 0 or false.
     Api::JsonValue Store() const;
     /// Raises FormatException.
     static PendingAnswer Restore(const Api::JsonValue& stored);

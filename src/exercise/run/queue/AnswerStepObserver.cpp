@@ -15,6 +15,8 @@
 #include "host/device/DeviceServices.h"
 #include "rest/client/Configuration.h"
 #include "rest/client/Outcome.h"
+#include "rest/client/http/ITransport.h"
+#include "rest/client/http/RestRequest.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -35,40 +37,40 @@ struct QuietSend {
 }
 
 struct AnswerStepObserver::Delivery {
-    /// Without a record when it is a session report. Its history is that of the delivery.
+    /// Without a record when it is a session report.
     PendingAnswer answer;
     int assignmentId;
     std::optional<Api::SessionReport> report;
+    /// What it has met on its way, as stored with it.
+    QueuePolicy::History history;
     /// Called once, when the first try is over.
     Action onFirstTry;
-    /// Confirmed, dropped or set aside. Later replies change nothing.
+    /// Confirmed, dropped or kept apart. Later replies change nothing.
     bool isOver = false;
     /// Its step is done for the exercise, though the backend may not have it yet.
     bool isCountedAsDone = false;
     /// Of the latest send: a failure is counted once, and only for the latest send.
     int sends = 0;
     bool replyReceived = false;
-    /// Its latest passing fault since the app started, or the latest check without a network after one.
-    std::optional<Clock::Instant> lastFault;
-    /// Not tried again before this.
+    /// Since its first passing fault in this run that no delivery of a record before it has ended.
+    std::optional<Clock::Instant> failingSince;
+    /// Out of the way, it is not tried again before this.
     Clock::Instant dueAt{};
+    /// A send that met its time-out may still be answered until then. What the backend stores anew at each send is
+    /// not sent again meanwhile.
+    Clock::Instant mayReplyUntil{};
+    Clock::Instant sentAt{};
     /// The login that it was last sent under.
     int sentUnder = 0;
 
     /// A report, or a summary of the session, which goes after every record given before it.
     bool WaitsForThoseBefore() const { return report || (answer.record && AnswerRecords::IsSummary(*answer.record)); }
     /// Not delivered yet, and in the way of the participant and of those that wait for it.
-    bool HoldsUp() const { return !isOver && !QueuePolicy::IsOutOfTheWay(History()); }
-
-    QueuePolicy::History History() const
-    {
-        QueuePolicy::History history = answer.history;
-        history.isSessionReport = report.has_value();
-        return history;
-    }
-
-    /// Its record's class, which names its route.
-    QString Kind() const { return report ? "SessionReport" : answer.record ? answer.record->ClassName() : QString(); }
+    bool HoldsUp() const { return !isOver && !history.isOutOfTheWay; }
+    /// A session's new state, which goes only once everything before it is through or out of the way.
+    bool IsStateReport() const { return report && report->State(); }
+    /// The backend stores a pause anew each time it is sent.
+    bool IsStoredAnewEachTime() const { return report && !report->State(); }
 
     QString Name() const
     {
@@ -97,7 +99,8 @@ void AnswerStepObserver::Report(const Api::SessionReport& report, Action onFirst
 {
     OpenStore();
     _reports.Add(report);
-    const auto delivery = std::make_shared<Delivery>(Delivery{{}, Settings::Exercise().AssignmentId(), report});
+    const auto delivery = std::make_shared<Delivery>(
+        Delivery{{}, Settings::Exercise().AssignmentId(), report, {.isSessionReport = true}});
     // Who waits for the first try must not wait for the records before it.
     if (_queue.empty())
         delivery->onFirstTry = std::move(onFirstTry);
@@ -111,9 +114,12 @@ bool AnswerStepObserver::QueueIsEmpty() const
     if (!_userId)
         return Settings::Exercise().CurrentResultsJson().isEmpty()
             && Settings::Exercise().SessionReportsJson().isEmpty();
-    const auto holdsUp = [](const PendingAnswer& answer) { return !QueuePolicy::IsOutOfTheWay(answer.history); };
-    return std::ranges::none_of(_queue, &Delivery::HoldsUp) && std::ranges::none_of(StoredButNotQueued(), holdsUp)
-        && _reportsToRequeue == 0;
+    const auto holdsUp = [](const DeliveryHistory& history) { return !history.isOutOfTheWay; };
+    const auto& reports = _reports.All();
+    return std::ranges::none_of(_queue, &Delivery::HoldsUp)
+        && std::ranges::none_of(StoredButNotQueued(), holdsUp, &PendingAnswer::history)
+        && std::none_of(reports.begin(), reports.begin() + qsizetype(std::min(_reportsToRequeue, reports.size())),
+            [&](const SessionReports::Entry& entry) { return holdsUp(entry.history); });
 }
 
 bool AnswerStepObserver::IsAllDelivered() const
@@ -161,15 +167,16 @@ void AnswerStepObserver::Clear()
     _reportsToRequeue = 0;
     _userId.reset();
     _endedLogin.reset();
-    _queueFaults = 0;
-    _offlineChecks = 0;
+    // What the backend has shown of one participant's records says nothing of the next one's.
+    _facts = {};
     _queueDueAt = {};
 }
 
 void AnswerStepObserver::Append(PendingAnswer answer)
 {
     const int assignmentId = answer.assignmentId;
-    Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId}));
+    const QueuePolicy::History history = answer.history;
+    Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId, std::nullopt, history}));
 }
 
 void AnswerStepObserver::Append(DeliveryPtr delivery)
@@ -194,21 +201,12 @@ void AnswerStepObserver::RequeueStoredAnswers()
     const StoredAnswersReload::Queue queue{
         .storedButNotQueued = [this] { return StoredButNotQueued(); },
         .append = [this](PendingAnswer answer) { Append(std::move(answer)); },
-        .setAside =
-            [this](const PendingAnswer& answer, int status, const QStringList& errorCodes) {
-                SetAsideAnswers::Keep(answer, answer.assignmentId, status, errorCodes);
-                _requests.Remove(answer.record);
-            },
-        .tell =
-            [this](const Api::ErrorResponse& refusal) {
-                // As for a record that the backend cannot find: the participant is told.
-                if (refusal.Outcome().IsNotFound())
-                    Broadcast(this, ApiEvents::ResourceNotFound);
-            },
+        // The participant is told of any refusal of the assignment, as of a record that the backend cannot find.
+        .tell = [this](const Api::ErrorResponse&) { Broadcast(this, ApiEvents::ResourceNotFound); },
     };
     _reloadRoutine = StartRoutine([](AnswerStepObserver* self, StoredAnswersReload::Queue queue) -> Routine {
         co_await StoredAnswersReload::Run(std::move(queue));
-        // What was set aside no longer holds up home.
+        // What was stored is in the queue now, which tells home what holds it up.
         Broadcast(self, ExerciseEvents::AnswerQueueChanged);
         self->RequeueStoredReports();
     }(this, queue));
@@ -217,10 +215,12 @@ void AnswerStepObserver::RequeueStoredAnswers()
 /// After the stored answers, which were given before them.
 void AnswerStepObserver::RequeueStoredReports()
 {
-    const std::vector<Api::SessionReport> stored = _reports.All();
+    const std::vector<SessionReports::Entry> stored = _reports.All();
     const size_t count = std::min(std::exchange(_reportsToRequeue, 0), stored.size());
-    for (size_t i = 0; i < count; ++i)
-        Append(std::make_shared<Delivery>(Delivery{{}, Settings::Exercise().AssignmentId(), stored[i]}));
+    for (size_t i = 0; i < count; ++i) {
+        Append(std::make_shared<Delivery>(
+            Delivery{{}, Settings::Exercise().AssignmentId(), stored[i].report, stored[i].history}));
+    }
 }
 
 std::vector<PendingAnswer> AnswerStepObserver::StoredButNotQueued() const
@@ -245,6 +245,8 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         const DeliveryPtr next = NextDue();
         if (!next)
             continue;
+        if (next->HoldsUp())
+            _facts.lastTurn = next == Head() ? QueuePolicy::Turn::Head : QueuePolicy::Turn::Next;
         if (!next->answer.record && !next->report) {
             Confirm(next);
             continue;
@@ -271,21 +273,40 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         Broadcast(this, ExerciseEvents::AnswerQueueChanged);
 }
 
-/// In the order given, but first after the record that failed last: so each failing record waits its turn, and those
-/// after it go on.
+/// A record out of the way whose own time has come, else the head, or, every other try once the head has failed for a
+/// while, the record after it.
 AnswerStepObserver::DeliveryPtr AnswerStepObserver::NextDue() const
 {
     const Clock::Instant now = Clock::Now();
     if (_queue.empty() || now < _queueDueAt || IsKeptForNextLogin())
         return nullptr;
-    const auto failed = std::ranges::find(_queue, _lastFailed.lock());
-    const size_t first = failed == _queue.end() ? 0 : size_t(failed - _queue.begin()) + 1;
-    for (size_t i = 0; i < _queue.size(); ++i) {
-        const DeliveryPtr& each = _queue[(first + i) % _queue.size()];
-        if (!each->isOver && each->dueAt <= now && !IsHeldBack(*each))
+    const auto mayGo = [now](
+                           const Delivery& each) { return !each.IsStoredAnewEachTime() || each.mayReplyUntil <= now; };
+    for (const DeliveryPtr& each : _queue) {
+        if (!each->isOver && each->history.isOutOfTheWay && each->dueAt <= now && !IsHeldBack(*each) && mayGo(*each))
             return each;
     }
-    return nullptr;
+    const DeliveryPtr head = Head();
+    if (!head)
+        return nullptr;
+    const DeliveryPtr next =
+        QueuePolicy::TurnOf(_facts, head->failingSince, now) == QueuePolicy::Turn::Next ? AfterHead(head) : nullptr;
+    const DeliveryPtr chosen = next && mayGo(*next) ? next : head;
+    return mayGo(*chosen) ? chosen : nullptr;
+}
+
+AnswerStepObserver::DeliveryPtr AnswerStepObserver::Head() const
+{
+    const auto found = std::ranges::find_if(_queue, &Delivery::HoldsUp);
+    return found == _queue.end() ? nullptr : *found;
+}
+
+/// A session's new state never: it goes only after the answers before it.
+AnswerStepObserver::DeliveryPtr AnswerStepObserver::AfterHead(const DeliveryPtr& head) const
+{
+    const auto found = std::find_if(std::ranges::find(_queue, head) + 1, _queue.end(),
+        [](const DeliveryPtr& each) { return each->HoldsUp() && !each->IsStateReport(); });
+    return found == _queue.end() ? nullptr : *found;
 }
 
 bool AnswerStepObserver::IsHeldBack(const Delivery& delivery) const
@@ -298,7 +319,7 @@ bool AnswerStepObserver::IsHeldBack(const Delivery& delivery) const
 
 bool AnswerStepObserver::HasLinkChanged() const
 {
-    return _offlineChecks > 0 && DeviceServices::Current().reachability->Kind() != _offlineLink;
+    return _facts.offlineChecks > 0 && DeviceServices::Current().reachability->Kind() != _offlineLink;
 }
 
 bool AnswerStepObserver::IsKeptForNextLogin() const
@@ -314,33 +335,37 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
     const int send = ++delivery->sends;
     delivery->replyReceived = false;
     delivery->sentUnder = Api::Configuration::Default()->Login();
-    // A late delivery still confirms the record; a body that cannot be used counts, as a failure does, only for the
-    // latest send.
+    // The backend's word that it has the record confirms it, from whichever send and however late; anything else
+    // counts only for the latest send, and once.
     const auto delivered = Bind(this, [this, delivery, send](const Api::ReplyOutcome& outcome) {
         if (!outcome.Is(Api::Outcome::Delivered) && (send != delivery->sends || delivery->replyReceived))
             return;
         OnReply(delivery, {.outcome = outcome, .isSuccess = true}, nullptr);
     });
     const auto failed = Bind(this, [this, delivery, send](const Api::ErrorResponse& response) {
-        if (send != delivery->sends || delivery->replyReceived)
+        const QStringList codes = Api::ErrorCodesOf(response);
+        const bool isAlreadyThere = response.Outcome().IsBackendsWord() && Api::IsAlreadyThere(codes);
+        if (!isAlreadyThere && (send != delivery->sends || delivery->replyReceived))
             return;
-        OnReply(delivery, {response.Outcome(), Api::ErrorCodesOf(response), response.Headers()}, &response);
+        OnReply(delivery, {response.Outcome(), codes, response.Headers()}, &response);
     });
     // Whatever goes wrong, the routine must live on to try again.
     Guarded([&] {
         const QuietSend quiet;
+        const ScopedHold late = Api::RequestCare::LateReplyHolds().Take();
         if (delivery->report)
             SessionReports::Send(*delivery->report, delivered, failed);
         else
             delivery->answer.Send(delivered, failed);
     });
 
-    const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
+    delivery->sentAt = Clock::Now();
+    const Clock::Instant deadline = delivery->sentAt + Clock::FromSeconds(REPLY_TIMEOUT);
     const auto isAnswered = [delivery, deadline] {
         return delivery->isOver || delivery->replyReceived || Clock::Now() > deadline;
     };
     co_await WaitUntil(isAnswered);
-    // No reply in time is a passing fault; a late success still confirms the record.
+    // No reply in time is a passing fault; a late reply still counts.
     if (!delivery->isOver && !delivery->replyReceived)
         OnReply(delivery, {.outcome = Api::ReplyOutcome()}, nullptr);
 }
@@ -351,30 +376,20 @@ void AnswerStepObserver::OnReply(
     if (delivery->isOver)
         return;
     delivery->replyReceived = reply.outcome.has_value();
-    const QueuePolicy::Verdict verdict = QueuePolicy::Decide(reply, delivery->History(), RunFor(*delivery));
+    // Without a reply, the request may still have reached the backend, whose reply may still come.
+    if (reply.outcome && reply.outcome->IsNoReply()) {
+        const auto lateWindow = std::chrono::duration_cast<Clock::Duration>(Api::ITransport::LateReplyLimit);
+        delivery->mayReplyUntil = delivery->sentAt + Clock::FromSeconds(REPLY_TIMEOUT) + lateWindow;
+    }
+    const ExercisePtr exercise = ExerciseDefinition::Current();
+    const bool isOwnRunning = IsExerciseRunning() && exercise && exercise->AssignmentId() == delivery->assignmentId;
+    const QueuePolicy::Try attempt{.isStepAhead = isOwnRunning && exercise->UpcomingStep(),
+        .failingSince = delivery->failingSince,
+        .now = Clock::Now(),
+        .wallNow = DateTimeOffset::UtcNow()};
+    const QueuePolicy::Verdict verdict = QueuePolicy::Decide(reply, delivery->history, _facts, attempt);
     Log(*delivery, verdict, reply, failure ? failure->StatusCode() : 0);
     Follow(delivery, verdict, failure);
-}
-
-/// Only the queue's own deliveries tell that the backend takes the other records: the home screen's requests go
-/// elsewhere, and say nothing of the route that the answers take.
-QueuePolicy::Run AnswerStepObserver::RunFor(const Delivery& delivery) const
-{
-    const ExercisePtr exercise = ExerciseDefinition::Current();
-    const bool isOwnRunning = IsExerciseRunning() && exercise && exercise->AssignmentId() == delivery.assignmentId;
-    // Records of the same kind take the same route: that they fail together says nothing of the backend as a whole,
-    // and one route down, while the rest of the backend answers, is each of its records failing alone.
-    const bool othersFail = std::ranges::any_of(_queue, [&](const DeliveryPtr& each) {
-        return each.get() != &delivery && !each->isOver && each->Kind() != delivery.Kind() && each->lastFault
-            && (!_lastDelivery || *each->lastFault > *_lastDelivery);
-    });
-    return {.isStepAhead = isOwnRunning && exercise->UpcomingStep(),
-        .queueFaults = _queueFaults,
-        .offlineChecks = _offlineChecks,
-        .othersWentThrough = _lastDelivery.has_value(),
-        .othersFail = othersFail,
-        .secondsSinceTry = delivery.lastFault ? Clock::ToSeconds(Clock::Now() - *delivery.lastFault) : 0,
-        .now = DateTimeOffset::UtcNow()};
 }
 
 void AnswerStepObserver::Log(
@@ -393,14 +408,14 @@ void AnswerStepObserver::Log(
         return;
     case Decision::Drop:
         return LogErrorFormat(this, "Dropping {0}: {1}.", delivery.Name(), why);
-    case Decision::SetAside: {
+    case Decision::KeepApart: {
         const QueuePolicy::History& met = verdict.history;
         const int tries = verdict.reason == Reason::RefusedForGood ? met.refusals : met.faults;
         return LogErrorFormat(this, "Setting aside {0}: {1}, after {2} tries.", delivery.Name(), why, tries);
     }
     case Decision::KeepForNextLogin:
         return LogErrorFormat(this, "Keeping {0} for the next login: {1}.", delivery.Name(), why);
-    case Decision::StepAside:
+    case Decision::LetOthersPass:
         if (delivery.HoldsUp()) {
             return LogErrorFormat(this,
                 "Letting {0} wait out of the way: {1}, after {2} tries. It holds nothing back, and is sent again in "
@@ -414,26 +429,25 @@ void AnswerStepObserver::Log(
     // Without a network nothing was sent, and the connection's popups tell of it.
     if (verdict.reason == Reason::Offline)
         return;
+    const double wait = verdict.decision == Decision::LetOthersPass ? verdict.wait : verdict.queueWait;
     LogErrorFormat(
-        this, "Failed at submitting {0}: {1}. Sending it again in {2} s.", delivery.Name(), why, verdict.wait);
-    if (verdict.queueWait)
-        LogInfoFormat(this, "The queue goes on in {0} s.", *verdict.queueWait);
+        this, "Failed at submitting {0}: {1}. Sending it again in {2} s at the earliest.", delivery.Name(), why, wait);
+    LogInfoFormat(this, "The queue goes on in {0} s.", verdict.queueWait);
 }
 
 void AnswerStepObserver::Follow(
     const DeliveryPtr& delivery, const QueuePolicy::Verdict& verdict, const Api::ErrorResponse* failure)
 {
     using QueuePolicy::Decision;
+    using QueuePolicy::Reason;
     const Clock::Instant now = Clock::Now();
-    const bool hasMetMore = delivery->History() != verdict.history;
+    const bool hasMetMore = delivery->history != verdict.history;
     const bool heldUp = delivery->HoldsUp();
-    delivery->answer.history = verdict.history;
-    _queueFaults = verdict.queueFaults;
-    _offlineChecks = verdict.offlineChecks;
-    if (_offlineChecks > 0)
+    delivery->history = verdict.history;
+    _facts = verdict.facts;
+    if (_facts.offlineChecks > 0)
         _offlineLink = DeviceServices::Current().reachability->Kind();
-    if (verdict.queueWait)
-        _queueDueAt = now + Clock::FromSeconds(*verdict.queueWait);
+    _queueDueAt = now + Clock::FromSeconds(verdict.queueWait);
     // Home, and whatever else waits for the queue, may go on once nothing holds it up, though a record that is out
     // of the way keeps the queue going; and whoever tells the participant that all is done, once nothing waits.
     const auto tellIfFree = [this, heldUp] {
@@ -442,20 +456,24 @@ void AnswerStepObserver::Follow(
     };
 
     switch (verdict.decision) {
-    case Decision::Deliver:
-        _lastDelivery = now;
-        _lastFailed.reset();
+    case Decision::Deliver: {
+        // What failed behind it failed with it: the backend is back for them too.
+        const auto behind = std::ranges::find(_queue, delivery);
+        if (behind != _queue.end())
+            std::for_each(behind + 1, _queue.end(), [](const DeliveryPtr& each) { each->failingSince.reset(); });
         Confirm(delivery);
         // The user data that home read before the session's end reached the backend may offer it still.
-        if (delivery->report && delivery->report->State() == Api::Enums::SessionState::Finished && !IsExerciseRunning())
+        if (delivery->IsStateReport() && delivery->report->State() == Api::Enums::SessionState::Finished
+            && !IsExerciseRunning())
             Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
         return tellIfFree();
+    }
     case Decision::Drop:
         Remove(delivery);
-        if (verdict.reason == QueuePolicy::Reason::Gone && !std::exchange(_reportedNotFound, true))
+        if (verdict.reason == Reason::Gone && !std::exchange(_reportedNotFound, true))
             Broadcast(this, ApiEvents::ResourceNotFound);
         return tellIfFree();
-    case Decision::SetAside:
+    case Decision::KeepApart:
         if (!delivery->report) {
             SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, failure ? failure->StatusCode() : 0,
                 failure ? Api::ErrorCodesOf(*failure) : QStringList());
@@ -466,25 +484,30 @@ void AnswerStepObserver::Follow(
         // Nothing more goes under that login; the participant's next one sends it again.
         _endedLogin = delivery->sentUnder;
         break;
-    case Decision::StepAside:
+    case Decision::LetOthersPass:
+        delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
         CountAsDone(delivery);
         tellIfFree();
-        [[fallthrough]];
+        break;
     case Decision::TryAgain:
-        delivery->dueAt = now + Clock::FromSeconds(verdict.wait);
-        // The time without a network is no time in which it failed.
-        if (verdict.reason == QueuePolicy::Reason::Offline && delivery->lastFault)
-            delivery->lastFault = now;
-        if (verdict.reason == QueuePolicy::Reason::PassingFault
-            || verdict.reason == QueuePolicy::Reason::FailingAlone) {
-            delivery->lastFault = now;
-            _lastFailed = delivery;
-        }
         break;
     }
+    if ((verdict.reason == Reason::PassingFault || verdict.reason == Reason::FailingAlone) && !delivery->failingSince)
+        delivery->failingSince = now;
     // The stored copy holds what the record has met; a try without a network adds nothing to it.
-    if (delivery->answer.record && hasMetMore)
-        _requests.Update(delivery->answer);
+    if (hasMetMore)
+        Store(*delivery);
+}
+
+void AnswerStepObserver::Store(const Delivery& delivery)
+{
+    if (delivery.report) {
+        _reports.Update(*delivery.report, delivery.history);
+    } else if (delivery.answer.record) {
+        PendingAnswer stored = delivery.answer;
+        stored.history = delivery.history;
+        _requests.Update(stored);
+    }
 }
 
 void AnswerStepObserver::Confirm(const DeliveryPtr& delivery)

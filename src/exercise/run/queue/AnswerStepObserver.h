@@ -14,10 +14,10 @@
 
 namespace Quorvane::Veltaro {
 
-/// Delivers every answer and every session report, one request at a time, and keeps the unconfirmed ones across
-/// restarts, logins and assignments. What becomes of a record after each try is QueuePolicy's to say. A record that
-/// fails waits for its next try while those after it go on; a session report, and a summary, waits for every record
-/// before it but those that have stepped out of the way.
+/// Delivers every answer and every session report, one request at a time and in the order given, and keeps the
+/// unconfirmed ones across restarts, logins and assignments. What becomes of a record after each try, and which record
+/// goes next, is QueuePolicy's to say: the head keeps its place while it fails, unless the backend takes the records
+/// after it, and then lets them pass. A session report, and a summary, waits for every record before it but those.
 class AnswerStepObserver : public BaseObserver<AnswerStepObserver, AppCycleEvents, ApiEvents>, public IAnswerQueue {
 public:
     static constexpr float REPLY_TIMEOUT = 10;
@@ -27,8 +27,8 @@ public:
     /// at once when other records are ahead of it.
     void Report(const Api::SessionReport& report, Action onFirstTry = {});
 
-    /// Nothing holds up the participant: what has stepped out of the way does not count, while answers and reports
-    /// from before a restart do, also while their assignment is not loaded yet.
+    /// Nothing holds up the participant: what lets the others pass does not count, while answers and reports from
+    /// before a restart do, also while their assignment is not loaded yet.
     bool QueueIsEmpty() const;
     /// The backend has everything: nothing waits, also out of the way.
     bool IsAllDelivered() const;
@@ -58,6 +58,10 @@ private:
     Routine ProcessQueueRoutine();
     /// The record to send now, or null.
     DeliveryPtr NextDue() const;
+    /// The first record that holds the others up.
+    DeliveryPtr Head() const;
+    /// The first after the head that may be tried in its place, to tell whether the head fails alone.
+    DeliveryPtr AfterHead(const DeliveryPtr& head) const;
     bool IsHeldBack(const Delivery& delivery) const;
     bool IsKeptForNextLogin() const;
     /// The device's link has changed since a check found no network: the queue looks again at once.
@@ -65,7 +69,6 @@ private:
     Routine SendOnce(DeliveryPtr delivery);
     /// What came of a try, or of none, without a network: the policy's verdict, logged and followed.
     void OnReply(const DeliveryPtr& delivery, const QueuePolicy::Reply& reply, const Api::ErrorResponse* failure);
-    QueuePolicy::Run RunFor(const Delivery& delivery) const;
     void Log(const Delivery& delivery, const QueuePolicy::Verdict& verdict, const QueuePolicy::Reply& reply,
         int status) const;
     void Follow(const DeliveryPtr& delivery, const QueuePolicy::Verdict& verdict, const Api::ErrorResponse* failure);
@@ -73,6 +76,8 @@ private:
     /// Its step is done for the exercise and a resume, though the record may still wait for the backend.
     void CountAsDone(const DeliveryPtr& delivery);
     void Remove(const DeliveryPtr& delivery);
+    /// On the disk, with what it has met.
+    void Store(const Delivery& delivery);
 
     /// Whose answers these are. Absent until the store has been read.
     std::optional<int> _userId;
@@ -81,16 +86,12 @@ private:
     /// The oldest of the stored reports that were read from the disk and are not queued yet.
     size_t _reportsToRequeue = 0;
     std::deque<DeliveryPtr> _queue;
-    /// When the queue last delivered a record.
-    std::optional<Clock::Instant> _lastDelivery;
-    /// Passing faults in a row, of whichever records: while nothing goes through, the queue as a whole slows down.
-    int _queueFaults = 0;
-    /// Checks in a row that found no network, and the link that the device had at the last of them.
-    int _offlineChecks = 0;
+    /// What the backend has shown of this participant's records, in this run.
+    QueuePolicy::Facts _facts;
+    /// The link that the device had at the latest check that found no network.
     NetworkReachability _offlineLink = NetworkReachability::NotReachable;
+    /// Nothing is tried before this.
     Clock::Instant _queueDueAt{};
-    /// The record that failed last, after which the next try looks first.
-    std::weak_ptr<Delivery> _lastFailed;
     /// The login that the backend has ended: nothing is sent while it is the present one.
     std::optional<int> _endedLogin;
     RoutineHandle _processRoutine;

@@ -3,95 +3,89 @@
 namespace Quorvane::Veltaro::QueuePolicy {
 namespace {
 
-/// Once one record is through, the others that are due go at once.
-Verdict Deliver(Reason reason, const History& history)
+/// Once one record is through, the next goes at once, and the queue's pace begins anew.
+Verdict Deliver(Reason reason, const History& history, Facts facts, const Try& attempt)
 {
-    return {.decision = Decision::Deliver, .reason = reason, .queueWait = 0, .queueFaults = 0, .history = history};
+    facts.lastDelivery = attempt.now;
+    facts.queueFaults = 0;
+    return {.decision = Decision::Deliver, .reason = reason, .facts = facts, .history = history};
 }
 
 /// What a participant gave is kept; what the app said of a session only tells what the backend can do without.
-Verdict GiveUp(Reason reason, const Run& run, const History& history)
+Verdict GiveUp(Reason reason, const Facts& facts, const History& history)
 {
-    const Decision decision = history.isSessionReport ? Decision::Drop : Decision::SetAside;
-    return {.decision = decision, .reason = reason, .queueFaults = run.queueFaults, .history = history};
+    const Decision decision = history.isSessionReport ? Decision::Drop : Decision::KeepApart;
+    return {.decision = decision, .reason = reason, .facts = facts, .history = history};
 }
 
-Verdict PassingFault(const Reply& reply, const Run& run, History history)
+/// The wait that the backend asks for, or the pace after that many failures, up to the longest.
+double PaceAfter(int failures, const Reply& reply, const Try& attempt)
 {
-    const int faults = history.faults;
-    // Only what failed while the queue delivered others counts: an outage of the whole backend, or of the routes that
-    // the others take too, says nothing of the record.
-    const bool isAlone = IsAlone(run, history);
-    if (isAlone) {
-        ++history.aloneFaults;
-        history.aloneSeconds += run.secondsSinceTry;
+    return Api::RetryPace::After(failures, reply.headers, attempt.wallNow, LONGEST_WAIT_SECONDS);
+}
+
+/// Only a delivery of another record since this one began to fail shows that it fails alone: an outage of the whole
+/// backend, or of the route that the others take too, shows no such thing.
+bool IsShownAlone(const History& history, const Facts& facts, const Try& attempt)
+{
+    return history.isOutOfTheWay
+        || (attempt.failingSince && facts.lastDelivery && *facts.lastDelivery > *attempt.failingSince);
+}
+
+Verdict PassingFault(const Reply& reply, History history, Facts facts, const Try& attempt)
+{
+    const int faults = history.faults++;
+    if (IsShownAlone(history, facts, attempt)) {
+        history.isOutOfTheWay = true;
+        // Its tries are the queue's too: after one, the queue waits at the pace it has, which this fault does not
+        // slow, since the backend takes the others.
+        return {.decision = Decision::LetOthersPass,
+            .reason = Reason::FailingAlone,
+            .wait = PaceAfter(faults, reply, attempt),
+            .queueWait = PaceAfter(facts.queueFaults, reply, attempt),
+            .facts = facts,
+            .history = history};
     }
-    ++history.faults;
-    // Out of the way, it may wait longer between its tries, since nothing waits for it. Alone or out of the way, its
-    // faults say nothing of the backend: the others go on at once, unless the backend asks for a pause.
-    const bool isAside = IsOutOfTheWay(history);
-    const bool slowsOthers = !isAlone && !isAside;
-    const bool isPauseAsked = reply.headers && Api::RetryAfter(*reply.headers, run.now);
-    return {.decision = isAside ? Decision::StepAside : Decision::TryAgain,
-        .reason = isAside ? Reason::FailingAlone : Reason::PassingFault,
-        .wait = Api::RetryPace::After(
-            faults, reply.headers, run.now, isAside ? ASIDE_LONGEST_WAIT_SECONDS : Api::RetryPace::LongestSeconds),
-        .queueWait = slowsOthers || isPauseAsked
-            ? std::optional(Api::RetryPace::After(run.queueFaults, reply.headers, run.now))
-            : std::nullopt,
-        .queueFaults = slowsOthers ? run.queueFaults + 1 : run.queueFaults,
+    const double queueWait = PaceAfter(facts.queueFaults++, reply, attempt);
+    return {.decision = Decision::TryAgain,
+        .reason = Reason::PassingFault,
+        .queueWait = queueWait,
+        .facts = facts,
         .history = history};
 }
 
-Verdict Refusal(const Reply& reply, const Run& run, History history)
+Verdict Refusal(const Reply& reply, History history, const Facts& facts, const Try& attempt)
 {
     if (reply.outcome->IsNotFound()) {
-        if (run.isStepAhead) {
+        if (attempt.isStepAhead) {
             return {.decision = Decision::TryAgain,
                 .reason = Reason::NotThereYet,
                 .wait = NOT_THERE_YET_WAIT_SECONDS,
-                .queueFaults = run.queueFaults,
+                .queueWait = NOT_THERE_YET_WAIT_SECONDS,
+                .facts = facts,
                 .history = history};
         }
-        return {.decision = Decision::Drop, .reason = Reason::Gone, .queueFaults = run.queueFaults, .history = history};
+        return {.decision = Decision::Drop, .reason = Reason::Gone, .facts = facts, .history = history};
     }
-    const double wait = Api::RetryPace::After(history.refusals, reply.headers, run.now);
+    const double wait = Api::RetryPace::After(history.refusals, reply.headers, attempt.wallNow);
     if (++history.refusals >= REFUSED_SEND_TRIES)
-        return GiveUp(Reason::RefusedForGood, run, history);
-    return {.decision = Decision::TryAgain,
+        return GiveUp(Reason::RefusedForGood, facts, history);
+    return {.decision = history.isOutOfTheWay ? Decision::LetOthersPass : Decision::TryAgain,
         .reason = Reason::RefusedForGood,
         .wait = wait,
-        .queueFaults = run.queueFaults,
+        .queueWait = history.isOutOfTheWay ? PaceAfter(facts.queueFaults, reply, attempt) : wait,
+        .facts = facts,
         .history = history};
 }
 
 /// The backend has refused the login itself, its renewal; or the record was sent under a login that is over, such
 /// as one ending at a logout. Either way the record says nothing of itself, and the next login sends it again. One
 /// that the backend refuses so under a login that it still takes is a refusal for good, which the client tells.
-Verdict LoginRefused(const Run& run, const History& history)
+Verdict LoginRefused(const Facts& facts, const History& history)
 {
-    return {.decision = Decision::KeepForNextLogin,
-        .reason = Reason::LoginEnded,
-        .queueFaults = run.queueFaults,
-        .history = history};
+    return {.decision = Decision::KeepForNextLogin, .reason = Reason::LoginEnded, .facts = facts, .history = history};
 }
 
-}
-
-bool IsAlreadyThere(const QStringList& errorCodes)
-{
-    return errorCodes.contains("EntryAlreadyExists") || errorCodes.contains("SessionSummaryAlreadyExists");
-}
-
-bool IsAlone(const Run& run, const History& history)
-{
-    // After a restart, what waits behind it cannot be sent to tell: what it met before the restart does.
-    return (run.othersWentThrough || history.aloneFaults > 0) && !run.othersFail;
-}
-
-bool IsOutOfTheWay(const History& history)
-{
-    return history.aloneFaults >= LONGEST_FAULT_TRIES && history.aloneSeconds >= LONGEST_FAULT_SECONDS;
 }
 
 std::optional<Api::Outcome> ClassOf(const Reply& reply)
@@ -103,32 +97,45 @@ std::optional<Api::Outcome> ClassOf(const Reply& reply)
     return outcome == Api::Outcome::Delivered && !reply.isSuccess ? Api::Outcome::PassingFault : outcome;
 }
 
-Verdict Decide(const Reply& reply, const History& history, const Run& run)
+Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailingSince, Clock::Instant now)
 {
-    // Nothing was sent, so the record's wait does not grow; the queue looks for a network less and less often.
+    if (!headFailingSince || Clock::ToSeconds(now - *headFailingSince) < TRY_NEXT_AFTER_SECONDS)
+        return Turn::Head;
+    // A delivery since it began to fail: its next try shows whether it fails alone.
+    if (facts.lastDelivery && *facts.lastDelivery > *headFailingSince)
+        return Turn::Head;
+    return facts.lastTurn == Turn::Head ? Turn::Next : Turn::Head;
+}
+
+Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt)
+{
+    // Nothing was sent, so neither the record nor the queue's pace has met anything; the queue looks for a network
+    // less and less often.
     if (!reply.outcome) {
+        Facts offline = facts;
         return {.decision = Decision::TryAgain,
             .reason = Reason::Offline,
-            .queueWait = Api::RetryPace::After(run.offlineChecks),
-            .queueFaults = run.queueFaults,
-            .offlineChecks = run.offlineChecks + 1,
+            .queueWait = Api::RetryPace::After(offline.offlineChecks++),
+            .facts = offline,
             .history = history};
     }
+    Facts replied = facts;
+    replied.offlineChecks = 0;
     // Error codes are only ever read from the backend's own list of errors.
-    if (reply.outcome->IsBackendsWord() && IsAlreadyThere(reply.errorCodes))
-        return Deliver(Reason::AlreadyThere, history);
+    if (reply.outcome->IsBackendsWord() && Api::IsAlreadyThere(reply.errorCodes))
+        return Deliver(Reason::AlreadyThere, history, replied, attempt);
 
     switch (*ClassOf(reply)) {
     case Api::Outcome::Delivered:
-        return Deliver(Reason::Delivered, history);
+        return Deliver(Reason::Delivered, history, replied, attempt);
     case Api::Outcome::LoginRefused:
-        return LoginRefused(run, history);
+        return LoginRefused(replied, history);
     case Api::Outcome::PassingFault:
-        return PassingFault(reply, run, history);
+        return PassingFault(reply, history, replied, attempt);
     case Api::Outcome::RefusedForGood:
-        return Refusal(reply, run, history);
+        return Refusal(reply, history, replied, attempt);
     }
-    return PassingFault(reply, run, history);
+    return PassingFault(reply, history, replied, attempt);
 }
 
 QString NameOf(Reason reason)
@@ -149,8 +156,7 @@ QString NameOf(Reason reason)
     case Reason::RefusedForGood:
         return "refused for good";
     case Reason::FailingAlone:
-        return "failing alone: the backend took others in this run or when it first failed alone, and no other route "
-               "fails since";
+        return "failing alone: the backend has taken another record since this one began to fail";
     case Reason::LoginEnded:
         return "the login has ended";
     }

@@ -13,6 +13,15 @@ constexpr auto Facility = "AnswerStepObserver";
 
 }
 
+namespace Api {
+namespace {
+
+VELTARO_RECORD(StoredHistory, (Faults, int, Key("$faults")), (OutOfTheWay, bool, Key("$outOfTheWay")),
+    (Refusals, int, Key("$refusals")))
+
+}
+}
+
 SessionReports SessionReports::Load()
 {
     SessionReports stored;
@@ -20,7 +29,17 @@ SessionReports SessionReports::Load()
     if (json.isEmpty())
         return stored;
     try {
-        stored._reports = Api::Json::Read<std::vector<Api::SessionReport>>(json.toUtf8()).value_or(stored._reports);
+        const auto values =
+            Api::Json::Read<Api::List<Api::JsonValue>>(json.toUtf8()).value_or(Api::List<Api::JsonValue>());
+        for (const Api::JsonValue& value : values) {
+            const auto history = Api::Json::Read<Api::StoredHistory>(value.Json()).value_or(Api::StoredHistory());
+            stored._reports.push_back(
+                Entry{Api::Json::Read<Api::SessionReport>(value.Json()).value_or(Api::SessionReport()),
+                    {.isSessionReport = true,
+                        .refusals = history.Refusals().value_or(0),
+                        .faults = history.Faults().value_or(0),
+                        .isOutOfTheWay = history.OutOfTheWay().value_or(false)}});
+        }
     } catch (const FormatException& error) {
         // Only this program writes it, and the file is replaced at once, so this is a damaged disk.
         LogErrorFormat(Facility, "The stored session reports cannot be read, and are removed: {0}", error.Message());
@@ -31,13 +50,26 @@ SessionReports SessionReports::Load()
 
 void SessionReports::Add(const Api::SessionReport& report)
 {
-    _reports.push_back(report);
+    _reports.push_back({report, {.isSessionReport = true}});
     Save();
+}
+
+std::vector<SessionReports::Entry>::iterator SessionReports::Find(const Api::SessionReport& report)
+{
+    return std::ranges::find(_reports, report, &Entry::report);
+}
+
+void SessionReports::Update(const Api::SessionReport& report, const DeliveryHistory& history)
+{
+    if (const auto found = Find(report); found != _reports.end() && found->history != history) {
+        found->history = history;
+        Save();
+    }
 }
 
 void SessionReports::Remove(const Api::SessionReport& report)
 {
-    if (const auto found = std::ranges::find(_reports, report); found != _reports.end()) {
+    if (const auto found = Find(report); found != _reports.end()) {
         _reports.erase(found);
         Save();
     }
@@ -71,8 +103,18 @@ void SessionReports::Save() const
 {
     // A full disk must not keep the reports from being sent.
     TryOnDisk(Facility, "The session reports could not be stored.", [this] {
+        // Each report with its history beside its own members, as an answer is stored.
+        const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
+        Api::List<Api::JsonValue> stored;
+        for (const Entry& entry : _reports) {
+            const QByteArray report = Api::Json::Write(entry.report);
+            const QByteArray history = Api::Json::Write(Api::StoredHistory(
+                ifAny(entry.history.faults), ifAny(entry.history.isOutOfTheWay), ifAny(entry.history.refusals)));
+            const bool hasHistory = history != "{}";
+            stored.push_back(Api::JsonValue::Parse(hasHistory ? report.chopped(1) + ',' + history.sliced(1) : report));
+        }
         Settings::Exercise().SetSessionReportsJson(
-            _reports.empty() ? "" : QString::fromUtf8(Api::Json::Write(_reports, Api::Json::Style::Indented)));
+            _reports.empty() ? "" : QString::fromUtf8(Api::Json::Write(stored, Api::Json::Style::Indented)));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/model/answers/DeliveryHistory.h"
 #include "rest/client/calls/OperationCall.h"
 #include "rest/records/shared/Enums.h"
 
@@ -12,16 +13,24 @@ namespace Api {
 VELTARO_RECORD(SessionReport, (SessionId, int), (State, Enums::SessionState), (PauseDuration, QString))
 }
 
-/// The session reports that the backend has not confirmed yet, oldest first, mirrored into the logged-in user's
-/// encrypted settings.
+/// The session reports that the backend has not confirmed yet, oldest first, each with what it met on its way,
+/// mirrored into the logged-in user's encrypted settings.
 class SessionReports {
 public:
-    /// What is stored for the user. Damaged text is logged and removed.
+    struct Entry {
+        Api::SessionReport report;
+        DeliveryHistory history;
+    };
+
+    /// What is stored for the user. Damaged text is logged and removed. Reports stored before their history was are
+    /// read with none.
     static SessionReports Load();
 
-    const std::vector<Api::SessionReport>& All() const { return _reports; }
+    const std::vector<Entry>& All() const { return _reports; }
     bool IsEmpty() const { return _reports.empty(); }
     void Add(const Api::SessionReport& report);
+    /// Of the oldest one equal to it.
+    void Update(const Api::SessionReport& report, const DeliveryHistory& history);
     /// The oldest one equal to it.
     void Remove(const Api::SessionReport& report);
 
@@ -33,8 +42,9 @@ public:
 
 private:
     void Save() const;
+    std::vector<Entry>::iterator Find(const Api::SessionReport& report);
 
-    std::vector<Api::SessionReport> _reports;
+    std::vector<Entry> _reports;
 };
 
 }

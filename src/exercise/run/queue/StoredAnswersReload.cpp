@@ -65,16 +65,17 @@ Routine StoredAnswersReload::Run(Queue queue)
         }
         const std::optional<Api::ErrorResponse>& failure = attempt->failure;
         LogError(Facility, "Failed to load assignment, but there are still pending answer steps!");
-        // Only the backend's own refusal, which no repetition changes, gives up waiting; an ended login is not the
-        // assignment's, and its answers wait for the next login.
+        // Only the backend's own refusal, which no repetition changes, ends the wait: each answer's own reply then
+        // says what becomes of it. An ended login is not the assignment's, and its answers wait for the next login.
         const bool isRefused =
             failure && failure->Outcome().IsBackendsRefusal() && failure->Outcome().Is(Api::Outcome::RefusedForGood);
         if (isRefused && ++refusals >= QueuePolicy::REFUSED_SEND_TRIES) {
-            LogErrorFormat(Facility, "The backend refuses assignment {0}, status {1}: setting aside its answers {2}.",
-                named, failure->StatusCode(), RequestsContainer::StepIdentifiersOf(waiting));
+            LogErrorFormat(Facility,
+                "The backend refuses assignment {0}, status {1}: sending its answers {2} as they are.", named,
+                failure->StatusCode(), RequestsContainer::StepIdentifiersOf(waiting));
             queue.tell(*failure);
-            for (const PendingAnswer& answer : waiting)
-                queue.setAside(answer, failure->StatusCode(), Api::ErrorCodesOf(*failure));
+            for (PendingAnswer& answer : waiting)
+                queue.append(std::move(answer));
             continue;
         }
         // Outside the co_await: g++ 12 destroys a conditional's temporaries twice there.

@@ -13,7 +13,8 @@ class ExerciseDefinition;
 /// wait for it to be loaded again, at the retry pace while that fails, so that each finds its step and a resume knows
 /// it done. The others go as they are, since each record carries its own route and body: those of an earlier
 /// assignment, those whose step the assignment lacks, and those whose assignment the study has left meanwhile. Only
-/// the backend's own refusal of the assignment, repeated, ends the wait: its answers are then set aside.
+/// the backend's own refusal of the assignment, repeated, ends the wait: its answers then go as they are too, and
+/// each one's own reply decides for it.
 class StoredAnswersReload {
 public:
     static constexpr float REPLY_TIMEOUT = 10;
@@ -23,13 +24,11 @@ public:
         std::function<std::vector<PendingAnswer>()> storedButNotQueued;
         /// Queues one of them.
         std::function<void(PendingAnswer answer)> append;
-        /// Keeps one apart, off the queue's disk, with what the backend said of its assignment.
-        std::function<void(const PendingAnswer& answer, int status, const QStringList& errorCodes)> setAside;
-        /// Tells of the backend's refusal of their assignment, once, before they are set aside.
+        /// Tells of the backend's refusal of their assignment, once, before they go as they are.
         std::function<void(const Api::ErrorResponse& refusal)> tell;
     };
 
-    /// Ends once every stored answer is queued or set aside.
+    /// Ends once every stored answer is queued.
     static Routine Run(Queue queue);
 
 private:
