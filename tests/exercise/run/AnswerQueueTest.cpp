@@ -466,11 +466,23 @@ TEST_F(AnswerQueueTest, ARecordThatFailsAloneLetsTheOthersPassAndIsSentUntilTheB
     EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
     EXPECT_TRUE(Queue().QueueIsEmpty()) << "Out of the way, it holds up neither home nor the next assignment.";
     EXPECT_FALSE(Queue().IsAllDelivered()) << "But it is not at the backend.";
+    EXPECT_TRUE(trials[1]->IsAnswered()) << "Its step is done for the exercise.";
 
-    // Out of the way it stays, through a restart.
+    // Out of the way it stays, through a restart, and its step is done in the assignment loaded again, also before
+    // it is tried again.
     Restart();
+    device.SetNetwork(NetworkReachability::NotReachable);
     GoHome();
     EXPECT_TRUE(Queue().QueueIsEmpty());
+    RunFor(5);
+    const auto& reloaded = ExerciseDefinition::Current()->Steps();
+    const auto step = std::ranges::find_if(reloaded, [&](const StepPtr& each) {
+        const auto asked = std::dynamic_pointer_cast<IAnswerStep>(each);
+        return asked && asked->StepId() == trials[1]->StepId();
+    });
+    ASSERT_NE(step, reloaded.end());
+    EXPECT_TRUE(std::dynamic_pointer_cast<IAnswerStep>(*step)->IsAnswered());
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     Answer(3);
     RunUntil([this] { return Delivered().size() == 7; });
     EXPECT_TRUE(Settings::Exercise().CurrentResultsJson().contains("SecondAnswer"));
@@ -832,7 +844,10 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
         if (trial == 0)
             server.Https().Inject(Fault::Fail(404, NotFound).Carrying(RecordOf(trial, "S")));
         const int told = notFoundReports;
+        const size_t asked = server.Https().Requests("GET .*Assignments").size();
         RunUntil([] { return Queue().IsAllDelivered(); });
+        EXPECT_EQ(server.Https().Requests("GET .*Assignments").size() - asked, QueuePolicy::REFUSED_SEND_TRIES)
+            << "Asked again, in case the refusal passes.";
         // Of the refusal, and of the answer that the backend cannot place.
         EXPECT_EQ(notFoundReports, told + (trial == 0 ? 2 : 1)) << refusals[trial].status;
     }
