@@ -49,7 +49,9 @@ void WelcomeScreenObserver::ShowWelcomeScreen()
         UpdateAssignmentBox();
     } else {
         LayoutManager::ClearNavigationHistory(false, Layer);
-        if (followsExercise)
+        // The finish page says that the task is done, which it is not while a record of it is on the device only:
+        // the run has said that its answers are pending, and home says so too.
+        if (followsExercise && AnswerStepObserver::Instance().IsAllDelivered())
             return SetupExerciseFinishScreen();
         CreateWelcomeScreenLayout();
     }
