@@ -120,7 +120,7 @@ void WelcomeScreenObserver::UserLoggedOut()
 void WelcomeScreenObserver::UpdateAssignmentBox()
 {
     if (PageState::IsShown(_welcomeLayout.get())) {
-        if (Settings::User().IsStudyFinished() && !Settings::User().SelectedJoinStudyOption())
+        if (AssignmentInfoBoxContent::IsStudyOver() && !Settings::User().SelectedJoinStudyOption())
             LookForNextStudy();
         _assignmentInfoWelcome->AutoSetForNextAssignment([this] { RefreshAssignmentBox(); });
     } else if (PageState::IsShown(_finishLayout.get())) {
@@ -139,10 +139,14 @@ void WelcomeScreenObserver::AnswerQueueChanged()
     if (!isShown || !AnswerStepObserver::Instance().QueueIsEmpty())
         return;
     // With steps left, or answers set aside, the box offers what comes next once the user data tells.
-    if (ExerciseObserver::IsNoStepLeft())
+    if (ExerciseObserver::IsNoStepLeft()) {
         Broadcast(this, ExerciseEvents::ExerciseCompleted);
-    else if (PageState::IsShown(_welcomeLayout.get()))
+    } else if (PageState::IsShown(_welcomeLayout.get())) {
         RefreshAssignmentBox();
+        // The last record of a study that is over may have reached the backend just now.
+        if (PageState::IsCurrent(_welcomeLayout.get()))
+            CheckForEndOfStudy();
+    }
 }
 
 void WelcomeScreenObserver::SetupExerciseFinishScreen()
