@@ -403,6 +403,63 @@ TEST_F(HomeTest, AQueueThatDrainsFinishesATaskWithNoStepLeft)
     EXPECT_EQ(Settings::NonPersistent().AppState(), AppState::WelcomeScreen);
 }
 
+// An answer that fails alone steps out of the way and holds the participant up no longer, but while it is on the device
+// only, nobody is told that its task or the study is done.
+TEST_F(HomeTest, AnAnswerThatFailsAloneForAnHourIsPendingAfterItsTaskAndAtTheEndOfTheStudyUntilItArrives)
+{
+    account = "fade";
+    const auto session = [this](size_t index) { return server.AccountOf(account).sessions.at(index); };
+    server.Https().Inject(Fault::Fail(503).On(Answers).Carrying(R"("stepId":\s*302\b)"));
+    StartAtHome();
+    const Clock::Instant outage = Clock::Now();
+    robot->Tap("btn_start_next_exercise");
+    participant->PlayUntil("the other trials", [&] { return session(0).answers.size() >= 3; });
+    robot->WaitUntil("the answer out of the way", [] {
+        const AnswerStepObserver& queue = AnswerStepObserver::Instance();
+        return queue.QueueIsEmpty() && !queue.IsAllDelivered();
+    });
+
+    bool toldDone = false;
+    const auto playUntilPending = [&] {
+        participant->PlayUntil("the page after the task", [&] {
+            toldDone = toldDone || Robot::Sees("finish_assignment_header") || Robot::Sees("end_of_study_text");
+            return toldDone || Robot::Sees("assignment_results_pending_popup_text");
+        });
+        EXPECT_FALSE(toldDone);
+        robot->LetTimePass(0.5);
+    };
+    playUntilPending();
+    Photograph("pending-after-a-task");
+    robot->WaitUntil("the session's end", [&] { return session(0).state == "Finished"; });
+    robot->Tap("btn_ok");
+    robot->WaitFor("header_welcome_exercise_box");
+    EXPECT_TRUE(IsEnabled("btn_start_next_exercise"));
+
+    // The last task of the study.
+    robot->Tap("btn_start_next_exercise");
+    playUntilPending();
+    robot->Tap("btn_ok");
+    robot->WaitFor("header_assignment_results_pending");
+    robot->WaitUntil("the study's end", [&] { return session(1).state == "Finished"; });
+    RestAtHome();
+    Photograph("pending-at-the-end-of-the-study");
+    robot->LetTimePass(3600 - Clock::ToSeconds(Clock::Now() - outage));
+    EXPECT_TRUE(Robot::Sees("header_assignment_results_pending"));
+    EXPECT_FALSE(Robot::Sees("end_of_study_text"));
+    EXPECT_FALSE(Robot::Sees("header_assignment_box_end_of_study"));
+    EXPECT_EQ(session(0).answers.size(), 4);
+
+    server.Https().ClearFaults();
+    robot->LetTimePass(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1);
+    EXPECT_TRUE(AnswerStepObserver::Instance().IsAllDelivered());
+    robot->WaitFor("end_of_study_text");
+    EXPECT_EQ(session(0).answers.size(), 5);
+    robot->Tap("btn_continue");
+    robot->Tap("btn_continue_to_main_menu");
+    RestAtHome();
+    EXPECT_FALSE(IsEnabled("btn_no_assignments_left"));
+}
+
 TEST_F(HomeTest, TheEndOfAParticipantsStudyIsToldOnce)
 {
     account = "fade";

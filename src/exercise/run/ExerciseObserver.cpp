@@ -262,9 +262,12 @@ Routine ExerciseObserver::WaitForAnswerQueue()
         indicator->Close();
     if (!ExerciseDefinition::Current())
         co_return;
-    if (queue.QueueIsEmpty()) {
+    // A record out of the way holds up neither the session's end nor home, but while it is on the device only, the
+    // participant is not told that the task is done. Read before the session's end joins the queue.
+    const bool isAllDelivered = queue.IsAllDelivered();
+    if (queue.QueueIsEmpty())
         Broadcast(this, ExerciseEvents::ExerciseCompleted);
-    } else {
+    if (!isAllDelivered) {
         SystemPopupLayout::CreateWithOkButton(Loca::Get("assignment_results_pending_popup_header"),
             Loca::Get("assignment_results_pending_popup_text"), Emoji::Info,
             Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }));

@@ -22,6 +22,7 @@ namespace {
 
 constexpr auto& Template = Globals::Contents::AssignmentInfoBox;
 constexpr auto EndOfStudy = "header_assignment_box_end_of_study";
+constexpr auto ResultsPending = "header_assignment_results_pending";
 constexpr double CountdownStepSeconds = 0.2;
 
 QString Translated(const QString& key)
@@ -45,10 +46,17 @@ AssignmentInfoBoxContent::AssignmentInfoBoxContent(Component* coroutiner)
     _box->OnLinkedObjectCreated(this, [this] { SetUpButton(); });
 }
 
+bool AssignmentInfoBoxContent::IsStudyOver()
+{
+    return Settings::User().IsStudyFinished() && AnswerStepObserver::Instance().IsAllDelivered();
+}
+
 void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
 {
-    if (Settings::User().IsStudyFinished())
+    if (IsStudyOver())
         return SetForEndOfStudy();
+    if (Settings::User().IsStudyFinished())
+        return SetNotReady(Translated(ResultsPending), Translated("btn_no_assignments_left"), std::move(refreshData));
 
     ExerciseSettings& exercise = Settings::Exercise();
     const QString button =
@@ -59,7 +67,7 @@ void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
         SetWaiting(Translated("info_duration_next_exercise"), exercise.LastExerciseCompletionTime(),
             exercise.NextAssignmentTime(), std::move(refreshData));
     } else if (!AnswerStepObserver::Instance().QueueIsEmpty()) {
-        SetNotReady(Translated("header_assignment_results_pending"), button, std::move(refreshData));
+        SetNotReady(Translated(ResultsPending), button, std::move(refreshData));
     } else if (!isNextKnown) {
         SetNotReady(Translated("header_assignment_box_next_unknown"), button, std::move(refreshData));
     } else {

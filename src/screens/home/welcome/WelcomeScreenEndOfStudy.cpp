@@ -34,7 +34,8 @@ std::shared_ptr<ContentPageLayout> WelcomeScreenObserver::CreateEndOfStudyScreen
 void WelcomeScreenObserver::CheckForEndOfStudy()
 {
     UserSettings& user = Settings::User();
-    if (!user.IsStudyFinished() || user.HasSeenEndOfStudyScreen() || PageState::IsCurrent(_endOfStudyScreen.get()))
+    if (!AssignmentInfoBoxContent::IsStudyOver() || user.HasSeenEndOfStudyScreen()
+        || PageState::IsCurrent(_endOfStudyScreen.get()))
         return;
     CreateEndOfStudyScreen({
         .headerKey = "end_of_study_header",

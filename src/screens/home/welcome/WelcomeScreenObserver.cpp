@@ -49,7 +49,9 @@ void WelcomeScreenObserver::ShowWelcomeScreen()
         UpdateAssignmentBox();
     } else {
         LayoutManager::ClearNavigationHistory(false, Layer);
-        if (followsExercise)
+        // The finish page says that the task is done, which it is not while a record of it is on the device only:
+        // the run has said that its answers are pending, and home says so too.
+        if (followsExercise && AnswerStepObserver::Instance().IsAllDelivered())
             return SetupExerciseFinishScreen();
         CreateWelcomeScreenLayout();
     }
@@ -118,7 +120,7 @@ void WelcomeScreenObserver::UserLoggedOut()
 void WelcomeScreenObserver::UpdateAssignmentBox()
 {
     if (PageState::IsShown(_welcomeLayout.get())) {
-        if (Settings::User().IsStudyFinished() && !Settings::User().SelectedJoinStudyOption())
+        if (AssignmentInfoBoxContent::IsStudyOver() && !Settings::User().SelectedJoinStudyOption())
             LookForNextStudy();
         _assignmentInfoWelcome->AutoSetForNextAssignment([this] { RefreshAssignmentBox(); });
     } else if (PageState::IsShown(_finishLayout.get())) {
@@ -137,10 +139,14 @@ void WelcomeScreenObserver::AnswerQueueChanged()
     if (!isShown || !AnswerStepObserver::Instance().QueueIsEmpty())
         return;
     // With steps left, or answers set aside, the box offers what comes next once the user data tells.
-    if (ExerciseObserver::IsNoStepLeft())
+    if (ExerciseObserver::IsNoStepLeft()) {
         Broadcast(this, ExerciseEvents::ExerciseCompleted);
-    else if (PageState::IsShown(_welcomeLayout.get()))
+    } else if (PageState::IsShown(_welcomeLayout.get())) {
         RefreshAssignmentBox();
+        // The last record of a study that is over may have reached the backend just now.
+        if (PageState::IsCurrent(_welcomeLayout.get()))
+            CheckForEndOfStudy();
+    }
 }
 
 void WelcomeScreenObserver::SetupExerciseFinishScreen()
