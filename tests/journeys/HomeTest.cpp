@@ -413,11 +413,6 @@ TEST_F(HomeTest, AnAnswerThatFailsAloneForAnHourIsPendingAfterItsTaskAndAtTheEnd
     StartAtHome();
     const Clock::Instant outage = Clock::Now();
     robot->Tap("btn_start_next_exercise");
-    participant->PlayUntil("the other trials", [&] { return session(0).answers.size() >= 3; });
-    robot->WaitUntil("the answer out of the way", [] {
-        const AnswerStepObserver& queue = AnswerStepObserver::Instance();
-        return queue.QueueIsEmpty() && !queue.IsAllDelivered();
-    });
 
     bool toldDone = false;
     const auto playUntilPending = [&] {
@@ -430,8 +425,13 @@ TEST_F(HomeTest, AnAnswerThatFailsAloneForAnHourIsPendingAfterItsTaskAndAtTheEnd
     };
     playUntilPending();
     Photograph("pending-after-a-task");
-    robot->WaitUntil("the session's end", [&] { return session(0).state == "Finished"; });
     robot->Tap("btn_ok");
+    robot->WaitUntil("the answer out of the way", [] {
+        const AnswerStepObserver& queue = AnswerStepObserver::Instance();
+        return queue.QueueIsEmpty() && !queue.IsAllDelivered();
+    });
+    robot->WaitUntil("the session's end", [&] { return session(0).state == "Finished"; });
+    EXPECT_EQ(session(0).answers.size(), 4);
     robot->WaitFor("header_welcome_exercise_box");
     EXPECT_TRUE(IsEnabled("btn_start_next_exercise"));
 
@@ -450,7 +450,7 @@ TEST_F(HomeTest, AnAnswerThatFailsAloneForAnHourIsPendingAfterItsTaskAndAtTheEnd
     EXPECT_EQ(session(0).answers.size(), 4);
 
     server.Https().ClearFaults();
-    robot->LetTimePass(QueuePolicy::ASIDE_LONGEST_WAIT_SECONDS + 1);
+    robot->LetTimePass(QueuePolicy::LONGEST_WAIT_SECONDS + 1);
     EXPECT_TRUE(AnswerStepObserver::Instance().IsAllDelivered());
     robot->WaitFor("end_of_study_text");
     EXPECT_EQ(session(0).answers.size(), 5);
