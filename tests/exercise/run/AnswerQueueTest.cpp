@@ -542,7 +542,14 @@ TEST_F(AnswerQueueTest, AnOutageOfOneRouteOrOfEverythingKeepsEveryRecordInItsPla
         DrainAll();
         EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
     }
-    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S", "4F", "4S"));
+    // In their order, but that the try which finds the backend back at the end of an outage may be that of the
+    // record after the head.
+    const QStringList delivered = Delivered();
+    EXPECT_THAT(delivered, UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S", "4F", "4S"));
+    int outOfOrder = 0;
+    for (qsizetype i = 1; i < delivered.size(); ++i)
+        outOfOrder += delivered[i] < delivered[i - 1];
+    EXPECT_LE(outOfOrder, int(std::size(outages)));
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
 }

@@ -237,5 +237,15 @@ TEST(QueuePolicyTest, TriesTheNextRecordOnlyToTellWhetherTheHeadFailsAlone)
         EXPECT_EQ(TurnOf(each.facts, each.headFailingSince, At(200)), each.turn) << each.name;
 }
 
+/// A pause, which the backend stores anew at each send, is sent again only once no reply to the last can come.
+TEST(QueuePolicyTest, SendsAgainWhatTheBackendStoresAnewOnlyOnceNoReplyCanCome)
+{
+    const double lateReplyEnds = REPLY_TIMEOUT_SECONDS + 60;
+    EXPECT_TRUE(MaySendAgain(false, At(100), At(101)));
+    EXPECT_TRUE(MaySendAgain(true, std::nullopt, At(101)));
+    EXPECT_FALSE(MaySendAgain(true, At(100), At(100 + lateReplyEnds - 1)));
+    EXPECT_TRUE(MaySendAgain(true, At(100), At(100 + lateReplyEnds)));
+}
+
 }
 }

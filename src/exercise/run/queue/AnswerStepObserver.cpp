@@ -56,10 +56,9 @@ struct AnswerStepObserver::Delivery {
     std::optional<Clock::Instant> failingSince;
     /// Out of the way, it is not tried again before this.
     Clock::Instant dueAt{};
-    /// A send that met its time-out may still be answered until then. What the backend stores anew at each send is
-    /// not sent again meanwhile.
-    Clock::Instant mayReplyUntil{};
     Clock::Instant sentAt{};
+    /// Its latest send had no reply, which may still come.
+    std::optional<Clock::Instant> unansweredSince;
     /// The login that it was last sent under.
     int sentUnder = 0;
 
@@ -280,8 +279,9 @@ AnswerStepObserver::DeliveryPtr AnswerStepObserver::NextDue() const
     const Clock::Instant now = Clock::Now();
     if (_queue.empty() || now < _queueDueAt || IsKeptForNextLogin())
         return nullptr;
-    const auto mayGo = [now](
-                           const Delivery& each) { return !each.IsStoredAnewEachTime() || each.mayReplyUntil <= now; };
+    const auto mayGo = [now](const Delivery& each) {
+        return QueuePolicy::MaySendAgain(each.IsStoredAnewEachTime(), each.unansweredSince, now);
+    };
     for (const DeliveryPtr& each : _queue) {
         if (!each->isOver && each->history.isOutOfTheWay && each->dueAt <= now && !IsHeldBack(*each) && mayGo(*each))
             return each;
@@ -376,10 +376,9 @@ void AnswerStepObserver::OnReply(
     if (delivery->isOver)
         return;
     delivery->replyReceived = reply.outcome.has_value();
-    // Without a reply, the request may still have reached the backend, whose reply may still come.
-    if (reply.outcome && reply.outcome->IsNoReply()) {
-        const auto lateWindow = std::chrono::duration_cast<Clock::Duration>(Api::ITransport::LateReplyLimit);
-        delivery->mayReplyUntil = delivery->sentAt + Clock::FromSeconds(REPLY_TIMEOUT) + lateWindow;
+    if (reply.outcome) {
+        delivery->unansweredSince =
+            reply.outcome->IsNoReply() ? std::optional(delivery->sentAt) : std::optional<Clock::Instant>();
     }
     const ExercisePtr exercise = ExerciseDefinition::Current();
     const bool isOwnRunning = IsExerciseRunning() && exercise && exercise->AssignmentId() == delivery->assignmentId;

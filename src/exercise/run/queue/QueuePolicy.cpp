@@ -1,5 +1,7 @@
 #include "exercise/run/queue/QueuePolicy.h"
 
+#include "rest/client/http/ITransport.h"
+
 namespace Quorvane::Veltaro::QueuePolicy {
 namespace {
 
@@ -136,6 +138,15 @@ Verdict Decide(const Reply& reply, const History& history, const Facts& facts, c
         return Refusal(reply, history, replied, attempt);
     }
     return PassingFault(reply, history, replied, attempt);
+}
+
+bool MaySendAgain(bool isStoredAnewEachTime, std::optional<Clock::Instant> sentAt, Clock::Instant now)
+{
+    if (!isStoredAnewEachTime || !sentAt)
+        return true;
+    // The client's time-out, and the while after it in which a reply still counts.
+    const auto lateWindow = std::chrono::duration_cast<Clock::Duration>(Api::ITransport::LateReplyLimit);
+    return now >= *sentAt + Clock::FromSeconds(REPLY_TIMEOUT_SECONDS) + lateWindow;
 }
 
 QString NameOf(Reason reason)

@@ -120,6 +120,8 @@ constexpr double TRY_NEXT_AFTER_SECONDS = 30;
 /// The queue waits longer after each passing fault in a row, up to this; so does a record that lets the others pass,
 /// between its tries.
 constexpr double LONGEST_WAIT_SECONDS = Api::RetryPace::LongestAskedSeconds;
+/// How long the queue waits for a reply, as the client does.
+constexpr double REPLY_TIMEOUT_SECONDS = 10;
 /// A 404 during an assignment: the reply's own time-out and a short pause.
 constexpr double NOT_THERE_YET_WAIT_SECONDS = 10.5;
 
@@ -131,6 +133,11 @@ std::optional<Api::Outcome> ClassOf(const Reply& reply);
 Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailingSince, Clock::Instant now);
 
 Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt);
+
+/// Whether a record whose latest send, at `sentAt`, had no reply may be sent again at `now`. One that the backend
+/// stores anew at each send, as a pause, waits until no late reply to that send can come: sent again meanwhile, it
+/// would be stored twice. Any other may go, since the backend tells a repetition of it.
+bool MaySendAgain(bool isStoredAnewEachTime, std::optional<Clock::Instant> sentAt, Clock::Instant now);
 
 QString NameOf(Reason reason);
 
