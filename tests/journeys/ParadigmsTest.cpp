@@ -13,6 +13,7 @@
 #include "host/app/Screen.h"
 #include "host/controls/ScrollRect.h"
 #include "host/frames/FrameLoop.h"
+#include "host/input/PresentationGate.h"
 #include "journeys/FlowJourney.h"
 #include "screens/exercise/paradigms/TrialLayout.h"
 #include "ui/framework/layers/LayoutManager.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStyleHints>
 
 namespace Quorvane::Veltaro {
@@ -374,40 +374,62 @@ TEST_F(ParadigmJourney, AGoodVisionTestEndsWithItsResult)
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
 }
 
-TEST_F(ParadigmJourney, ATapAsTheResultComesIsNotTakenByIt)
+/// Taps the target as a tap would come from the system in the first frame after `act` at whose end `comes` holds:
+/// after that frame, and ahead of the word that the frame is on screen.
+void TapAheadOfTheDisplay(Robot& robot, const Target& target, const std::function<bool()>& comes, const Action& act)
 {
-    Begin("vision-test");
-    for (int trial = 0; trial < 4; ++trial) {
-        const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
-        TapAfter(1, isSame ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
-    }
-    // A finger that goes on tapping meets the result in the frame that ends its transition, before it is shown.
-    const Target next("btn_continue");
     bool tapped = false;
-    FrameLoop::FrameEnded().Connect(this, [&] {
-        if (tapped || !Robot::Sees(next) || LayoutManager::GetLayer("ForegroundLayout")->IsInputBlocked())
+    const Tracked owner;
+    FrameLoop::FrameEnded().Connect(&owner, [&] {
+        if (tapped || !comes())
             return;
         tapped = true;
-        // As it would come from the system: after the frame, and ahead of the word that the frame is on screen.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [&] {
                 FrameLoop::LayoutRequested()();
-                robot->Input().Tap(Reach::PointOf(*next.Find()));
+                robot.Input().Tap(Reach::PointOf(*target.Find()));
             },
             Qt::QueuedConnection);
     });
-    robot->WaitUntil("the result", [&] { return tapped; });
-    FrameLoop::FrameEnded().Disconnect(this);
+    act();
+    robot.WaitUntil("the tap ahead of the display", [&] { return tapped; });
+    robot.Frame();
+}
 
+TEST_F(ParadigmJourney, AScreenTakesATapOnceItHasBeenSeenWholeAndNotBefore)
+{
+    Begin("vision-test");
+    // A trial that comes back from a pause has to reach the screen again before it takes a tap.
+    const int stepId = NextQuestion<VisionTestStep>()->StepId();
+    robot->Tap(Target::Part("PauseButton"));
+    const Target picture = Target::Part("StimulusImageBottom");
+    TakeLog(LogType::Log);
+    TapAheadOfTheDisplay(
+        *robot, picture,
+        [&] { return Robot::Sees(picture) && !PresentationGate::ShownSince(picture.Find()).has_value(); },
+        [&] { robot->Tap("btn_resume_exercise"); });
     robot->LetTimePass(1);
-    EXPECT_TRUE(Robot::Sees("results_screen_optimal_result_text"));
-    EXPECT_EQ(Session().state, "Active");
+    EXPECT_FALSE(TrialPlayer::AnswersOnOffer().empty());
     EXPECT_EQ(
-        TakeLog(LogType::Log).filter(QRegularExpression(R"(A press came .*, in step \d+, and goes nowhere\.)")).size(),
+        TakeLog(LogType::Log)
+            .filter(Format(
+                "A press came while 'VisionTest' was on its way to the screen, in step {0}, and goes nowhere.", stepId))
+            .size(),
         1);
-    robot->Tap(next);
+
+    for (int trial = 0; trial < 4; ++trial) {
+        const bool isSame = NextQuestion<VisionTestStep>()->IsSameImage();
+        TapAfter(1, isSame ? "btn_no_difference" : Target::Part("StimulusImageBottom"));
+    }
+    // The result has faded in behind the layer's blocker, and a tap that comes as the blocker goes is meant for it,
+    // also before the frame that ends the fade is on screen.
+    const Target next("btn_continue");
+    TapAheadOfTheDisplay(
+        *robot, next,
+        [&] { return Robot::Sees(next) && !LayoutManager::GetLayer("ForegroundLayout")->IsInputBlocked(); }, [] {});
     robot->WaitUntil("the end of the session", [this] { return Session().state == "Finished"; });
+    EXPECT_THAT(TakeLog(LogType::Log).filter("goes nowhere"), testing::IsEmpty());
 }
 
 struct RepeatCase {

@@ -146,7 +146,7 @@ void InputSender::SendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modi
 void InputSender::Send(QInputEvent&& event)
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    event.setTimestamp(static_cast<quint32>(std::chrono::floor<std::chrono::milliseconds>(now).count()));
+    event.setTimestamp(static_cast<quint32>((std::chrono::floor<std::chrono::milliseconds>(now) - _delay).count()));
     QCoreApplication::sendEvent(&_window, &event);
 }
 

@@ -5,6 +5,8 @@
 #include <QPointingDevice>
 #include <QWindow>
 
+#include <chrono>
+
 namespace Quorvane::Veltaro {
 
 /// Plays a person at a window, through Qt's own events, stamped as the system would. Points are world points.
@@ -18,6 +20,8 @@ public:
     explicit InputSender(QWindow& window, Device device = Device::Touch);
 
     void SetDevice(Device device) { _device = device; }
+    /// The events reach the window that long after their stamp, as from a system that is busy.
+    void SetDelay(std::chrono::milliseconds delay) { _delay = delay; }
     static Vector2 CenterOf(const SceneObject& object);
 
     /// Only touch has further fingers.
@@ -49,6 +53,7 @@ private:
     const QPointingDevice _screen;
     Qt::MouseButtons _buttons;
     std::map<int, QPointF> _fingers;
+    std::chrono::milliseconds _delay{0};
 };
 
 }

@@ -5,6 +5,8 @@
 #include "host/input/EventTrigger.h"
 #include "host/input/PresentationGate.h"
 
+#include <QRegularExpression>
+
 namespace Quorvane {
 namespace {
 
@@ -159,6 +161,36 @@ TEST_P(PointerTest, ABranchTakesNoPressThatCameBeforeItReachedTheScreen)
     const QStringList refusals = TakeLog(LogType::Log).filter("goes nowhere");
     EXPECT_EQ(refusals.size(), 3);
     EXPECT_EQ(refusals.filter("on its way to the screen").size(), 3);
+}
+
+// A system that is busy delivers a press late: it is judged by when it came down, not by when it arrives.
+TEST_P(PointerTest, APressThatCameDownBeforeTheBranchWasShownGoesNowhereHoweverLateItArrives)
+{
+    Clock::Replace(std::make_shared<ScaledClock>(1));
+    const auto* gate = root->AddComponent<PresentationGate>();
+    ASSERT_TRUE(Await([&] { return gate->ShownSince().has_value(); }));
+    const auto sinceShown = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Now() - *gate->ShownSince());
+    };
+    const struct {
+        const char* what;
+        std::chrono::milliseconds beforeShown;
+        QStringList clicked;
+    } cases[] = {
+        {"came down before", std::chrono::milliseconds(40), {}},
+        {"came down after", std::chrono::milliseconds(-20), {"Button"}},
+    };
+    for (const auto& [what, beforeShown, clicked] : cases) {
+        if (beforeShown.count() < 0) {
+            ASSERT_TRUE(Await([&] { return sinceShown() > -beforeShown; }));
+        }
+        input.SetDelay(sinceShown() + beforeShown);
+        input.Tap({200, 1150});
+        Frames();
+        EXPECT_EQ(std::exchange(clicks, {}), clicked) << what;
+    }
+    EXPECT_EQ(
+        TakeLog(LogType::Log).filter(QRegularExpression(R"(^A press came \d+ ms before '.*' had reached)")).size(), 1);
 }
 
 TEST_P(PointerTest, APressElsewhereEndsTheSelection)

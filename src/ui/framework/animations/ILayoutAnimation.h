@@ -19,6 +19,8 @@ public:
     virtual Signal<ILayoutAnimation&>& AnimationFinishedCallback() = 0;
     virtual bool WasStarted() const = 0;
     virtual bool HasEnded() const = 0;
+    /// Whether it changes where the object is or how large, and not only how it looks.
+    virtual bool Displaces() const { return false; }
 
     virtual void Start(SceneObject* transitionObject) = 0;
     virtual void Update() = 0;

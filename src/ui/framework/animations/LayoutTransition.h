@@ -2,6 +2,8 @@
 
 #include "ui/framework/animations/ILayoutAnimation.h"
 
+#include <algorithm>
+
 namespace Quorvane::SveldLayout {
 
 class LayoutTransition;
@@ -22,6 +24,8 @@ public:
     bool InHasStarted() const { return _in.hasStarted; }
     bool OutHasStarted() const { return _out.hasStarted; }
     bool HasStarted() const { return InHasStarted() || OutHasStarted(); }
+    /// Whether what comes in ends up elsewhere than it was shown on the way.
+    bool InAnimationsDisplace() const { return std::ranges::any_of(_in.animations, &ILayoutAnimation::Displaces); }
 
     void StartInAnimations(SceneObject* object) { Start(_in, object); }
     void StartOutAnimations(SceneObject* object) { Start(_out, object); }

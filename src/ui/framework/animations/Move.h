@@ -34,6 +34,7 @@ public:
     static constexpr Factory ToBottom{Direction::Bottom, TransitionDirection::Disappear};
 
     Direction MoveDirection() const { return _side; }
+    bool Displaces() const override { return true; }
     void Start(SceneObject* transitionObject) override;
 
 protected:

@@ -26,6 +26,7 @@ public:
     }
 
     float TargetScale() const { return _targetScale; }
+    bool Displaces() const override { return true; }
 
 protected:
     void UpdateState(SceneObject& object, float amount) override

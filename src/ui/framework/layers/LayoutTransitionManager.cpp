@@ -90,8 +90,10 @@ void LayoutTransitionManager::Begin(const TransitionInfo& info)
 void LayoutTransitionManager::OnInFinished(const TransitionInfo& info)
 {
     MoveTo(_transitionLayers.DisplayLayer, info.LayoutToOpen, true);
-    // What came in moving takes a tap only once it stands where it is aimed at.
-    if (const LayoutDataPtr& layout = info.LayoutToOpen; layout && layout->IsInScene() && layout->Object()) {
+    // What came in moving takes a tap only once it stands where it is aimed at. What only faded in stood there all
+    // along, behind the blocker, and takes the tap that comes as the blocker goes.
+    if (const LayoutDataPtr& layout = info.LayoutToOpen;
+        info.Transition->InAnimationsDisplace() && layout && layout->IsInScene() && layout->Object()) {
         if (auto* gate = layout->Object()->GetComponent<PresentationGate>())
             gate->Renew();
     }

@@ -82,18 +82,31 @@ TEST_F(LayoutTransitionTest, TheLayoutsPassThroughTheSubLayersWhileInputIsBlocke
     EXPECT_EQ(coming->Object()->WorldCorners(), canvas->WorldCorners());
 }
 
-TEST_F(LayoutTransitionTest, ALayoutThatCameInMovingIsShownAnewWhereItStops)
+// What faded in has stood where it stands since its first frame, and takes the tap that comes as the blocker goes.
+TEST_F(LayoutTransitionTest, ALayoutThatCameInMovingIsShownAnewWhereItStopsAndOneThatFadedInIsNot)
 {
-    const LayoutDataPtr coming = Show("b", Pages, fade);
-    const PresentationGate* gate = coming->Object()->GetComponent<PresentationGate>();
-    ASSERT_NE(gate, nullptr);
-    EXPECT_EQ(gate->ShownSince(), std::nullopt);
-    Frames();
-    EXPECT_EQ(gate->ShownSince(), Clock::Now());
-
-    while (coming->Object()->Parent() != pages.MainParent())
+    const struct {
+        const char* what;
+        LayoutTransitionPtr transition;
+        bool shownAnew;
+    } cases[] = {
+        {"faded", fade, false},
+        {"slid", LayoutTransition::Create()->SetInAnimations({Fade::In(), Move::FromRight(0.05f)}), true},
+        {"grew", LayoutTransition::Create()->SetInAnimations({Zoom::From(0.95f)}), true},
+    };
+    for (const auto& [what, transition, shownAnew] : cases) {
+        const LayoutDataPtr coming = Show(what, Pages, transition);
+        const PresentationGate* gate = coming->Object()->GetComponent<PresentationGate>();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_EQ(gate->ShownSince(), std::nullopt) << what;
         Frames();
-    EXPECT_EQ(gate->ShownSince(), Clock::Now()) << "from the frame in which it came to rest";
+        const Clock::Instant arrived = Clock::Now();
+        EXPECT_EQ(gate->ShownSince(), arrived) << what;
+
+        while (coming->Object()->Parent() != pages.MainParent())
+            Frames();
+        EXPECT_EQ(gate->ShownSince(), shownAnew ? Clock::Now() : arrived) << what << ", in the frame it came to rest";
+    }
 }
 
 TEST_F(LayoutTransitionTest, TransitionsOfOneLayerQueueAndThoseOfTwoRunSideBySide)
