@@ -60,7 +60,13 @@ protected:
         robot->WaitFor("change_password_text");
         robot->Fill(Field(0), present);
         robot->Fill(Field(1), wanted);
-        robot->Fill(Field(2), wanted + "x");
+        // The tab key goes on to its repeat.
+        robot->PressKey(Qt::Key_Tab);
+        robot->Input().Type(wanted + "x");
+        robot->Frame();
+        Photograph("repeat-after-tab");
+        EXPECT_EQ(TextOf(Field(1)), wanted);
+        EXPECT_EQ(TextOf(Field(2)), wanted + "x");
         ExpectGreySaying("btn_save_changes", "form_password_mismatch");
         robot->Fill(Field(2), wanted);
         robot->Tap("btn_save_changes");
@@ -100,8 +106,6 @@ protected:
         for (robot->Settle(); !Robot::Sees("account_short_text"); robot->Settle())
             GoBack();
     }
-
-    QString TextOf(const Target& field) { return robot->WaitFor(field).GetComponent<InputField>()->Text(); }
 
     /// Has the backend refuse the token, and waits until a renewal has made up for that.
     void ExpectRenewalAfter401()

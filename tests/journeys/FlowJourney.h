@@ -82,6 +82,7 @@ protected:
     }
 
     void GoBack() { robot->Tap(Target::Part("BackButton")); }
+    QString TextOf(const Target& field) { return robot->WaitFor(field).GetComponent<InputField>()->Text(); }
     static Target Field(size_t index = 0) { return Target::With<InputField>().Nth(index); }
     static AuthenticationObserver& Authentication() { return AuthenticationObserver::Instance(); }
 

@@ -5,6 +5,7 @@
 #include "rest/client/Outcome.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/UsersApi.h"
+#include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/base/Globals.h"
 
 #include <QDirIterator>
@@ -125,6 +126,29 @@ TEST_F(LoginTest, InALaptopWindowTheLoginShowsWholeBesideItsBackButton)
     EXPECT_TRUE(ShowsWhole(ControlOf(Target("btn_login").Nth(1))));
     robot->Tap(Target::Part("BackButton"));
     robot->WaitFor("login_select_study");
+}
+
+TEST_F(LoginTest, WhatIsTypedAsTheLoginPageFadesInIsKeptAndTheTabKeyLeadsToThePassword)
+{
+    Launch();
+    robot->Tap("btn_begin");
+    robot->Tap("login_select_study");
+    const LayoutLayer& pages = *LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout);
+    robot->WaitUntil("the keyboard in the page that comes", [] {
+        const SceneObject* field = Field(0).Find();
+        return field && field->GetComponent<InputField>()->IsFocused();
+    });
+    ASSERT_TRUE(pages.IsInputBlocked()) << "The page has come in already.";
+    robot->Input().Type("demo");
+    robot->Input().Key(Qt::Key_Tab);
+    robot->Input().Type(Password);
+    ASSERT_TRUE(pages.IsInputBlocked()) << "The keys came after the fade.";
+    robot->Settle();
+    Photograph("typed-as-it-came");
+    EXPECT_EQ(TextOf(Field(0)), "demo");
+    EXPECT_EQ(TextOf(Field(1)), Password);
+    robot->PressKey(Qt::Key_Return);
+    robot->WaitUntil("the login", [this] { return Authentication().IsLoggedIn(); });
 }
 
 TEST_F(LoginTest, AWrongPasswordIsSaidOnceAndRenewsNothing)

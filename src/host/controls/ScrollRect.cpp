@@ -63,6 +63,31 @@ void ScrollRect::SetNormalizedPosition(Vector2 position)
         SetNormalizedPosition(axis, position[axis]);
 }
 
+void ScrollRect::BringIntoView(const SceneObject& part)
+{
+    if (!Viewport())
+        return;
+    const Rect view = Viewport()->LocalRect();
+    const auto corners = part.WorldCorners();
+    Vector2 low = Viewport()->WorldToLocal(corners[0]);
+    Vector2 high = low;
+    for (const Vector2 corner : corners) {
+        const Vector2 local = Viewport()->WorldToLocal(corner);
+        low = {std::min(low.x, local.x), std::min(low.y, local.y)};
+        high = {std::max(high.x, local.x), std::max(high.y, local.y)};
+    }
+    for (int axis : {0, 1}) {
+        if (!CanScroll(axis) || (low[axis] >= view.Min()[axis] && high[axis] <= view.Max()[axis]))
+            continue;
+        // What lies around it, such as a word that a field comes to show beneath it, is in sight too.
+        const float before = _content->AnchoredPosition()[axis];
+        MoveContent(axis, view.Center()[axis] - (low[axis] + high[axis]) / 2);
+        MoveContent(axis, WayBack(axis));
+        _contentStartPosition[axis] += _content->AnchoredPosition()[axis] - before;
+        _axes[axis].velocity = 0;
+    }
+}
+
 void ScrollRect::SetVelocity(Vector2 velocity)
 {
     for (int axis : {0, 1})

@@ -54,6 +54,9 @@ public:
     void SetNormalizedPosition(Vector2 position);
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
+    /// Scrolls something in the content that is not all in sight to the middle of the viewport, as far as the content
+    /// goes.
+    void BringIntoView(const SceneObject& part);
     /// Raised with the normalized position, at most once a frame.
     Signal<Vector2>& OnValueChanged() { return _valueChanged; }
 

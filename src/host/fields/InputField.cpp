@@ -60,6 +60,13 @@ void InputField::OnSelect()
     _selected(_text);
 }
 
+InputField* InputField::BeingTyped()
+{
+    SceneObject* selected = EventSystem::Selected();
+    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->IsFocused() ? field : nullptr;
+}
+
 void InputField::Resume()
 {
     const bool selectsAll = std::exchange(_selectsAllOnFocus, false);
@@ -89,8 +96,9 @@ void InputField::OnEnable()
 {
     Selectable::OnEnable();
     if (!_editor) {
-        _editor =
-            TextEditor::Create(_multiLine, {[this] { OnEdited(); }, [this] { OnComposed(); }, [this] { Submit(); }});
+        _editor = TextEditor::Create(_multiLine,
+            {[this] { OnEdited(); }, [this] { OnComposed(); }, [this] { Submit(); },
+                [this](bool forward) { _tabPressed(forward); }});
         _editor->SetText(_text, 0);
     }
     OnContentChanged();

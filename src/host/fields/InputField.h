@@ -60,6 +60,8 @@ public:
     void RemoveValidators(const Owner& owner);
 
     bool IsFocused() const { return _focused; }
+    /// The field that has the keyboard, if any.
+    static InputField* BeingTyped();
     /// Gives the field the keyboard back as it was left: the caret where it stood, and nothing selected, so that the
     /// next key goes on with the text instead of replacing it.
     void Resume();
@@ -73,6 +75,9 @@ public:
     Signal<QString>& Submitted() { return _submitted; }
     /// However the field lost the keyboard.
     Signal<QString>& EditEnded() { return _editEnded; }
+    /// By the tab key, which asks for the next field: true for it, false with shift for the one before. Nothing is
+    /// typed.
+    Signal<bool>& TabPressed() { return _tabPressed; }
 
     void OnPointerClick(PointerEventData& pointer) override;
     void OnSelect() override;
@@ -105,6 +110,7 @@ private:
     Signal<QString> _selected;
     Signal<QString> _submitted;
     Signal<QString> _editEnded;
+    Signal<bool> _tabPressed;
     QString _text;
     Ref<TextGraphic> _textComponent;
     Ref<Graphic> _placeholder;

@@ -127,6 +127,10 @@ private:
     {
         if (!MultiLine && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
             Raise(_callbacks.returnPressed);
+        else if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+            Raise([this, forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)] {
+                _callbacks.tabPressed(forward);
+            });
         else
             Item::keyPressEvent(event);
     }

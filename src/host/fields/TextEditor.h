@@ -30,6 +30,8 @@ public:
         /// An input method has changed what it is composing.
         Action composed;
         Action returnPressed;
+        /// By the tab key: true for the next field, false with shift for the one before.
+        std::function<void(bool)> tabPressed;
     };
 
     static std::unique_ptr<TextEditor> Create(bool multiLine, Callbacks callbacks);

@@ -12,6 +12,7 @@
 #include "ui/kit/input/PasswordInputFieldHelper.h"
 #include "ui/kit/input/SveldInput.h"
 #include "ui/kit/pages/ContentPageLayout.h"
+#include "ui/kit/popups/SystemPopupLayout.h"
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -69,6 +70,61 @@ TEST_F(KitInputTest, AFieldHasTheKeyboardWhenItsPageArrivesAndReturnPressesThePa
     PressKey(Qt::Key_Return);
     Frames();
     EXPECT_EQ(presses, 1);
+}
+
+// Nobody waits for a page's fade before typing, and Tab goes on to the next field, also after the last to the first.
+TEST_F(KitInputTest, KeysTypedAsAPageFadesInReachItsFieldAndTabGoesFromFieldToField)
+{
+    const auto page = ShowScreen<ContentPageLayout>();
+    const ContentDataPtr name = page->AddContent("InputField");
+    // Beyond a screen's height: each field that the key leads to is scrolled into sight.
+    page->AddSpace(3000);
+    const ContentDataPtr password = page->AddContent("PasswordInputField");
+    const auto text = [](const ContentDataPtr& field) { return field->FindComponent<InputField>()->Text(); };
+    Frames();
+    ASSERT_TRUE(LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)->IsInputBlocked());
+    Type("Erna");
+    PressKey(Qt::Key_Tab);
+    Type("Geheim");
+    ASSERT_TRUE(LayoutManager::GetLayer(Globals::Tags::LayoutParent.ForegroundLayout)->IsInputBlocked())
+        << "The keys came after the fade.";
+    Settle();
+    Type("-12");
+    EXPECT_EQ(text(name), "Erna");
+    EXPECT_EQ(text(password), "Geheim-12");
+
+    // A field that the key moves to has its text selected, as a tap on a field selects it.
+    const struct {
+        Qt::Key key;
+        QString typed;
+        QStringList texts;
+    } steps[] = {
+        {Qt::Key_Tab, "Ida", {"Ida", "Geheim-12"}},
+        {Qt::Key_Tab, "Ron", {"Ida", "Ron"}},
+        {Qt::Key_Backtab, "Ed", {"Ed", "Ron"}},
+    };
+    for (const auto& [key, typed, texts] : steps) {
+        PressKey(key);
+        Type(typed);
+        EXPECT_EQ(QStringList({text(name), text(password)}), texts) << typed.toStdString();
+        EXPECT_TRUE(IsInFullView(InputField::BeingTyped()->Object())) << typed.toStdString();
+    }
+}
+
+// Whatever covers a page hands the keyboard back to the field that was typed in last, with its caret where it was.
+TEST_F(KitInputTest, TheFieldTypedInLastGetsTheKeyboardBackWhenWhatCoveredItHasGone)
+{
+    const auto page = ShowScreen<ContentPageLayout>();
+    const ContentDataPtr first = page->AddContent("InputField");
+    const ContentDataPtr second = page->AddContent("InputField");
+    const auto text = [](const ContentDataPtr& field) { return field->FindComponent<InputField>()->Text(); };
+    Click(second);
+    Type("Er");
+    SystemPopupLayout::CreateWithOkButton("Tip", "Tap the cross to skip.");
+    Click("OK");
+    Type("na");
+    EXPECT_EQ(text(first), "");
+    EXPECT_EQ(text(second), "Erna");
 }
 
 TEST_F(KitInputTest, TheViewAroundADragGetsItAndASlidePanelBeforeThat)

@@ -1,7 +1,7 @@
 #include "ui/kit/input/FieldFocus.h"
 
+#include "host/controls/ScrollRect.h"
 #include "host/input/Dispatch.h"
-#include "host/input/EventSystem.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/framework/templates/Layout.h"
 #include "ui/kit/base/Globals.h"
@@ -24,11 +24,23 @@ bool CanType(const InputField* field)
     return field && field->IsActiveAndEnabled() && field->IsInteractable();
 }
 
-InputField* FieldBeingTyped()
+SceneObject* ScreenOf(const InputField& field)
 {
-    SceneObject* selected = EventSystem::Selected();
-    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
-    return field && field->IsFocused() ? field : nullptr;
+    SceneObject* screen = field.Object();
+    while (screen && !screen->GetComponent<Layout>())
+        screen = screen->Parent();
+    return screen;
+}
+
+/// The layout that a transition of the layer brings in, or null when it only takes one away.
+SceneObject* Arriving(const LayoutLayer& layer)
+{
+    const LayoutDataPtr head = layer.CurrentlyDisplayedLayout();
+    SceneObject* object = head && head->IsInScene() ? head->Object() : nullptr;
+    const SceneObject* subLayer = object ? object->Parent() : nullptr;
+    const bool comesIn =
+        subLayer && subLayer->Tag() == LayoutManager::Instance().GetSubLayerTags().TransitionInLayerTag;
+    return comesIn && object->IsActiveInHierarchy() ? object : nullptr;
 }
 
 }
@@ -41,8 +53,9 @@ SceneObject* FieldFocus::FrontScreen(const SceneObject& layers)
         const SceneObject* shown = layer ? layer->MainParent() : nullptr;
         if (!shown || !shown->IsActiveInHierarchy())
             continue;
+        // Taps wait for the end of a transition, but nobody waits for it before typing.
         if (layer->IsInputBlocked())
-            return nullptr;
+            return Arriving(*layer);
         // Notifications, the home page's panel and the background leave the input to what lies beneath them.
         if (!CoversThePage(layer->Tag()) && layer->Tag() != Globals::Tags::LayoutParent.ForegroundLayout)
             continue;
@@ -72,7 +85,7 @@ void FieldFocus::OnUpdate()
 bool FieldFocus::Focus(SceneObject& screen)
 {
     std::erase_if(_typed, [](const Typed& typed) { return !typed.screen || !typed.field; });
-    if (const InputField* typing = FieldBeingTyped(); typing && Lies(typing->Object(), screen))
+    if (const InputField* typing = InputField::BeingTyped(); typing && Lies(typing->Object(), screen))
         return true;
     for (const Typed& typed : _typed) {
         if (typed.screen.Get() == &screen && CanType(typed.field)) {
@@ -89,7 +102,7 @@ bool FieldFocus::Focus(SceneObject& screen)
 
 void FieldFocus::Remember(SceneObject& screen)
 {
-    InputField* typing = FieldBeingTyped();
+    InputField* typing = InputField::BeingTyped();
     if (!typing || !Lies(typing->Object(), screen))
         return;
     const auto same = std::ranges::find_if(_typed, [&](const Typed& typed) { return typed.screen.Get() == &screen; });
@@ -106,19 +119,40 @@ void FieldFocus::Remember(SceneObject& screen)
         if (field)
             Submitted(*field);
     });
+    typing->TabPressed().Connect(this, [this, field = Ref(typing)](bool forward) {
+        if (field)
+            Tabbed(*field, forward);
+    });
 }
 
 void FieldFocus::Submitted(const InputField& field)
 {
-    SceneObject* screen = field.Object();
-    while (screen && !screen->GetComponent<Layout>())
-        screen = screen->Parent();
+    SceneObject* screen = ScreenOf(field);
     const auto actions = screen ? screen->GetComponentsInChildren<MainAction>() : std::vector<MainAction*>();
     const Selectable* action =
         actions.size() == 1 ? actions[0]->Object()->GetComponentInChildren<Selectable>() : nullptr;
     // As a tap would: a grey one says what is missing.
     if (action && action->IsActiveAndEnabled())
         Dispatch::Send(action->Object(), EventTriggerType::PointerClick);
+}
+
+void FieldFocus::Tabbed(const InputField& field, bool forward)
+{
+    SceneObject* screen = ScreenOf(field);
+    std::vector<InputField*> fields =
+        screen ? screen->GetComponentsInChildren<InputField>() : std::vector<InputField*>();
+    std::erase_if(fields, [&field](const InputField* other) { return other != &field && !CanType(other); });
+    const auto at = std::ranges::find(fields, &field);
+    if (at == fields.end() || fields.size() < 2)
+        return;
+    // After the last comes the first again, as in any form.
+    const auto count = static_cast<std::ptrdiff_t>(fields.size());
+    const std::ptrdiff_t next = (at - fields.begin() + (forward ? 1 : count - 1)) % count;
+    InputField& chosen = *fields[static_cast<size_t>(next)];
+    chosen.Select();
+    // Nothing is typed into a field out of sight.
+    if (auto* view = chosen.Object()->GetComponentInParent<ScrollRect>())
+        view->BringIntoView(*chosen.Object());
 }
 
 }

@@ -10,10 +10,11 @@ class MainAction : public Component {
     QML_ELEMENT
 };
 
-/// Gives the keyboard to a field whenever its screen comes to the front: when the screen has arrived, and when what
-/// covered it has gone. The field that the participant typed in last gets it back, with its caret; on a new screen,
-/// the first field. The return key in a field of one line then presses its screen's main action, when the screen has
-/// one, as a tap would: a grey one says what is missing.
+/// Gives the keyboard to a field whenever its screen comes to the front: as the screen comes in, so that the keys
+/// typed during its fade are not lost, and when what covered it has gone. The field that the participant typed in last
+/// gets it back, with its caret; on a new screen, the first field. The tab key moves it on to the next field of the
+/// screen, and with shift to the one before. The return key in a field of one line presses its screen's main action,
+/// when the screen has one, as a tap would: a grey one says what is missing.
 ///
 /// It lies on the canvas whose children are the layers, back to front.
 class FieldFocus : public Component {
@@ -21,7 +22,8 @@ class FieldFocus : public Component {
     QML_ELEMENT
 
 public:
-    /// The screen that takes the participant's input now, or null while a layer is in a transition.
+    /// The screen that takes the participant's keys now: during a transition, the one that comes in, and null while
+    /// one only goes.
     static SceneObject* FrontScreen(const SceneObject& layers);
 
 protected:
@@ -37,6 +39,7 @@ private:
     bool Focus(SceneObject& screen);
     void Remember(SceneObject& screen);
     void Submitted(const InputField& field);
+    void Tabbed(const InputField& field, bool forward);
 
     Ref<SceneObject> _front;
     std::vector<Typed> _typed;
