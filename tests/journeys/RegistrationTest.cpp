@@ -26,7 +26,7 @@ protected:
         robot->Tap("btn_ok");
     }
 
-    QString TextOfField() { return robot->WaitFor(Field()).GetComponent<InputField>()->Text(); }
+    QString TextOfField() { return TextOf(Field()); }
 };
 
 TEST_F(RegistrationTest, EachPageChecksItsEntryAndKeepsIt)
@@ -148,11 +148,13 @@ TEST_F(RegistrationTest, ANameBegunBeforeTheTipOnSkippingIsTypedOnAfterIt)
     robot->Input().Type("Er");
     robot->WaitFor("tutorial_question_skip_text");
     Photograph("tip over a name begun");
-    // Nothing goes unseen into the field behind the popup.
-    robot->Input().Type("x");
+    // Nothing goes unseen into the field behind the popup, and nothing typed meanwhile is lost.
+    robot->Input().Type("n");
+    robot->Frame();
     EXPECT_EQ(TextOfField(), QString("Er"));
     robot->Tap("btn_ok");
-    robot->Input().Type("na");
+    EXPECT_EQ(TextOfField(), QString("Ern"));
+    robot->Input().Type("a");
     robot->Frame();
     EXPECT_EQ(TextOfField(), QString("Erna"));
     Photograph("name typed on");

@@ -8,6 +8,7 @@
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/input/ISlidePanel.h"
 #include "ui/kit/input/InputTracker.h"
+#include "ui/kit/input/KeysOnHold.h"
 #include "ui/kit/input/MultiLineInputFieldScrollableController.h"
 #include "ui/kit/input/PasswordInputFieldHelper.h"
 #include "ui/kit/input/SveldInput.h"
@@ -125,6 +126,28 @@ TEST_F(KitInputTest, TheFieldTypedInLastGetsTheKeyboardBackWhenWhatCoveredItHasG
     Type("na");
     EXPECT_EQ(text(first), "");
     EXPECT_EQ(text(second), "Erna");
+}
+
+// What is typed while a tip holds the keys goes into the field afterwards, corrections included, but no return key
+// presses the page's button behind the participant's back.
+TEST_F(KitInputTest, KeysOnHoldGoIntoTheFieldOnceItHasTheKeyboardAgain)
+{
+    int presses = 0;
+    const auto page = ShowScreen<ContentPageLayout>();
+    auto* field = page->AddContent("InputField")->FindComponent<InputField>();
+    page->AddButtonToBottom("Send", [&presses] { ++presses; });
+    Settle();
+    Type("Er");
+    KeysOnHold held(*field);
+    EXPECT_FALSE(field->IsFocused());
+    Type("nx");
+    PressKey(Qt::Key_Backspace);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(field->Text(), "Er");
+    held.Release();
+    Type("a");
+    EXPECT_EQ(field->Text(), "Erna");
+    EXPECT_EQ(presses, 0);
 }
 
 TEST_F(KitInputTest, TheViewAroundADragGetsItAndASlidePanelBeforeThat)

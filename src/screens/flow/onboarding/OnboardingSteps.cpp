@@ -2,13 +2,13 @@
 #include "app/settings/Settings.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "host/fields/InputField.h"
-#include "host/input/EventSystem.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/exercise/information/InformationPanelLayout.h"
 #include "screens/exercise/questions/QuestionLayout.h"
 #include "screens/flow/onboarding/SettingsAndOnboarding.h"
 #include "ui/framework/layers/LayoutManager.h"
+#include "ui/kit/input/KeysOnHold.h"
 #include "ui/kit/overlays/TutorialOverlayLayout.h"
 #include "ui/kit/popups/SystemPopupLayout.h"
 
@@ -42,14 +42,6 @@ std::shared_ptr<QuestionLayout> ShowSkippableQuestion(const Step& step)
     return page;
 }
 
-/// The field that the participant is typing into, if any.
-Ref<InputField> FieldBeingTyped()
-{
-    SceneObject* selected = EventSystem::Selected();
-    auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
-    return field && field->IsFocused() ? field : nullptr;
-}
-
 /// Darkens all but the page's close button, and then says what that is for.
 void DarkenAllButCloseButton(Component* host, const QuestionLayout& page)
 {
@@ -65,15 +57,16 @@ void DarkenAllButCloseButton(Component* host, const QuestionLayout& page)
         overlay->SetAlpha(alpha);
     });
     const auto explain = Bind(overlay, [close] {
-        // A phone's keyboard would lie over the popup. Afterwards the participant goes on typing where they were.
-        const Ref<InputField> typing = FieldBeingTyped();
-        EventSystem::SetSelected(nullptr);
+        // A phone's keyboard would lie over the popup. Afterwards the participant goes on typing where they were, with
+        // what they typed meanwhile.
+        InputField* typing = InputField::BeingTyped();
+        const auto held = typing ? std::make_shared<KeysOnHold>(*typing) : nullptr;
         SystemPopupLayout::CreateWithOkButton("tutorial_question_skip_title", "tutorial_question_skip_text",
             Emoji::Info,
-            [close, typing] {
+            [close, held] {
                 close();
-                if (typing)
-                    typing->Resume();
+                if (held)
+                    held->Release();
             })
             ->HideBackground();
     });
