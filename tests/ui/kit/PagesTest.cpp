@@ -108,6 +108,37 @@ TEST_F(PagesTest, LongTextScrollsVisiblyAndLeavesTheBottomButtonsInReach)
     ExpectCleanLog();
 }
 
+TEST_F(PagesTest, GapsGiveWayOnlyWhereThatLetsTheWholePageShow)
+{
+    const struct {
+        int sentences;
+        bool givesWay;
+    } cases[] = {{4, true}, {8, false}};
+    for (const auto& [sentences, givesWay] : cases) {
+        SCOPED_TRACE(sentences);
+        const auto page = ShowScreen<ContentPageLayout>();
+        const ContentDataPtr gap = page->AddDoubleBigSpace();
+        page->AddDoubleBigSpace();
+        page->AddHeader("Before you begin");
+        const ContentDataPtr text = page->AddText(Prose.repeated(sentences));
+        page->AddDoubleBigSpace();
+        page->AddButtonToBottom("Start", {});
+        const SceneObject* bar = page->MainContainer()->Object()->Find("Scrollbar");
+        Settle();
+        const float height = gap->Object()->Size().y;
+        EXPECT_EQ(IsInFullView(text->Object()), givesWay);
+        EXPECT_NE(bar->IsActiveSelf(), givesWay) << "Only a page that scrolls shows its bar.";
+
+        // Where there is room again, the gaps take their whole height.
+        text->SetValueOverride("Text", Prose);
+        Settle();
+        EXPECT_FALSE(bar->IsActiveSelf());
+        const float whole = gap->Object()->Size().y;
+        EXPECT_GT(whole, 100);
+        EXPECT_EQ(height < whole - 0.5f, givesWay);
+    }
+}
+
 TEST_F(PagesTest, BuildersMakeTheirContents)
 {
     int clicks = 0;

@@ -19,6 +19,18 @@ void GapHeight::SetHeight(float height)
     Apply();
 }
 
+float GapHeight::FullHeight() const
+{
+    const auto* element = Object() ? Object()->GetComponent<SveldLayoutElement>() : nullptr;
+    return element ? std::max(element->PreferredSize(1), 0.0f) : 0;
+}
+
+void GapHeight::OnEnable()
+{
+    LayoutBehaviour::OnEnable();
+    Apply();
+}
+
 void GapHeight::Apply()
 {
     auto* element = Object() ? Object()->GetComponent<SveldLayoutElement>() : nullptr;

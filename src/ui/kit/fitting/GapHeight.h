@@ -6,7 +6,10 @@ namespace Quorvane::Veltaro {
 
 /// The height of an empty content, which code sets through "Height". Where the window is wider than high, a gap keeps
 /// at most `landscapeMost`: height is scarce there, and a page's big gaps would push its text under its buttons.
-class GapHeight : public Component, public IResolutionDependency {
+///
+/// In a scroll view it also gives way, by the share that the view asks of it, so that a content that fits without
+/// its gaps shows whole rather than cut at the view's edge.
+class GapHeight : public LayoutBehaviour, public ILayoutElement, public IResolutionDependency {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float landscapeMost MEMBER _landscapeMost)
@@ -16,14 +19,25 @@ public:
     Q_INVOKABLE void SetHeight(float height);
     void OnResolutionChanged() override { Apply(); }
 
+    /// In pixels, before and after it gives way.
+    float FullHeight() const;
+    float Height() const { return FullHeight() * _share; }
+    /// 1 is the whole gap, 0 none of it.
+    void SetShare(float share) { Change(_share, share); }
+
+    float PreferredSize(int axis) const override { return axis == 1 ? Height() : -1; }
+    /// Above the template's own layout element, whose height is the whole gap.
+    int LayoutPriority() const override { return 3; }
+
 protected:
-    void OnEnable() override { Apply(); }
+    void OnEnable() override;
 
 private:
     void Apply();
 
     std::optional<float> _height;
     float _landscapeMost = 60;
+    float _share = 1;
 };
 
 }
