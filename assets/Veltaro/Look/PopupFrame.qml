@@ -9,9 +9,10 @@ SceneObject {
     Layout {}
 
     Scrim { id: scrim }
+    // On a window on its side the sheet takes nearly all of its height, which its content needs more than the page.
     VStack {
         alignment: TextAnchor.MiddleCenter
-        padding: [40, 40, Theme.margin, Theme.margin]
+        padding: ({ size: [40, 40, Theme.margin, Theme.margin], configs: { Landscape: [40, 40, Theme.smallGap, Theme.smallGap] } })
 
         // On a window on its side the sheet keeps less room between its parts, which its content needs more.
         Sheet {
