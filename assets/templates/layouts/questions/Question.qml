@@ -5,31 +5,45 @@ import Veltaro.Look
 VStack {
     Layout {}
 
+    // In landscape height is too scarce for a bar of its own, as on a content page: the bar takes no height, and its
+    // buttons stand in the side margins of the question and its answers, clear of the scroll area and its taps.
     TopBar {
-        SveldLayoutElement { minHeight: 190 }
+        alignment: TextAnchor.UpperLeft
+
+        SveldLayoutElement {
+            minHeight: ({ size: 190, configs: { Landscape: 0 } })
+            preferredHeight: 0
+            configs: ({ Portrait: { preferredHeightEnabled: false } })
+        }
 
         BackButton {}
         Filler {}
         OptionsButton {}
         CloseButton {}
     }
-    // It takes no less room than the same text and its spacing do inside the scroll view.
-    TextContent {
-        key: "Question"
-        fontWeight: Theme.bold
-        alignment: TextAnchor.MiddleLeft
-        graphic.margin: [Theme.margin, Theme.margin, Theme.smallGap, 24]
-        graphic.raycastTarget: true
+    VStack {
+        padding: ({ size: 0, configs: { Landscape: [48 + Theme.touchSize, 48 + Theme.touchSize, Theme.gap, 0] } })
 
-        SveldLayoutElement { minHeight: Theme.touchSize + 40 }
-    }
-    ScrollArea {
-        id: area
+        SveldLayoutElement { flexibleHeight: 1 }
 
-        spacing: 40
+        // It takes no less room than the same text and its spacing do inside the scroll view.
+        TextContent {
+            key: "Question"
+            fontWeight: Theme.bold
+            alignment: TextAnchor.MiddleLeft
+            graphic.margin: [Theme.margin, Theme.margin, Theme.smallGap, 24]
+            graphic.raycastTarget: true
 
-        SveldLayoutElement { preferredHeight: 0; flexibleHeight: 1 }
-        Content { key: "Scroll View" }
-        Container { key: "MainContainer"; contentParent: area.stack }
+            SveldLayoutElement { minHeight: Theme.touchSize + 40 }
+        }
+        ScrollArea {
+            id: area
+
+            spacing: 40
+
+            SveldLayoutElement { preferredHeight: 0; flexibleHeight: 1 }
+            Content { key: "Scroll View" }
+            Container { key: "MainContainer"; contentParent: area.stack }
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "app/events/UiEvents.h"
+#include "app/localization/Loca.h"
 #include "foundation/events/EventManager.h"
+#include "host/controls/ScrollRect.h"
 #include "host/controls/Slider.h"
 #include "host/fields/InputField.h"
 #include "screens/exercise/questions/QuestionLayout.h"
@@ -313,6 +315,53 @@ TEST_F(QuestionScreenTest, TheTimePickersButtonIsInViewAlsoInLandscape)
         Resize(size);
         Settle();
         EXPECT_TRUE(IsInFullView(FindText("OK"))) << size.width() << 'x' << size.height();
+    }
+}
+
+TEST_F(QuestionScreenTest, TheButtonOfAShortQuestionLiesInTheWindowAlsoOnAPhoneOnItsSide)
+{
+    Loca::SetCurrentLanguageCode("de-DE");
+    const struct {
+        const char* name;
+        QByteArray json;
+        const char* opens;
+        const char* button;
+    } cases[] = {
+        {"phone",
+            R"({"text":"Unter welcher Nummer dürfen wir Sie anrufen?","description":{"shortDescription":"Beginnen Sie )"
+            R"(mit + und der Ländervorwahl, ohne Leerzeichen. Sie dürfen sich eine ausdenken."},"answerSettings":)"
+            R"({"format":"PhoneNumber","placeholderText":"+493023125000"}})",
+            "", "Weiter"},
+        {"walk",
+            R"({"text":"Wann waren Sie zuletzt spazieren?","description":{"shortDescription":"Bitte geben Sie Tag und )"
+            R"(Uhrzeit an."},"answerSettings":{"presentationType":"DateTime","placeholderText":"Datum wählen",)"
+            R"("timePlaceholderText":"Uhrzeit wählen"}})",
+            "", "Weiter"},
+        {"getting-up",
+            R"({"text":"Um wie viel Uhr sind Sie heute aufgestanden?","answerSettings":{"placeholderText":)"
+            R"("Uhrzeit wählen"}})",
+            "Uhrzeit wählen", "OK"},
+    };
+    for (const auto& [name, json, opens, button] : cases) {
+        SCOPED_TRACE(name);
+        screen = ShowScreen<QuestionLayout>();
+        screen->ShowCloseButton({});
+        if (QString(name) == "phone")
+            screen->SetTextQuestion(*Json::Read<TextQuestion>(json));
+        else if (QString(name) == "walk")
+            screen->SetDateTimeQuestion(*Json::Read<DateTimeQuestion>(json));
+        else
+            screen->SetTimeQuestion(*Json::Read<TimeQuestion>(json));
+        Settle();
+        if (*opens)
+            Click(opens);
+        // As the question opens, with its top in view.
+        AtEachWindowSize(Format("short-question-{0}", name), [&] {
+            screen->ScrollView()->FindComponent<ScrollRect>()->SetVerticalNormalizedPosition(1);
+            Frames(2);
+            EXPECT_TRUE(IsInFullView(FindText(button)->GetComponentInParent<Selectable>()->Object()));
+        });
+        screen->Close();
     }
 }
 
