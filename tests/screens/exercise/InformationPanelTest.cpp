@@ -1,5 +1,9 @@
+#include "app/localization/Loca.h"
+#include "exercise/model/training/ParadigmTrainingFactory.h"
+#include "host/app/Screen.h"
 #include "host/controls/ScrollRect.h"
 #include "host/files/Files.h"
+#include "host/graphics/RawImage.h"
 #include "host/values/Texture.h"
 #include "screens/exercise/information/InformationPanelLayout.h"
 #include "support/kit/KitTest.h"
@@ -22,6 +26,29 @@ protected:
     {
         Click(panel->ContinueButton());
         Frames(2);
+    }
+
+    /// Of the page, once it has its texture.
+    const SceneObject* ShownPicture() const
+    {
+        for (const RawImage* image : panel->Layout()->Object()->GetComponentsInChildren<RawImage>()) {
+            if (image->GetTexture())
+                return image->Object();
+        }
+        return nullptr;
+    }
+
+    static const SceneObject* TextBeginningWith(const QString& words)
+    {
+        const QStringList texts = ShownTexts();
+        const auto found = std::ranges::find_if(texts, [&](const QString& text) { return text.startsWith(words); });
+        return found == texts.end() ? nullptr : FindText(*found);
+    }
+
+    static Rect RectOf(const SceneObject* object)
+    {
+        const auto corners = object->WorldCorners();
+        return Rect::FromCorners(corners[0], corners[2]);
     }
 
     float AlphaOf(size_t index) const
@@ -97,7 +124,7 @@ TEST_P(InformationPictureTest, APictureIsSeenWholeWithTheTextAboveIt)
         SCOPED_TRACE(size.width());
         Resize(size);
         Frames(4);
-        const SceneObject* shown = panel->MainContainer()->Contents().at(3)->Object();
+        const SceneObject* shown = ShownPicture();
         EXPECT_TRUE(IsInFullView(FindText("How this task works")));
         EXPECT_TRUE(IsInFullView(shown));
         // As large as fits: upright, where there is room, as wide as the page.
@@ -112,9 +139,8 @@ TEST_P(InformationPictureTest, APictureIsSeenWholeWithTheTextAboveIt)
     }
 }
 
-TEST_F(InformationPanelTest, APictureBelowALongTextOnAShortWindowKeepsHalfTheViewAndScrollsIntoIt)
+TEST_F(InformationPanelTest, APictureAfterALongTextStandsBesideItOnItsSideAndBelowItUpright)
 {
-    Resize({915, 412});
     const auto picture = std::make_shared<ImagePart>("face");
     QImage pixels(300, 420, QImage::Format_RGB32);
     pixels.fill(Qt::darkCyan);
@@ -128,14 +154,56 @@ TEST_F(InformationPanelTest, APictureBelowALongTextOnAShortWindowKeepsHalfTheVie
         picture};
     Show(InformationStep(DummyInformationStepModel(), parts));
     ASSERT_TRUE(Await([&] { return picture->ImageInfo()->Texture() != nullptr; }));
-    Frames(4);
 
-    EXPECT_TRUE(IsInFullView(FindText("How it works")));
-    const SceneObject* shown = panel->MainContainer()->Contents().at(3)->Object();
-    const auto view = static_cast<float>(panel->MainContainer()->FindComponent<ScrollRect>()->Viewport()->height());
-    EXPECT_GE(shown->Size().y, view / 2 - 1);
-    ScrollTo(shown);
-    EXPECT_TRUE(IsInFullView(shown));
+    for (const QSize size : {QSize(915, 412), QSize(360, 640)}) {
+        SCOPED_TRACE(size.width());
+        Resize(size);
+        Frames(4);
+        EXPECT_TRUE(IsInFullView(FindText("How it works")));
+        const SceneObject* shown = ShownPicture();
+        const SceneObject* text = TextBeginningWith("You see each face");
+        const auto view = static_cast<float>(panel->MainContainer()->FindComponent<ScrollRect>()->Viewport()->height());
+        if (size.width() > size.height()) {
+            EXPECT_TRUE(IsInFullView(shown)) << "Beside the text it is seen at once.";
+            EXPECT_GE(RectOf(shown).Min().x, RectOf(text).Max().x);
+            EXPECT_GE(shown->Size().y, view * 0.8f);
+        } else {
+            EXPECT_GE(RectOf(text).Min().y, RectOf(shown).Max().y);
+            EXPECT_GE(shown->Size().y, view / 4);
+            ScrollTo(shown);
+            EXPECT_TRUE(IsInFullView(shown));
+        }
+    }
+}
+
+TEST_F(InformationPanelTest, OnItsSideTheVisionTestsExampleStandsBesideItsText)
+{
+    Loca::SetCurrentLanguageCode("de-DE");
+    const auto picture = std::make_shared<ImagePart>("vision");
+    QImage pixels(1080, 400, QImage::Format_RGB32);
+    pixels.fill(Qt::darkCyan);
+    Files::Write(picture->ImageInfo()->FilePath(), Texture(pixels).EncodeToPng());
+    const QString title =
+        ParadigmTrainingFactory::GetHeader(Emoji::ParadigmVisionTest, "intro_title_vision_test", false, true);
+    const InformationParts parts{std::make_shared<TextPart>(title, InfoType::Header),
+        std::make_shared<TextPart>(Loca::Get("intro_descr_vision_test").ToString(), InfoType::Text), picture};
+    InformationStep step(DummyInformationStepModel(), parts);
+    step.AddPlaceholder("%paradigm_step_count%", "4");
+    Show(step);
+    ASSERT_TRUE(Await([&] { return picture->ImageInfo()->Texture() != nullptr; }));
+
+    const SceneObject* bar = panel->MainContainer()->Object()->Find("Scrollbar");
+    AtEachWindowSize("vision-introduction", [&] {
+        Frames(4);
+        const SceneObject* shown = ShownPicture();
+        const SceneObject* text = TextBeginningWith("Sie sehen 4 Bildpaare.");
+        EXPECT_TRUE(IsInFullView(shown));
+        EXPECT_TRUE(IsInFullView(text) || bar->IsActiveSelf()) << "A text that goes on below says so.";
+        // On its side the example stands beside the text, and upright below it; y points up.
+        const bool upright = Screen::Size().y > Screen::Size().x;
+        EXPECT_EQ(RectOf(shown).Max().y <= RectOf(text).Min().y, upright);
+        EXPECT_EQ(RectOf(shown).Min().x >= RectOf(text).Max().x, !upright);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InformationPictureTest,

@@ -5,6 +5,7 @@
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/Helper.h"
 #include "ui/kit/base/Transition.h"
+#include "ui/kit/fitting/GapHeight.h"
 
 namespace Quorvane::Veltaro {
 
@@ -19,6 +20,9 @@ constexpr char16_t PageBreak = u'~';
 // into it, rather than shrink until they cannot be made out.
 constexpr float LeastShareOfView = 0.25f;
 constexpr float ShareOfViewBelowALongText = 0.5f;
+// Where the window is wider than high, they stand beside such a text instead, which takes the larger share of the
+// width, so that it stays short enough to be read whole.
+constexpr float TextsShareOfWidth = 0.75f;
 
 /// On its own it is a centred title. Here it stands among the other headers.
 void StyleRawHeader(ContentData& header)
@@ -89,46 +93,81 @@ void InformationPanelLayout::ShowNextPage()
 {
     const size_t firstIndex = _mainContainer->Contents().size();
     _picturesOfPage.clear();
-    for (const auto& part : _pagesLeft.front())
-        AddPart(*part);
+    _rowsOfPage.clear();
+    _arrangedFor.reset();
+    const InformationParts& parts = _pagesLeft.front();
+    const bool hasPictures =
+        std::ranges::any_of(parts, [](const auto& part) { return part->Type() == InfoType::Image; });
+    // A text after a picture begins a row of its own, so that each picture stays beside the texts before it.
+    TextAndPictures row;
+    for (const auto& part : parts) {
+        const bool isPicture = part->Type() == InfoType::Image;
+        if (!hasPictures) {
+            AddPart(*_mainContainer, *part);
+            continue;
+        }
+        if (!row.texts || (!isPicture && row.pictures))
+            row = AddTextAndPictures();
+        if (isPicture)
+            AddImage(row, dynamic_cast<const ImagePart&>(*part).ImageInfo());
+        else
+            AddPart(*row.texts, *part);
+    }
     _bottomOfPage = _mainContainer->Contents().empty() ? nullptr : _mainContainer->Contents().back().get();
     _mainContainer->AddSpace();
     _topOfPage = _mainContainer->Contents()[firstIndex].get();
     ScrollToPage();
 }
 
-void InformationPanelLayout::AddPart(const IInformationPart& part)
+InformationPanelLayout::TextAndPictures InformationPanelLayout::AddTextAndPictures()
+{
+    const ContentDataPtr row = _mainContainer->AddContent(Contents::SideBySide);
+    _rows.push_back(row.get());
+    _rowsOfPage.push_back(row.get());
+    const ContentDataPtr texts = row->AddContent(Contents::Column);
+    texts->SetValueOverride(Contents::Column.Value.Share, TextsShareOfWidth);
+    return {row, texts, nullptr};
+}
+
+void InformationPanelLayout::AddPart(IContainerData& container, const IInformationPart& part)
 {
     switch (part.Type()) {
     case InfoType::Header:
-        AddSolvedText(Contents::HeaderAutoHeight, part.Content());
+        AddSolvedText(container, Contents::HeaderAutoHeight, part.Content());
         break;
     case InfoType::SecondaryHeader:
-        AddSolvedText(Contents::SecondaryHeaderAutoHeight, part.Content());
+        AddSolvedText(container, Contents::SecondaryHeaderAutoHeight, part.Content());
         break;
     case InfoType::Text:
-        AddSolvedText(Contents::TextAutoHeight, part.Content());
+        AddSolvedText(container, Contents::TextAutoHeight, part.Content());
         break;
     case InfoType::Image:
-        AddImage(dynamic_cast<const ImagePart&>(part).ImageInfo());
         break;
     case InfoType::RawHeader:
-        StyleRawHeader(*AddSolvedText(Contents::Header, part.Content()));
+        StyleRawHeader(*AddSolvedText(container, Contents::Header, part.Content()));
         break;
     }
 }
 
-ContentDataPtr InformationPanelLayout::AddSolvedText(const QString& contentId, const QString& text)
+ContentDataPtr InformationPanelLayout::AddSolvedText(
+    IContainerData& container, const QString& contentId, const QString& text)
 {
-    ContentDataPtr content = _mainContainer->AddContent(contentId);
+    ContentDataPtr content = container.AddContent(contentId);
     content->SetValueOverride(Contents::Text.Value.Text, TextPlaceholders::Solve(text, _placeholders));
     return content;
 }
 
-void InformationPanelLayout::AddImage(const ImageInfoPtr& image)
+void InformationPanelLayout::AddImage(TextAndPictures& row, const ImageInfoPtr& image)
 {
-    _mainContainer->AddSpace();
-    const Ref<ContentData> content = _mainContainer->AddContent(Contents::Image).get();
+    if (row.pictures) {
+        row.pictures->AddSpace();
+    } else {
+        // Between the text and the pictures: upright it parts them, and beside the text it takes no height.
+        row.row->AddSpace();
+        row.pictures = row.row->AddContent(Contents::Column);
+        row.pictures->SetValueOverride(Contents::Column.Value.Share, 1 - TextsShareOfWidth);
+    }
+    const Ref<ContentData> content = row.pictures->AddContent(Contents::Image).get();
     _picturesOfPage.push_back(content);
     image->LoadTexture(Bind(this, [this, content, image] {
         const TexturePtr& texture = image->Texture();
@@ -171,6 +210,10 @@ Routine InformationPanelLayout::ScrollToPageRoutine()
     co_await WaitForEndOfFrame();
     if (!_topOfPage || !_topOfPage->Object())
         co_return;
+    if (ArrangeUpright()) {
+        co_await NextFrame();
+        co_await WaitForEndOfFrame();
+    }
     if (FitPicturesIntoView()) {
         co_await NextFrame();
         co_await WaitForEndOfFrame();
@@ -183,6 +226,30 @@ Routine InformationPanelLayout::ScrollToPageRoutine()
         Parts.MainContainer.Value.ScrollPosition, hidden > read ? (hidden - read) / hidden : 0.0f);
 }
 
+bool InformationPanelLayout::SetBeside(const std::vector<Ref<ContentData>>& rows, bool beside)
+{
+    bool changes = false;
+    for (const Ref<ContentData>& row : rows) {
+        constexpr auto& name = Contents::SideBySide.Value.Beside;
+        if (row && row->GetValueTypeOverride(name, false) != beside) {
+            row->SetValueOverride(name, beside);
+            changes = true;
+        }
+    }
+    return changes;
+}
+
+bool InformationPanelLayout::ArrangeUpright()
+{
+    const auto* view = _mainContainer->FindComponent<ScrollRect>()->Viewport();
+    const Vector2 size = view->Size();
+    if (std::exchange(_arrangedFor, size) == size)
+        return false;
+    // Earlier pages stand so as well: only the page being read may stand beside its text.
+    std::erase_if(_rows, [](const Ref<ContentData>& row) { return !row; });
+    return SetBeside(_rows, false);
+}
+
 bool InformationPanelLayout::FitPicturesIntoView()
 {
     std::erase_if(_picturesOfPage, [](const Ref<ContentData>& picture) { return !picture || !picture->Object(); });
@@ -190,16 +257,41 @@ bool InformationPanelLayout::FitPicturesIntoView()
         return false;
 
     // Read from the top of the list, the page lies below its padding. What follows the page may stay hidden.
+    const auto padding = static_cast<float>(_mainContainer->Contents().front()->Object()->y());
+    const SceneObject* view = _mainContainer->FindComponent<ScrollRect>()->Viewport();
+    const auto height = static_cast<float>(view->height());
+    const auto share = [this](float room) {
+        for (const Ref<ContentData>& picture : _picturesOfPage)
+            picture->SetValueOverride(
+                Contents::Image.Value.MaxHeight, room / static_cast<float>(_picturesOfPage.size()));
+    };
+    if (_rowsOfPage.front() && _rowsOfPage.front()->GetValueTypeOverride(Contents::SideBySide.Value.Beside, false)) {
+        share(height - 2 * padding);
+        return true;
+    }
+
     const SceneObject* last = _bottomOfPage->Object();
-    float taken = static_cast<float>(
-        last->y() + last->height() - _topOfPage->Object()->y() + _mainContainer->Contents().front()->Object()->y());
+    float taken = static_cast<float>(last->y() + last->height() - _topOfPage->Object()->y()) + padding;
     for (const Ref<ContentData>& picture : _picturesOfPage)
         taken -= static_cast<float>(picture->Object()->height());
-    const auto view = static_cast<float>(_mainContainer->FindComponent<ScrollRect>()->Viewport()->height());
-    const float left = view - taken;
-    const float room = left >= view * LeastShareOfView ? left : view * ShareOfViewBelowALongText;
-    for (const Ref<ContentData>& picture : _picturesOfPage)
-        picture->SetValueOverride(Contents::Image.Value.MaxHeight, room / static_cast<float>(_picturesOfPage.size()));
+    // Its gaps may give way while it fits, which they no longer do once its pictures take the room.
+    const auto& contents = _mainContainer->Contents();
+    for (auto each = std::ranges::find(contents, _topOfPage.Get(), &ContentDataPtr::get); each != contents.end();
+         ++each) {
+        for (const GapHeight* gap : (*each)->Object()->GetComponentsInChildren<GapHeight>())
+            taken += gap->FullHeight() - gap->Height();
+        if (each->get() == _bottomOfPage.Get())
+            break;
+    }
+    const float left = height - taken;
+    if (left >= height * LeastShareOfView) {
+        share(left);
+    } else if (view->width() > view->height()) {
+        SetBeside(_rowsOfPage, true);
+        share(height - 2 * padding);
+    } else {
+        share(height * ShareOfViewBelowALongText);
+    }
     return true;
 }
 

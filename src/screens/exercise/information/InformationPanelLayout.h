@@ -24,16 +24,31 @@ public:
     void ShowStep(const InformationStep& step, Action continueCallback = {});
 
 private:
+    /// Texts, and the pictures that follow them: beside them where the window is wider than high, else below them.
+    struct TextAndPictures {
+        ContentDataPtr row;
+        ContentDataPtr texts;
+        /// Made with the first picture.
+        ContentDataPtr pictures;
+    };
+
     void ShowNextPage();
-    void AddPart(const IInformationPart& part);
-    ContentDataPtr AddSolvedText(const QString& contentId, const QString& text);
-    void AddImage(const ImageInfoPtr& image);
+    TextAndPictures AddTextAndPictures();
+    void AddPart(IContainerData& container, const IInformationPart& part);
+    ContentDataPtr AddSolvedText(IContainerData& container, const QString& contentId, const QString& text);
+    void AddImage(TextAndPictures& row, const ImageInfoPtr& image);
     void Continue();
     void ScrollToPage();
     Routine ScrollToPageRoutine();
+    /// Each row of texts and pictures. True where one of them changes.
+    static bool SetBeside(const std::vector<Ref<ContentData>>& rows, bool beside);
+    /// So that the page is measured as it is read upright, unless that was done for the view as it is. True where
+    /// that moves anything.
+    bool ArrangeUpright();
     /// A page is read from its top, so its pictures share the height that the view leaves below the rest of it, and
-    /// the whole page is seen at once. In a view too low for that they keep a quarter of it, and the page scrolls.
-    /// False when the page has no picture.
+    /// the whole page is seen at once. In a view too low for that they stand beside the text where the view is wider
+    /// than high, and take its height; otherwise they keep half of it, and the page scrolls. False when the page has
+    /// no picture.
     bool FitPicturesIntoView();
 
     ContentDataPtr _mainContainer;
@@ -47,6 +62,10 @@ private:
     /// Its last part.
     Ref<ContentData> _bottomOfPage;
     std::vector<Ref<ContentData>> _picturesOfPage;
+    std::vector<Ref<ContentData>> _rows;
+    std::vector<Ref<ContentData>> _rowsOfPage;
+    /// The size of the view for which the page was measured upright.
+    std::optional<Vector2> _arrangedFor;
 };
 
 }

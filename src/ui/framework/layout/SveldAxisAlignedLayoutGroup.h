@@ -30,6 +30,8 @@ public:
     }
 
     void SetOrientation(Axis orientation);
+    /// For a value that code sets: a row, or else a column.
+    Q_INVOKABLE void SetHorizontal(bool horizontal) { SetOrientation(horizontal ? Axis::Horizontal : Axis::Vertical); }
 
     Settings& CurrentSettings();
     void ApplySettings(const Settings& settings);

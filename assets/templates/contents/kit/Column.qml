@@ -1,0 +1,17 @@
+import Veltaro.Sveld
+import Veltaro.Kit
+import Veltaro.Look
+
+// Contents one above the other. Beside others it takes its "Share" of the width; while empty it takes no room.
+VStack {
+    id: root
+
+    spacing: Theme.gap
+
+    SveldLayoutElement { id: size; preferredWidth: 0; flexibleWidth: 1 }
+    IgnoredWhenEmpty {}
+    Content {
+        contentParent: root
+        Value { name: "Share"; target: size; property: "flexibleWidth" }
+    }
+}
