@@ -377,8 +377,8 @@ TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndT
     robot->WaitFor("header_welcome_exercise_box");
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_THAT(server.AnswerLines(), SizeIs(1));
-    // The participant is told, and may send a report.
-    robot->WaitFor("popup_message_server_error");
+    // The participant is told that the task was not handed out, not that anything was lost, and may send a report.
+    robot->WaitFor("popup_message_assignment_refused");
     robot->Tap("btn_ok");
     EXPECT_TRUE(IsEnabled("btn_resume_exercise"));
     robot->Tap("btn_resume_exercise");

@@ -8,7 +8,7 @@ namespace Quorvane::Veltaro {
 VELTARO_ENUM(ExerciseEvents, ExerciseBecameAvailable, StartExerciseRequested, ResumeExerciseRequested, ExerciseStarted,
     AnswerQueueChanged, ExerciseCompleted, ExerciseCancelled, ExerciseOver, StepStarted, StepCompleted, StepSkipped,
     StepTimedOut, SelfEvaluationAsked, SelfEvaluationAnswered, UserInteracted, ProblemEvaluationAsked,
-    ProblemEvaluationAnswered)
+    ProblemEvaluationAnswered, StoredAnswersAssignmentRefused)
 
 /// The assignment to start or resume. A test exercise leaves the backend's session as it is.
 class ExerciseRequestArgs : public BaseArgs<ExerciseEvents> {

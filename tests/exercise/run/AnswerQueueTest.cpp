@@ -59,6 +59,8 @@ protected:
         for (const ApiEvents event : {ApiEvents::SuccessResponseReceived, ApiEvents::FailResponseReceived})
             bus.AddListener(event, this, [this](const ApiResponseArgs& args) { underWay.erase(args.Request()); });
         bus.AddListener(ApiEvents::ResourceNotFound, this, [this] { ++notFoundReports; });
+        GetEventManager<ExerciseEvents>().AddListener(
+            ExerciseEvents::StoredAnswersAssignmentRefused, this, [this] { ++assignmentRefusals; });
         // The road of the app: the client hands a 401 over, and sends the request once more with the new token.
         Configuration::Default()->ApiClient().SetUnauthorizedHandler(
             [this](const RestRequestPtr& request, const RestResponse& refusal, auto outcome) {
@@ -262,6 +264,7 @@ protected:
     std::vector<std::shared_ptr<IAnswerStep>> trials;
     std::set<RestRequestPtr> underWay;
     int notFoundReports = 0;
+    int assignmentRefusals = 0;
     int renewals = 0;
     int logins = 0;
     /// The backend refuses the renewal, and so the login.
@@ -851,12 +854,14 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
         if (trial == 0)
             server.Https().Inject(Fault::Fail(404, NotFound).Carrying(RecordOf(trial, "S")));
         const int told = notFoundReports;
+        const int toldRefused = assignmentRefusals;
         const size_t asked = server.Https().Requests("GET .*Assignments").size();
         RunUntil([] { return Queue().IsAllDelivered(); });
         EXPECT_EQ(server.Https().Requests("GET .*Assignments").size() - asked, QueuePolicy::REFUSED_SEND_TRIES)
             << "Asked again, in case the refusal passes.";
-        // Of the refusal, and of the answer that the backend cannot place.
-        EXPECT_EQ(notFoundReports, told + (trial == 0 ? 2 : 1)) << refusals[trial].status;
+        // Of the refusal, and of the answer that the backend cannot place, each in its own words.
+        EXPECT_EQ(assignmentRefusals, toldRefused + 1) << refusals[trial].status;
+        EXPECT_EQ(notFoundReports, told + (trial == 0 ? 1 : 0)) << refusals[trial].status;
     }
     EXPECT_EQ(PostsOf(RecordOf(0, "S")), 1);
     EXPECT_THAT(Delivered(), ElementsAre("1F", "2F", "2S", "3F", "3S"));

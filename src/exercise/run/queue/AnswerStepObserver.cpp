@@ -200,8 +200,9 @@ void AnswerStepObserver::RequeueStoredAnswers()
     const StoredAnswersReload::Queue queue{
         .storedButNotQueued = [this] { return StoredButNotQueued(); },
         .append = [this](PendingAnswer answer) { Append(std::move(answer)); },
-        // The participant is told of any refusal of the assignment, as of a record that the backend cannot find.
-        .tell = [this](const Api::ErrorResponse&) { Broadcast(this, ApiEvents::ResourceNotFound); },
+        // The participant is told of any refusal of the assignment: nothing is lost by it, since the answers go all the
+        // same, but the study team may want to know.
+        .tell = [this](const Api::ErrorResponse&) { Broadcast(this, ExerciseEvents::StoredAnswersAssignmentRefused); },
     };
     _reloadRoutine = StartRoutine([](AnswerStepObserver* self, StoredAnswersReload::Queue queue) -> Routine {
         co_await StoredAnswersReload::Run(std::move(queue));

@@ -30,7 +30,9 @@ void WelcomeScreenObserver::Initialize()
     ListenTo(AppCycleEvents::UserLoggedOut, &Self::UserLoggedOut);
     ListenTo(ExerciseEvents::ExerciseBecameAvailable, &Self::UpdateAssignmentBox);
     ListenTo(ExerciseEvents::AnswerQueueChanged, &Self::AnswerQueueChanged);
-    ListenTo(ApiEvents::ResourceNotFound, &Self::ShowNotFoundPopup);
+    ListenTo(ApiEvents::ResourceNotFound, [this] { ShowServerErrorPopup("popup_message_server_error"); });
+    ListenTo(ExerciseEvents::StoredAnswersAssignmentRefused,
+        [this] { ShowServerErrorPopup("popup_message_assignment_refused"); });
 }
 
 void WelcomeScreenObserver::ShowWelcomeScreen()
@@ -163,10 +165,10 @@ void WelcomeScreenObserver::SkipFinishScreen()
     ShowWelcomeScreen();
 }
 
-void WelcomeScreenObserver::ShowNotFoundPopup()
+void WelcomeScreenObserver::ShowServerErrorPopup(const char* message)
 {
     const auto popup = SystemPopupLayout::CreateWithOkButton(
-        "popup_header_warning", "popup_message_server_error", Emoji::Error, Bind(this, [this] { SkipFinishScreen(); }));
+        "popup_header_warning", message, Emoji::Error, Bind(this, [this] { SkipFinishScreen(); }));
     const auto triggerBugReport = [this] {
         BugReporter::Instance().SendReport(true, true,
             [] { SystemPopupLayout::CreateError("assignment_results_pending_popup_header", "bug_report_sent_text"); });

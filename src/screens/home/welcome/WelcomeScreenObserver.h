@@ -53,7 +53,8 @@ private:
 
     void SetupExerciseFinishScreen();
     void SkipFinishScreen();
-    void ShowNotFoundPopup();
+    /// A warning with a button that sends a report.
+    void ShowServerErrorPopup(const char* message);
 
     // In WelcomeScreenPanel.cpp.
     void CheckContactInfosAndOpenSlideUp();
