@@ -278,6 +278,27 @@ TEST_F(LoaderTest, AReplyThatComesAfterTheTimeOutIsTakenWhileItsRequestIsAskedFo
     }
 }
 
+TEST_F(LoaderTest, EveryRequestWaitsAsLongAsRetryAfterAsks)
+{
+    const std::pair<int, const char*> cases[] = {{1, "static-steps/114"}, {3, "steps/303"}, {3, "stimuli-sets"},
+        {4, "retrieval/stimuli-sets"}, {11, "vector"}, {3, "fade/2/image"}};
+    for (const auto& [id, pattern] : cases) {
+        SCOPED_TRACE(pattern);
+        Files::DeleteFolder(DynamicImageInfo::ParadigmImageStoragePath());
+        server.Https().Inject(Fault::Fail(503).WithHeader("Retry-After", "20").On(pattern).Times(2));
+        std::vector<Clock::Instant> faults;
+        const auto retries =
+            std::make_shared<LoadRetries>([&](const Api::ReplyOutcome&) { faults.push_back(Clock::Now()); });
+        const ExercisePtr exercise = Load(id, retries);
+        ASSERT_NE(exercise, nullptr);
+        exercise->PrepareForStart();
+        EXPECT_TRUE(Download(exercise, retries));
+        ASSERT_EQ(faults.size(), 2U);
+        EXPECT_THAT(Clock::ToSeconds(faults[1] - faults[0]), testing::AllOf(testing::Ge(20), testing::Lt(24)));
+        server.Https().ClearFaults();
+    }
+}
+
 TEST_F(LoaderTest, AnImageThatTheBackendRefusesFailsTheDownload)
 {
     const auto retries = std::make_shared<LoadRetries>();

@@ -53,8 +53,10 @@ Routine DynamicImageInfo::Download(ImageInfoPtr self, Action onSuccess, Action o
 {
     const auto fetch = self->Fetch();
     co_await fetch;
-    if (!fetch->Result())
+    if (!fetch->Result()) {
         self->_failure = fetch->FailureOutcome();
+        self->_failureHeaders = fetch->FailureHeaders();
+    }
     if (const Action& report = fetch->Result() ? onSuccess : onFail)
         report();
 }

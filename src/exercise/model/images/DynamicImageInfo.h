@@ -41,6 +41,7 @@ public:
     void UnloadTexture();
     /// What the reply to the last failed download meant.
     const Api::ReplyOutcome& FailureOutcome() const { return _failure; }
+    const Api::Headers& FailureHeaders() const { return _failureHeaders; }
 
 private:
     /// The fetch that is under way, or else a new one.
@@ -54,6 +55,7 @@ private:
     TexturePtr _texture;
     std::weak_ptr<ImageFetch> _fetch;
     Api::ReplyOutcome _failure;
+    Api::Headers _failureHeaders;
 };
 
 }

@@ -76,6 +76,7 @@ TexturePtr ImageFetch::WriteFile(const Api::RestResponse& response)
 {
     try {
         _failure = response.outcome;
+        _failureHeaders = response.headers;
         if (!response.outcome.CarriesResult())
             throw IOException(Api::StatusName(response.statusCode) + " " + response.errorMessage);
         TexturePtr texture = Texture::Decode(response.body);

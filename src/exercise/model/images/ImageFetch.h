@@ -18,6 +18,8 @@ public:
     const TexturePtr& Result() const { return _result; }
     /// What the failed download's reply meant; one that brought no picture could not be used.
     const Api::ReplyOutcome& FailureOutcome() const { return _failure; }
+    /// Those of its reply, such as a "Retry-After".
+    const Api::Headers& FailureHeaders() const { return _failureHeaders; }
 
 private:
     static void Run(const std::shared_ptr<ImageFetch>& self);
@@ -31,6 +33,7 @@ private:
     std::shared_ptr<Api::ITransport> _transport;
     TexturePtr _result;
     Api::ReplyOutcome _failure;
+    Api::Headers _failureHeaders;
     std::atomic<bool> _isOver = false;
 };
 

@@ -260,7 +260,7 @@ Routine ExerciseLoader::DownloadImage(ImageInfoPtr image, Action succeeded, Acti
             failed();
             co_return;
         }
-        const Wait pause = retries->Pause(pace, image->FailureOutcome());
+        const Wait pause = retries->Pause(pace, image->FailureOutcome(), image->FailureHeaders());
         co_await pause;
     }
 }

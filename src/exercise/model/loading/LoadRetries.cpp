@@ -2,7 +2,7 @@
 
 namespace Quorvane::Veltaro {
 
-Wait LoadRetries::Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const std::optional<Api::Headers>& reply)
+Wait LoadRetries::Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const Api::Headers& reply)
 {
     if (_onPassingFault)
         _onPassingFault(fault);

@@ -29,9 +29,9 @@ public:
         return outcome.IsBackendsRefusal() || outcome.IsLoginEnded();
     }
 
-    /// The wait after a passing fault, longer where the reply asks for it: a condition, which ends early when TryNow is
-    /// called meanwhile.
-    Wait Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const std::optional<Api::Headers>& reply = {});
+    /// The wait after a passing fault, as long as the reply asks for where it asks for more: a condition, which ends
+    /// early when TryNow is called meanwhile.
+    Wait Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const Api::Headers& reply = {});
     /// The request that waits for its next try is sent at once.
     void TryNow() { ++*_tries; }
     /// What `send` returns, made so that its reply is taken also when it comes after the time-out, as every request
@@ -109,10 +109,7 @@ public:
             // Its reply may be on its way still; a refusal or a failure that came has said all.
             if (outcome.IsNoReply())
                 timedOut.push_back(_last);
-            std::optional<Api::Headers> reply;
-            if constexpr (requires { _last->Failure().Headers(); })
-                reply = _last->Failure().Headers();
-            const Wait pause = _retries->Pause(pace, outcome, reply);
+            const Wait pause = _retries->Pause(pace, outcome, _last->ReplyHeaders());
             const auto paused = [&pause, &cameLate] { return pause.condition() || cameLate(); };
             co_await WaitUntil(paused);
             if (HasBrought(*_last))

@@ -93,9 +93,11 @@ public:
     std::shared_ptr<WaitForAsyncCall<T>> Yield()
     {
         auto wait = std::make_shared<WaitForAsyncCall<T>>();
-        SendWithHttpInfo<T>(
-            [wait](const ApiResponse<T>& response) { wait->NotifySuccess(response.Data(), response.Outcome()); },
-            [wait](const ErrorResponse& response) { wait->NotifyFail(response.Data(), response.Outcome()); });
+        const auto delivered = [wait](const ApiResponse<T>& reply) {
+            wait->NotifySuccess(reply.Data(), reply.Outcome(), reply.Headers());
+        };
+        SendWithHttpInfo<T>(delivered,
+            [wait](const ErrorResponse& reply) { wait->NotifyFail(reply.Data(), reply.Outcome(), reply.Headers()); });
         return wait;
     }
 
@@ -104,8 +106,8 @@ public:
     {
         auto wait = std::make_shared<WaitForAsyncCallWithHttpInfo<T>>();
         SendWithHttpInfo<T>(
-            [wait](const ApiResponse<T>& response) { wait->NotifySuccess(response, response.Outcome()); },
-            [wait](const ErrorResponse& response) { wait->NotifyFail(response, response.Outcome()); });
+            [wait](const ApiResponse<T>& reply) { wait->NotifySuccess(reply, reply.Outcome(), reply.Headers()); },
+            [wait](const ErrorResponse& reply) { wait->NotifyFail(reply, reply.Outcome(), reply.Headers()); });
         return wait;
     }
 

@@ -25,11 +25,14 @@ public:
     const ReplyOutcome& Outcome() const { return _outcome; }
     /// The same for a caller that cannot use what a delivery brought: then it is one whose body could not be used.
     ReplyOutcome FailureOutcome() const { return _succeeded ? _outcome.Unusable() : _outcome; }
+    /// Those of the reply that the call ended with, such as a "Retry-After" of its failure. None without a reply.
+    const Headers& ReplyHeaders() const { return _headers; }
 
 protected:
     bool _succeeded = false;
     bool _failed = false;
     ReplyOutcome _outcome;
+    Headers _headers;
 };
 
 template <class TSuccess, class TError = ApiErrorResponse>
@@ -40,19 +43,21 @@ public:
     const std::optional<TError>& Error() const { return _error; }
 
     /// A reply that comes after the time-out takes the time-out's place.
-    void NotifySuccess(std::optional<TSuccess> data, ReplyOutcome outcome = ReplyOutcome(200))
+    void NotifySuccess(std::optional<TSuccess> data, ReplyOutcome outcome = ReplyOutcome(200), Headers headers = {})
     {
         _data = std::move(data);
         _error.reset();
         _outcome = outcome;
+        _headers = std::move(headers);
         _succeeded = true;
         _failed = false;
     }
 
-    void NotifyFail(std::optional<TError> error, ReplyOutcome outcome = {})
+    void NotifyFail(std::optional<TError> error, ReplyOutcome outcome = {}, Headers headers = {})
     {
         _error = std::move(error);
         _outcome = outcome;
+        _headers = std::move(headers);
         _failed = true;
     }
 
