@@ -224,6 +224,46 @@ TEST_F(ExerciseRun, CancelInTheLoadsPopupOfALostConnectionEndsTheLoadAndLeadsHom
     PlayToTheEndOfTheAssignment();
 }
 
+TEST_F(ExerciseRun, ALoadThatKeepsFailingWhileConnectedSaysSoWithinHalfAMinuteAndLetsTheParticipantGoHome)
+{
+    using namespace std::chrono_literals;
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    // A step, behind the sign of work, and a picture, behind the loading screen: home by the back key, and by Cancel.
+    const std::pair<QString, bool> cases[] = {{"GET .*/steps/303", true}, {"GET .*/fade/\\d+/image", false}};
+    for (const auto& [route, byBackKey] : cases) {
+        SCOPED_TRACE(route.toStdString());
+        server.Https().ClearRequests();
+        server.Https().Inject(Fault::Fail(503).On(route));
+        participant->PlayUntil("the load", [&] { return !Requests(route).empty(); });
+        const Clock::Instant first = Clock::Now();
+        robot->WaitFor("text_load_assignment_failed");
+        EXPECT_THAT(Clock::ToSeconds(Clock::Now() - first), testing::AllOf(testing::Ge(29), testing::Le(31)));
+        EXPECT_TRUE(Robot::Sees("btn_cancel"));
+        Photograph(byBackKey ? "load-failing-step" : "load-failing-picture");
+
+        // Try again asks at once, where the pace would wait half a minute, and its fault brings the popup back.
+        robot->LetTimePass(5);
+        const qsizetype tries = Requests(route).size();
+        robot->Tap("try_again");
+        const Clock::Instant tapped = Clock::Now();
+        robot->WaitUntil("the next try", [&] { return Requests(route).size() > tries; });
+        EXPECT_LE(Clock::ToSeconds(Clock::Now() - tapped), 1);
+        robot->LetTimePass(1);
+        robot->WaitFor("text_load_assignment_failed");
+
+        byBackKey ? robot->PressBack() : robot->Tap("btn_cancel");
+        robot->WaitUntil(
+            "home", [] { return Robot::Sees("btn_start_next_exercise") || Robot::Sees("btn_resume_exercise"); });
+        server.Https().ClearFaults();
+        server.Https().ClearRequests();
+        robot->LetTimePass(60);
+        EXPECT_THAT(Requests("/steps/|/stimuli-sets/|/image"), IsEmpty());
+        EXPECT_FALSE(Robot::Sees(Target::Screen("WaitingIndicator")));
+    }
+    PlayToTheEndOfTheAssignment();
+}
+
 TEST_F(ExerciseRun, ALoadThatIsRefusedSaysSoAndLeadsHome)
 {
     Launch();

@@ -44,6 +44,17 @@ void SetScreenSleep(SleepTimeout timeout)
     DeviceServices::Current().screenSleep->SetTimeout(timeout);
 }
 
+/// A request of the load that gets through ends what the popup says, and the load goes on.
+Routine CloseOnceArrived(SystemPopupPtr popup, LoadRetriesPtr retries)
+{
+    const auto isOver = [popup, retries, arrivals = retries->Arrivals()] {
+        return popup->Layout()->IsClosed() || retries->Arrivals() > arrivals;
+    };
+    co_await WaitUntil(isOver);
+    if (!popup->Layout()->IsClosed())
+        popup->Close();
+}
+
 }
 
 void ExerciseObserver::Initialize()
@@ -92,6 +103,7 @@ void ExerciseObserver::CheckConnectionThenLoad(Request request)
     const Action load = Bind(this, [this, request] {
         // A second tap must not load the assignment twice.
         _loading.Stop();
+        _patience.Stop();
         _isLoading = true;
         _retries = std::make_shared<LoadRetries>(Bind(this, [this](const Api::ReplyOutcome&) { OnLoadFault(); }));
         if (!_loadingSign)
@@ -184,13 +196,24 @@ void ExerciseObserver::Prepare(Request request)
 
 void ExerciseObserver::OnLoadFault()
 {
-    const bool isShown = _connectionLost && !_connectionLost->Layout()->IsClosed();
+    if (!_patience.IsRunning() && !IsFailingLong())
+        _patience = StartRoutine(TellOnceFailingLong());
+    TellWhatFails();
+}
+
+void ExerciseObserver::TellWhatFails()
+{
+    const bool isShown = _loadFault && !_loadFault->Layout()->IsClosed();
     if (isShown || _isCheckingConnection)
         return;
     const auto checked = [this](bool isConnected) {
         _isCheckingConnection = false;
-        if (!isConnected && _isLoading)
+        if (!_isLoading)
+            return;
+        if (!isConnected)
             ShowConnectionLost();
+        else if (IsFailingLong())
+            ShowLoadFailing();
     };
     if (DeviceServices::Current().reachability->Kind() == NetworkReachability::NotReachable)
         return checked(false);
@@ -198,15 +221,37 @@ void ExerciseObserver::OnLoadFault()
     ConnectionChecker::Instance().Check(Bind(this, checked), ConnectionChecker::TIMEOUT_DURATION);
 }
 
+bool ExerciseObserver::IsFailingLong() const
+{
+    const auto since = _retries ? _retries->FailingSince() : std::nullopt;
+    return since && Clock::Now() - *since >= Clock::FromSeconds(LOAD_PATIENCE_SECONDS);
+}
+
+Routine ExerciseObserver::TellOnceFailingLong()
+{
+    const auto isDue = [this] { return !_retries->FailingSince() || IsFailingLong(); };
+    co_await WaitUntil(isDue);
+    if (_isLoading && IsFailingLong())
+        TellWhatFails();
+}
+
 void ExerciseObserver::ShowConnectionLost()
 {
     const LoadRetriesPtr retries = _retries;
     const Action tryNow = [retries] { retries->TryNow(); };
-    _connectionLost = ShowRetryPopup("text_load_assignment_failed", tryNow, [this] { CancelLoad(); });
+    _loadFault = ShowRetryPopup("text_load_assignment_failed", tryNow, [this] { CancelLoad(); });
     // A reply to the load's next try says as much as a ping.
     const int arrivals = retries->Arrivals();
     StartRoutine(TryAgainOnceConnected(
-        _connectionLost, [retries, arrivals] { return retries->Arrivals() > arrivals; }, tryNow));
+        _loadFault, [retries, arrivals] { return retries->Arrivals() > arrivals; }, tryNow));
+}
+
+void ExerciseObserver::ShowLoadFailing()
+{
+    const LoadRetriesPtr retries = _retries;
+    _loadFault = ShowRetryPopup(
+        "text_load_assignment_failed", [retries] { retries->TryNow(); }, [this] { CancelLoad(); });
+    StartRoutine(CloseOnceArrived(_loadFault, retries));
 }
 
 void ExerciseObserver::CancelLoad()
@@ -231,9 +276,10 @@ void ExerciseObserver::EndLoad()
 {
     _isLoading = false;
     CloseLoadingSign();
-    if (_connectionLost && !_connectionLost->Layout()->IsClosed())
-        _connectionLost->Close();
-    _connectionLost.reset();
+    _patience.Stop();
+    if (_loadFault && !_loadFault->Layout()->IsClosed())
+        _loadFault->Close();
+    _loadFault.reset();
 }
 
 void ExerciseObserver::TryShowNextStep()

@@ -19,6 +19,9 @@ class WaitingIndicatorLayout;
 class ExerciseObserver : public BaseObserver<ExerciseObserver, ExerciseEvents, AppCycleEvents> {
 public:
     static constexpr float MAX_WAIT_FOR_QUEUE_DURATION = 3;
+    /// How long the load may go on failing, while the connection is up, before the participant is told of it and
+    /// may go home.
+    static constexpr double LOAD_PATIENCE_SECONDS = 30;
 
     bool CanPause() const { return _pauses.CanPause(); }
     void AddPause(DateTimeOffset start, DateTimeOffset end) { _pauses.Add(start, end); }
@@ -51,12 +54,20 @@ private:
     /// Each request asks again by itself for what meets a passing fault, while a sign shows that the load goes on.
     Routine Load(Request request);
     /// Where a passing fault of the load comes from a connection that is gone, the load's popup says so, and closes
-    /// once it is back; the load goes on meanwhile.
+    /// once it is back; where the load has failed for its patience with the connection up, the popup says that the
+    /// load fails, and closes once a request of it gets through. The load goes on meanwhile, and "try again" asks at
+    /// once.
     void OnLoadFault();
+    /// The popup that fits, unless one is shown.
+    void TellWhatFails();
+    bool IsFailingLong() const;
+    /// The popup comes when the load's patience runs out, also where no fault comes then. Stopped with the load.
+    Routine TellOnceFailingLong();
     void ShowConnectionLost();
+    void ShowLoadFailing();
     /// The participant's choice: whatever the load still does ends, and home comes back.
     void CancelLoad();
-    /// However the load ended: its sign, and its popup of a lost connection, go.
+    /// However the load ended: its sign, and its popup, go.
     void EndLoad();
     void CloseLoadingSign();
     void UseAssignment(const Api::AssignmentStepsResponse& assignment, Request request);
@@ -82,7 +93,9 @@ private:
     /// Those of the load under way.
     LoadRetriesPtr _retries;
     std::shared_ptr<WaitingIndicatorLayout> _loadingSign;
-    std::shared_ptr<SystemPopupLayout> _connectionLost;
+    /// That of a lost connection, or of a load that has failed for long.
+    std::shared_ptr<SystemPopupLayout> _loadFault;
+    RoutineHandle _patience;
     bool _isLoading = false;
     bool _isCheckingConnection = false;
     RoutineHandle _waitingForQueue;

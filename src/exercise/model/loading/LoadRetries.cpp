@@ -4,6 +4,8 @@ namespace Quorvane::Veltaro {
 
 Wait LoadRetries::Pause(Api::RetryPace& pace, const Api::ReplyOutcome& fault, const Api::Headers& reply)
 {
+    if (!_failingSince)
+        _failingSince = Clock::Now();
     if (_onPassingFault)
         _onPassingFault(fault);
     const Clock::Instant next = Clock::Now() + Clock::FromSeconds(pace.Next(reply));

@@ -44,12 +44,19 @@ public:
     }
     /// How many requests have brought what they asked for.
     int Arrivals() const { return _arrivals; }
-    void Arrived() { ++_arrivals; }
+    void Arrived()
+    {
+        ++_arrivals;
+        _failingSince.reset();
+    }
+    /// Since the first passing fault after the last request that brought what it asked for; none while nothing fails.
+    std::optional<Clock::Instant> FailingSince() const { return _failingSince; }
 
 private:
     FaultCallback _onPassingFault;
     std::shared_ptr<int> _tries = std::make_shared<int>(0);
     int _arrivals = 0;
+    std::optional<Clock::Instant> _failingSince;
 };
 
 using LoadRetriesPtr = std::shared_ptr<LoadRetries>;
