@@ -22,8 +22,8 @@ protected:
         Launch();
     }
 
-    /// Before a launch: this device has accepted nothing for the account either.
-    void LaunchHavingAcceptedNothing()
+    /// Before a launch: this device has accepted nothing for the account.
+    void ForgetTheAcceptancesHere()
     {
         CloseApp();
         Settings::Initialize();
@@ -31,6 +31,21 @@ protected:
         Settings::User().SetLocallyAcceptedLegalTermsVersion({});
         Settings::User().SetLocallyAcceptedSecurityTermsVersion({});
         Settings::Release();
+    }
+
+    /// On the same files and with the server mended: home comes without a question.
+    void RestartAtHome()
+    {
+        CloseApp();
+        server.Https().ClearFaults();
+        Launch();
+        WaitForHome();
+    }
+
+    /// Neither has the backend.
+    void LaunchHavingAcceptedNothing()
+    {
+        ForgetTheAcceptancesHere();
         LaunchHavingAccepted("", "");
     }
 };
@@ -99,11 +114,39 @@ TEST_F(TermsTest, WhatWasAcceptedIsSentUntilTheBackendHasItAndAskedOnlyOnce)
     robot->Pace().SetWaitsForNetwork(false);
     acceptAll(Fault::Hold().On(Acceptance).Carrying("SecurityTerms"));
     EXPECT_EQ(server.AccountOf(account).securityTermsVersion, "");
-    CloseApp();
-    server.Https().ClearFaults();
-    Launch();
-    WaitForHome();
+    RestartAtHome();
     expectBothAtTheBackend();
+}
+
+TEST_F(TermsTest, AnUpdatedVersionThatWasAcceptedIsSentUntilTheBackendHasItAndAskedOnlyOnce)
+{
+    const auto reaccept = [this](const Fault& fault) {
+        ForgetTheAcceptancesHere();
+        LaunchHavingAccepted("0.9", "1.0");
+        robot->WaitFor("btn_reaccept_legal_terms_agree");
+        server.Https().Inject(fault);
+        robot->Tap("btn_reaccept_legal_terms_agree");
+        // The participant goes on, and is told that the connection failed.
+        robot->WaitFor("popup_header_no_internet");
+        WaitForHome();
+        EXPECT_EQ(Settings::User().LocallyAcceptedLegalTermsVersion(), "1.0");
+    };
+    const auto expectAtTheBackend = [this] {
+        robot->WaitUntil(
+            "the acceptance at the backend", [this] { return server.AccountOf(account).legalTermsVersion == "1.0"; });
+    };
+
+    // A connection that is cut: once it is back, it goes by itself.
+    reaccept(Fault::Drop().On(Acceptance));
+    server.Https().ClearFaults();
+    expectAtTheBackend();
+
+    // One that hangs until the app is closed: the next start sends it, and asks nothing.
+    robot->Pace().SetWaitsForNetwork(false);
+    reaccept(Fault::Hold().On(Acceptance));
+    EXPECT_EQ(server.AccountOf(account).legalTermsVersion, "0.9");
+    RestartAtHome();
+    expectAtTheBackend();
 }
 
 TEST_F(TermsTest, AnAcceptanceThatTheBackendRefusesIsSentAgainOnlyAfterTheNextLogin)
@@ -162,18 +205,17 @@ TEST_F(TermsTest, OutdatedTermsAreAcceptedOneAfterTheOther)
     robot->WaitFor("info_terms_of_use_text_study");
     GoBack();
 
-    // A 403 that gives no reason says nothing, and the page stays.
+    // A 403 that gives no reason says nothing and refuses nothing: the acceptance is kept, and sent again by itself
+    // while the participant goes on.
     server.Https().Inject(Fault::Fail(403).On(Acceptance).Times(1));
     robot->Tap("btn_reaccept_legal_terms_agree");
-    robot->LetTimePass(1.5);
-    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
-    EXPECT_EQ(Settings::User().LocallyAcceptedLegalTermsVersion(), "0.0");
-    robot->WaitFor("reaccept_legal_terms_header_study");
-    robot->Tap("btn_reaccept_legal_terms_agree");
-
     robot->Tap("reaccept_security_terms_text_study");
     robot->WaitFor("info_privacy_notice_text_study");
-    EXPECT_EQ(server.AccountOf("demo").legalTermsVersion, "1.0");
+    EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+    EXPECT_EQ(Settings::User().LocallyAcceptedLegalTermsVersion(), "1.0");
+    robot->WaitUntil(
+        "the legal terms at the backend", [this] { return server.AccountOf("demo").legalTermsVersion == "1.0"; });
+    EXPECT_THAT(Requests(Acceptance), SizeIs(2));
     EXPECT_EQ(server.AccountOf("demo").securityTermsVersion, "0.10");
     GoBack();
     robot->Tap("btn_reaccept_legal_terms_agree");

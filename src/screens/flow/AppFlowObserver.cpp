@@ -174,7 +174,12 @@ void AppFlowObserver::CheckTerms(Terms::Type type, Action next)
         .termsCategory = isLegal ? "legal_terms" : "security_terms",
         .linkCategory = isLegal ? "terms_of_use" : "privacy_notice",
         .isStudyUser = !Settings::User().IsCitizenScienceAccount(),
-        .onLegalTermsAccepted = [=] { Terms::OnTermsAccepted(version, type, next); },
+        // Kept until the backend has it, as the first acceptance is: the participant goes on at once.
+        .onLegalTermsAccepted =
+            [type, next] {
+                AuthenticationObserver::Instance().Acceptance().Accept(type);
+                next();
+            },
         .useCloseButton = true,
         .onLegalTermsDeclined = Bind(this, [this] { OnLegalTermsDeclined(); }),
         .onLogoutClicked = OnLogoutClick,

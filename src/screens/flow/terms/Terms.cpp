@@ -1,10 +1,7 @@
 #include "screens/flow/terms/Terms.h"
 
-#include "app/LoginState.h"
 #include "app/localization/Loca.h"
 #include "app/settings/Settings.h"
-#include "rest/endpoints/Swagger.h"
-#include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/terms/LegalTermsLayout.h"
 
 namespace Quorvane::Veltaro::Terms {
@@ -75,23 +72,6 @@ void SaveAccepted(const QString& version, Type type)
     else
         user.SetRemotelyAcceptedSecurityTermsVersion(version);
     SaveAcceptedHere(version, type);
-}
-
-void SendAcceptance(const QString& version, Type type, Action onSuccess)
-{
-    Api::Swagger::SubjectsApi().ApiV1SubjectsCurrentAcceptTermsPostAsync(
-        Api::AcceptTermsRequest(version, true, type), std::move(onSuccess));
-}
-
-void OnTermsAccepted(const QString& version, Type type, Action next)
-{
-    SendAcceptance(version, type, [=, userId = LoginState::UserId()] {
-        if (LoginState::UserId() != userId)
-            return;
-        SaveAccepted(version, type);
-        if (next)
-            next();
-    });
 }
 
 }

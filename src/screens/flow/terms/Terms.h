@@ -1,7 +1,8 @@
 #pragma once
 
-#include "host/core/Owner.h"
 #include "rest/records/shared/Enums.h"
+
+#include <QString>
 
 /// The versions of the two documents that the logged-in participant must accept.
 namespace Quorvane::Veltaro::Terms {
@@ -28,9 +29,5 @@ bool IsNeverAccepted(Type type);
 void SaveAcceptedHere(const QString& version, Type type);
 /// The backend has it.
 void SaveAccepted(const QString& version, Type type);
-
-void SendAcceptance(const QString& version, Type type, Action onSuccess = {});
-/// Sends the acceptance, and once the backend has it, stores the version and goes on.
-void OnTermsAccepted(const QString& version, Type type, Action next = {});
 
 }

@@ -7,7 +7,6 @@
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/network/RequestPopups.h"
-#include "screens/flow/terms/Terms.h"
 
 #include <algorithm>
 
@@ -26,11 +25,16 @@ TermsAcceptance::TermsAcceptance(AuthenticationObserver& login)
 {
 }
 
+void TermsAcceptance::Accept(Terms::Type type)
+{
+    Terms::SaveAcceptedHere(Terms::VersionToAccept(type), type);
+    SendPending();
+}
+
 void TermsAcceptance::AcceptBoth()
 {
     for (const Terms::Type type : Documents)
-        Terms::SaveAcceptedHere(Terms::VersionToAccept(type), type);
-    SendPending();
+        Accept(type);
 }
 
 void TermsAcceptance::SendPending()

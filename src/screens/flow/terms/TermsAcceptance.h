@@ -2,6 +2,7 @@
 
 #include "host/frames/Routine.h"
 #include "screens/flow/network/RetryByItself.h"
+#include "screens/flow/terms/Terms.h"
 
 namespace Quorvane::Veltaro {
 
@@ -15,7 +16,9 @@ class TermsAcceptance {
 public:
     explicit TermsAcceptance(AuthenticationObserver& login);
 
-    /// The participant has accepted the present versions of both documents.
+    /// The participant has accepted the present version of the document, such as an updated one.
+    void Accept(Terms::Type type);
+    /// The same for both documents.
     void AcceptBoth();
     /// Sends whatever was accepted on this device and is not yet acknowledged, unless that is under way.
     void SendPending();
