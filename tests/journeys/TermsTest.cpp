@@ -172,6 +172,32 @@ TEST_F(TermsTest, AnAcceptanceThatTheBackendRefusesIsSentAgainOnlyAfterTheNextLo
         "the second acceptance", [this] { return server.AccountOf(account).securityTermsVersion == "1.0"; });
 }
 
+TEST_F(TermsTest, ARefusedAcceptanceIsNotSentAgainByTheOtherDocumentsTriesInTheSameLogin)
+{
+    // The updated legal terms are refused; the security terms, accepted next, meet a passing fault twice, so that
+    // their own send and two later rounds could each send the legal terms again.
+    LaunchHavingAccepted("0.9", "0.9");
+    server.Https().Inject(Fault::Fail(503).On(Acceptance).Carrying("SecurityTerms").Times(2));
+    server.Https().Inject(Fault::Fail(409, R"({"errors": [{"errorCode": "Unknown", "errorDescription": "Not now"}]})")
+                              .On(Acceptance)
+                              .Times(1));
+    robot->Tap("btn_reaccept_legal_terms_agree");
+    robot->WaitFor(Target::Text("Not now"));
+    robot->Tap("btn_ok");
+    robot->Tap("btn_reaccept_legal_terms_agree");
+    WaitForHome();
+    robot->WaitUntil("the security terms at the backend",
+        [this] { return server.AccountOf(account).securityTermsVersion == "1.0"; });
+    const auto security = server.Https().Requests(Acceptance, "SecurityTerms");
+    EXPECT_THAT(security, SizeIs(3));
+    EXPECT_THAT(Requests(Acceptance), SizeIs(security.size() + 1));
+
+    // The next login sends it again, without a question.
+    RestartAtHome();
+    robot->WaitUntil(
+        "the legal terms at the backend", [this] { return server.AccountOf(account).legalTermsVersion == "1.0"; });
+}
+
 TEST_F(TermsTest, ACitizenScientistWhoNeverAcceptedTheTermsGetsTheFirstPage)
 {
     account = Citizen;

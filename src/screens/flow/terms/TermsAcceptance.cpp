@@ -47,17 +47,16 @@ void TermsAcceptance::Stop()
 {
     _sending.Stop();
     _retry.End();
+    _refused.clear();
 }
 
 Routine TermsAcceptance::SendUntilAcknowledged()
 {
     const Owner session = _login.Session();
-    // Refused in the backend's own words, it is sent again only after the next login.
-    std::vector<Terms::Type> refused;
     for (;;) {
         std::optional<ErrorResponse> fault;
         for (const Terms::Type type : Documents) {
-            if (!Terms::AwaitsBackend(type) || std::ranges::find(refused, type) != refused.end())
+            if (!Terms::AwaitsBackend(type) || std::ranges::find(_refused, type) != _refused.end())
                 continue;
             const QString version = Terms::VersionToAccept(type);
             std::shared_ptr<const WaitForAsyncCallWithHttpInfo<NoResult>> call;
@@ -81,7 +80,7 @@ Routine TermsAcceptance::SendUntilAcknowledged()
             }
             if (failure.Outcome().IsBackendsRefusal()) {
                 LogErrorFormat(Facility, "The backend refused the acceptance of {0} {1}.", type, version);
-                refused.push_back(type);
+                _refused.push_back(type);
                 RequestPopups::ShowFailure(failure);
                 continue;
             }

@@ -4,6 +4,8 @@
 #include "screens/flow/network/RetryByItself.h"
 #include "screens/flow/terms/Terms.h"
 
+#include <vector>
+
 namespace Quorvane::Veltaro {
 
 class AuthenticationObserver;
@@ -22,7 +24,7 @@ public:
     void AcceptBoth();
     /// Sends whatever was accepted on this device and is not yet acknowledged, unless that is under way.
     void SendPending();
-    /// At the end of a login: what is kept waits for the next one.
+    /// At the end of a login: what is kept waits for the next one, and so does what the backend refused.
     void Stop();
 
 private:
@@ -31,6 +33,8 @@ private:
     AuthenticationObserver& _login;
     RoutineHandle _sending;
     RetryByItself _retry;
+    /// What the backend refused in its own words during this login, which no later send of it asks again.
+    std::vector<Terms::Type> _refused;
 };
 
 }
