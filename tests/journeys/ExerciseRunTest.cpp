@@ -144,6 +144,23 @@ TEST_F(ExerciseRun, EachPassingFaultOfTheLoadIsAskedForAgainByItselfAndAloneWith
         "the screen may sleep", [this] { return device.screenSleep->Timeout() == SleepTimeout::SystemSetting; });
 }
 
+TEST_F(ExerciseRun, AStepWhoseReplyAsksToWaitIsAskedForAgainOnlyThenWithASignOfWork)
+{
+    Launch();
+    robot->WaitFor("btn_start_next_exercise");
+    const QString step = "GET .*/steps/303";
+    server.Https().Inject(Fault::Fail(503).WithHeader("Retry-After", "20").On(step).Times(1));
+    WatchForTheStart();
+    participant->PlayUntil("the load of a step", [&] { return !Requests(step).empty(); });
+    WatchTheLoad(Clock::Now() + std::chrono::seconds(19));
+    EXPECT_THAT(Requests(step), testing::SizeIs(1));
+    const Clock::Instant asked = Clock::Now();
+    robot->WaitUntil("the next try", [&] { return Requests(step).size() > 1; });
+    EXPECT_LE(Clock::ToSeconds(Clock::Now() - asked), 3);
+    WatchTheLoad();
+    PlayToTheEndOfTheAssignment();
+}
+
 TEST_F(ExerciseRun, ASlowNetworkLoadsTheNextTaskWhileItLastsWithASignOfWork)
 {
     using namespace std::chrono_literals;
