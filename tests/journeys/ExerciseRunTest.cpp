@@ -247,14 +247,20 @@ TEST_F(ExerciseRun, ALoadThatKeepsFailingWhileConnectedSaysSoWithinHalfAMinuteAn
     Launch();
     robot->WaitFor("btn_start_next_exercise");
     // A step, behind the sign of work, and a picture, behind the loading screen: home by the back key, and by Cancel.
-    const std::pair<QString, bool> cases[] = {{"GET .*/steps/303", true}, {"GET .*/fade/\\d+/image", false}};
-    for (const auto& [route, byBackKey] : cases) {
+    struct Case {
+        QString route;
+        const char* text;
+        bool byBackKey;
+    };
+    const Case cases[] = {{"GET .*/steps/303", "text_load_assignment_failed", true},
+        {"GET .*/fade/\\d+/image", "text_load_assignment_images_failed", false}};
+    for (const auto& [route, text, byBackKey] : cases) {
         SCOPED_TRACE(route.toStdString());
         server.Https().ClearRequests();
         server.Https().Inject(Fault::Fail(503).On(route));
         participant->PlayUntil("the load", [&] { return !Requests(route).empty(); });
         const Clock::Instant first = Clock::Now();
-        robot->WaitFor("text_load_assignment_failed");
+        robot->WaitFor(text);
         EXPECT_THAT(Clock::ToSeconds(Clock::Now() - first), testing::AllOf(testing::Ge(29), testing::Le(31)));
         EXPECT_TRUE(Robot::Sees("btn_cancel"));
         Photograph(byBackKey ? "load-failing-step" : "load-failing-picture");
@@ -267,7 +273,7 @@ TEST_F(ExerciseRun, ALoadThatKeepsFailingWhileConnectedSaysSoWithinHalfAMinuteAn
         robot->WaitUntil("the next try", [&] { return Requests(route).size() > tries; });
         EXPECT_LE(Clock::ToSeconds(Clock::Now() - tapped), 1);
         robot->LetTimePass(1);
-        robot->WaitFor("text_load_assignment_failed");
+        robot->WaitFor(text);
 
         byBackKey ? robot->PressBack() : robot->Tap("btn_cancel");
         robot->WaitUntil(

@@ -188,6 +188,7 @@ void ExerciseObserver::Prepare(Request request)
     };
     // The loading screen shows the work from here on.
     _isLoading = true;
+    _loadsPictures = true;
     CloseLoadingSign();
     Broadcast(this, ApiEvents::StartLoadingProgress,
         StartLoadingArgs(exercise->CountImagesToLoad(), Loca::Get("exercise_loading_text").ToString()));
@@ -235,11 +236,16 @@ Routine ExerciseObserver::TellOnceFailingLong()
         TellWhatFails();
 }
 
+const char* ExerciseObserver::LoadFaultText() const
+{
+    return _loadsPictures ? "text_load_assignment_images_failed" : "text_load_assignment_failed";
+}
+
 void ExerciseObserver::ShowConnectionLost()
 {
     const LoadRetriesPtr retries = _retries;
     const Action tryNow = [retries] { retries->TryNow(); };
-    _loadFault = ShowRetryPopup("text_load_assignment_failed", tryNow, [this] { CancelLoad(); });
+    _loadFault = ShowRetryPopup(LoadFaultText(), tryNow, [this] { CancelLoad(); });
     // A reply to the load's next try says as much as a ping.
     const int arrivals = retries->Arrivals();
     StartRoutine(TryAgainOnceConnected(
@@ -250,7 +256,7 @@ void ExerciseObserver::ShowLoadFailing()
 {
     const LoadRetriesPtr retries = _retries;
     _loadFault = ShowRetryPopup(
-        "text_load_assignment_failed", [retries] { retries->TryNow(); }, [this] { CancelLoad(); });
+        LoadFaultText(), [retries] { retries->TryNow(); }, [this] { CancelLoad(); });
     StartRoutine(CloseOnceArrived(_loadFault, retries));
 }
 
@@ -275,6 +281,7 @@ void ExerciseObserver::CloseLoadingSign()
 void ExerciseObserver::EndLoad()
 {
     _isLoading = false;
+    _loadsPictures = false;
     CloseLoadingSign();
     _patience.Stop();
     if (_loadFault && !_loadFault->Layout()->IsClosed())

@@ -63,6 +63,8 @@ private:
     bool IsFailingLong() const;
     /// The popup comes when the load's patience runs out, also where no fault comes then. Stopped with the load.
     Routine TellOnceFailingLong();
+    /// What the load's popup says: it names the pictures once they are what is loaded.
+    const char* LoadFaultText() const;
     void ShowConnectionLost();
     void ShowLoadFailing();
     /// The participant's choice: whatever the load still does ends, and home comes back.
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<SystemPopupLayout> _loadFault;
     RoutineHandle _patience;
     bool _isLoading = false;
+    bool _loadsPictures = false;
     bool _isCheckingConnection = false;
     RoutineHandle _waitingForQueue;
     bool _isFinishing = false;
