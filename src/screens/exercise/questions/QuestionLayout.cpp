@@ -139,6 +139,9 @@ Routine QuestionLayout::FollowContents()
         if (_keyboardSpace && _keyboardSpaceEnd && Clock::Now() >= *_keyboardSpaceEnd)
             _mainContainer->Remove(std::exchange(_keyboardSpace, {}));
         co_await WaitForEndOfFrame();
+        const auto* view = Layout()->IsInScene() ? _scrollView->FindComponent<ScrollRect>() : nullptr;
+        if (_form && view)
+            _form->FollowView(*view);
         ValidateHeaderPosition();
     }
 }

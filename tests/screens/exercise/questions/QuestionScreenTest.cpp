@@ -1,6 +1,7 @@
 #include "app/events/UiEvents.h"
 #include "app/localization/Loca.h"
 #include "foundation/events/EventManager.h"
+#include "host/app/Screen.h"
 #include "host/controls/ScrollRect.h"
 #include "host/controls/Slider.h"
 #include "host/fields/InputField.h"
@@ -404,6 +405,34 @@ TEST_F(QuestionScreenTest, TheQuestionStaysInViewAboveAnswersThatScroll)
     // Pinned, this one would leave no room for the answers.
     AskForChoice(options, true, QString("A very long question. ").repeated(30));
     EXPECT_FALSE(screen->Header()->IsVisible());
+}
+
+// As the vision test asks what gave the most trouble.
+TEST_F(QuestionScreenTest, ALongListOfChoicesStandsInTwoColumnsOnAWindowOnItsSideWhereThatShowsThemAll)
+{
+    Loca::SetCurrentLanguageCode("de-DE");
+    const QStringList texts{"Die Zeit war zu kurz", "Der Bildschirm ist zu klein", "Der Bildschirm ist zu dunkel",
+        "Ich hatte keine Brille auf", "Ich habe mich vertippt", "Etwas anderes"};
+    List<AnswerChoice> choices;
+    for (const QString& text : texts)
+        choices.emplace_back(text, text);
+    AskForChoice(AnswerOptions(1, 1, choices), true, "Was hat Ihnen am meisten Mühe gemacht?");
+    AtEachWindowSize("trouble-list", [&] {
+        screen->ScrollView()->FindComponent<ScrollRect>()->SetVerticalNormalizedPosition(1);
+        Frames(2);
+        const auto buttonOf = [](const QString& text) {
+            return FindText(text)->GetComponentInParent<Selectable>()->Object();
+        };
+        for (const QString& text : texts) {
+            if (Screen::Size().x > Screen::Size().y)
+                EXPECT_TRUE(IsInFullView(buttonOf(text))) << text.toStdString();
+            else
+                EXPECT_NEAR(CenterOf(buttonOf(text)).x, CenterOf(buttonOf(texts[0])).x, 0.5) << "one above the other";
+        }
+    });
+    Click("Etwas anderes");
+    Click("Weiter");
+    EXPECT_EQ(chosen, "Etwas anderes;");
 }
 
 }

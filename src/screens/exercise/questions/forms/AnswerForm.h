@@ -5,6 +5,7 @@
 
 namespace Quorvane {
 class InputField;
+class ScrollRect;
 }
 
 namespace Quorvane::Veltaro {
@@ -19,6 +20,9 @@ class AnswerForm : public Tracked {
 public:
     AnswerForm(const AnswerForm&) = delete;
     virtual ~AnswerForm() = default;
+
+    /// At the end of each frame in which the screen is shown, once its view has its size.
+    virtual void FollowView(const ScrollRect& /*view*/) { }
 
 protected:
     explicit AnswerForm(QuestionLayout& screen)

@@ -2,10 +2,14 @@
 
 #include "app/localization/Loca.h"
 #include "app/text/TextPlaceholders.h"
+#include "host/app/Screen.h"
+#include "host/controls/ScrollRect.h"
 #include "host/layout/LayoutGroup.h"
 #include "host/text/TextGraphic.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
+
+#include <span>
 
 namespace Quorvane::Veltaro {
 
@@ -15,6 +19,8 @@ namespace Contents = Globals::Contents;
 constexpr auto& Values = Contents::ButtonWithSpace.Value;
 
 constexpr float IndentPerDepth = 0.05f;
+/// Rounding leaves a content a fraction of a pixel past its view without cutting anything.
+constexpr float UnseenPixels = 0.5f;
 
 }
 
@@ -52,12 +58,26 @@ void ChoiceForm::AddChoices(IContainerData& parent, const Options& owner, int de
         AddChoices(*content, group, depth + 1);
     }
 
-    const AnswerChoices choices = owner.Choices().value_or(AnswerChoices());
+    AnswerChoices choices = owner.Choices().value_or(AnswerChoices());
+    std::erase_if(choices, [](const Api::AnswerChoice& choice) { return choice.Id().value_or("").isEmpty(); });
+    if (depth == 0 && groups.empty() && choices.size() > 1)
+        return AddInColumns(parent, choices);
     if (depth == 0 && !groups.empty() && !choices.empty())
         parent.AddSpace();
-    for (const Api::AnswerChoice& choice : choices) {
-        if (!choice.Id().value_or("").isEmpty())
-            AddButton(parent, choice);
+    for (const Api::AnswerChoice& choice : choices)
+        AddButton(parent, choice);
+}
+
+void ChoiceForm::AddInColumns(IContainerData& parent, const AnswerChoices& choices)
+{
+    constexpr auto& column = Contents::Column;
+    _columns = parent.AddContent(Contents::SideBySide);
+    const size_t firstHalf = (choices.size() + 1) / 2;
+    for (const auto& half : {std::span(choices).first(firstHalf), std::span(choices).subspan(firstHalf)}) {
+        const ContentDataPtr content = _columns->AddContent(column);
+        content->SetValueOverride(column.Value.Share, 0.5f);
+        for (const Api::AnswerChoice& choice : half)
+            AddButton(*content, choice);
     }
 }
 
@@ -77,6 +97,39 @@ void ChoiceForm::AddButton(IContainerData& parent, const Api::AnswerChoice& choi
     const TextAnchor alignment = hasCheckbox ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
     WhenShown<TextGraphic>(button, [alignment](TextGraphic& text) { text.SetAlignment(alignment); });
     WhenShown<LayoutGroup>(button, [alignment](LayoutGroup& row) { row.SetChildAlignment(alignment); });
+}
+
+void ChoiceForm::FollowView(const ScrollRect& view)
+{
+    if (!_columns || !_columns->Object())
+        return;
+    // The window, not the view, whose height changes as the question is pinned above it or scrolls with the choices.
+    if (std::exchange(_arrangedFor, Screen::Size()) != Screen::Size()) {
+        SetBeside(false);
+        _trial = Trial::Upright;
+        return;
+    }
+    const Trial trial = std::exchange(_trial, Trial::None);
+    const Vector2 size = view.Viewport()->Size();
+    if (trial == Trial::Upright && size.x > size.y && !ShowsAllChoices(view)) {
+        SetBeside(true);
+        _trial = Trial::Beside;
+    } else if (trial == Trial::Beside && !ShowsAllChoices(view)) {
+        // Read down one column and then the other, they would have to be scrolled back and forth.
+        SetBeside(false);
+    }
+}
+
+void ChoiceForm::SetBeside(bool beside)
+{
+    _columns->SetValueOverride(Contents::SideBySide.Value.Beside, beside);
+}
+
+bool ChoiceForm::ShowsAllChoices(const ScrollRect& view) const
+{
+    const SceneObject* columns = _columns->Object();
+    const QRectF room = columns->mapRectToItem(view.Content(), QRectF(0, 0, columns->width(), columns->height()));
+    return room.bottom() <= view.Viewport()->height() + UnseenPixels;
 }
 
 void ChoiceForm::Toggle(const Api::AnswerChoice& choice)
