@@ -8,7 +8,8 @@ namespace Quorvane::Veltaro {
 /// at most `landscapeMost`: height is scarce there, and a page's big gaps would push its text under its buttons.
 ///
 /// In a scroll view it also gives way, by the share that the view asks of it, so that a content that fits without
-/// its gaps shows whole rather than cut at the view's edge.
+/// its gaps shows whole rather than cut at the view's edge. A picture that may be drawn smaller takes one too, and then
+/// gives way with the gaps: the finish page's does.
 class GapHeight : public LayoutBehaviour, public ILayoutElement, public IResolutionDependency {
     Q_OBJECT
     QML_ELEMENT
