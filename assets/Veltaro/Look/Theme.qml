@@ -24,7 +24,7 @@ QtObject {
     readonly property color warm: "#F5B23D"
     readonly property color warmWash: "#FFF0DC"
     readonly property color scrim: "#8C1C1C28"
-    readonly property color veil: "#80FFFFFF"
+    readonly property color veil: "#D9FFFFFF"
     readonly property color shadow: "#33000000"
     readonly property color clear: "#00FFFFFF"
     // A tint for what is disabled.
