@@ -32,7 +32,7 @@ struct Case {
 const History Answer;
 const History Report{.isSessionReport = true};
 /// The backend took others while it failed, before a restart too.
-const History Aside{.faults = 9, .isOutOfTheWay = true};
+const History OutOfTheWay{.faults = 9, .isOutOfTheWay = true};
 /// It began to fail at 50 s, and the backend has taken another record since.
 const Moment Alone{{.lastDelivery = At(100)}, {.failingSince = At(50), .now = At(200)}};
 /// It began to fail at 50 s, and the backend has taken nothing since: the whole backend, or the route of every record
@@ -79,7 +79,7 @@ const Case Cases[] = {
         TryAgain, Reason::PassingFault, 0.5},
 
     {"no network", {}, Answer, Alone, TryAgain, Reason::Offline, 0.5},
-    {"no network, out of the way", {}, Aside, Alone, TryAgain, Reason::Offline, 0.5},
+    {"no network, out of the way", {}, OutOfTheWay, Alone, TryAgain, Reason::Offline, 0.5},
     {"no reply", NoReply, Answer, {}, TryAgain, Reason::PassingFault, 0.5},
     {"the queue's fourth fault in a row", Status(503), Answer, Faults(3), TryAgain, Reason::PassingFault, 4},
     {"the queue's ninth fault in a row", Status(408), Answer, Faults(8), TryAgain, Reason::PassingFault, 128},
@@ -113,14 +113,14 @@ const Case Cases[] = {
     {"a new participant's first fault", Status(500), Answer, Anew, TryAgain, Reason::PassingFault, 0.5},
     {"a lone fault for an hour", Status(500), {.faults = 120, .isOutOfTheWay = true}, Alone, LetOthersPass,
         Reason::FailingAlone, LONGEST_WAIT_SECONDS},
-    {"out of the way, after a restart", Status(500), Aside, Anew, LetOthersPass, Reason::FailingAlone, 256},
-    {"out of the way, during an outage", Status(503), Aside, Outage, LetOthersPass, Reason::FailingAlone, 256},
-    {"out of the way, then taken", Delivered, Aside, Anew, Deliver, Reason::Delivered},
+    {"out of the way, after a restart", Status(500), OutOfTheWay, Anew, LetOthersPass, Reason::FailingAlone, 256},
+    {"out of the way, during an outage", Status(503), OutOfTheWay, Outage, LetOthersPass, Reason::FailingAlone, 256},
+    {"out of the way, then taken", Delivered, OutOfTheWay, Anew, Deliver, Reason::Delivered},
     {"out of the way, then refused", Status(422), {.refusals = 2, .faults = 9, .isOutOfTheWay = true}, Alone,
         LetOthersPass, Reason::RefusedForGood, 2},
     {"out of the way, and then refused for good", Status(422), {.refusals = 5, .faults = 9, .isOutOfTheWay = true},
         Alone, KeepApart, Reason::RefusedForGood},
-    {"out of the way, its session gone", Status(404, {"NotFound"}), Aside, Anew, Drop, Reason::Gone},
+    {"out of the way, its session gone", Status(404, {"NotFound"}), OutOfTheWay, Anew, Drop, Reason::Gone},
 
     {"a first refusal", Status(422), Answer, {}, TryAgain, Reason::RefusedForGood, 0.5},
     {"the third refusal", Status(422), {.refusals = 2}, {}, TryAgain, Reason::RefusedForGood, 2},
@@ -138,7 +138,7 @@ const Case Cases[] = {
         KeepForNextLogin, Reason::LoginEnded},
     {"the end of a login, for a report", Refused(Api::ReplyOutcome(401).LoginEnded()), Report, {}, KeepForNextLogin,
         Reason::LoginEnded},
-    {"the end of a login, with the code", Refused(Unauthorized.LoginEnded()), Aside, Alone, KeepForNextLogin,
+    {"the end of a login, with the code", Refused(Unauthorized.LoginEnded()), OutOfTheWay, Alone, KeepForNextLogin,
         Reason::LoginEnded},
     {"the end of a login, for a record refused before", Refused(Unauthorized.LoginEnded()), {.refusals = 5}, {},
         KeepForNextLogin, Reason::LoginEnded},

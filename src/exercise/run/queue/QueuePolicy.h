@@ -76,7 +76,8 @@ enum class Turn {
 struct Facts {
     /// When the backend last took a record in its own words.
     std::optional<Clock::Instant> lastDelivery;
-    /// Passing faults in a row since then, of whichever records: the queue's pace.
+    /// Passing faults in a row since then, of whichever records in the queue's place (not of one out of the way,
+    /// which fails alone): the queue's pace.
     int queueFaults = 0;
     /// Checks in a row that found no network.
     int offlineChecks = 0;
@@ -90,7 +91,7 @@ struct Facts {
 struct Try {
     /// The record's own assignment is running and still has a step to show.
     bool isStepAhead = false;
-    /// Since its first passing fault that no delivery of its own has ended, in this run of the app.
+    /// Since its first passing fault in this run of the app that no delivery of it or of a record before it has ended.
     std::optional<Clock::Instant> failingSince;
     Clock::Instant now{};
     /// For a "Retry-After" given as a date.
