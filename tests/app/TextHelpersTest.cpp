@@ -34,7 +34,8 @@ TEST_F(TextHelpersTest, OnlyEmojiCodesThatStandAloneAreReplaced)
 TEST_F(TextHelpersTest, RemainingTimesGrowCoarser)
 {
     const std::pair<TimeSpan, const char*> cases[] = {{{0, 0, -1}, "00:00:00"}, {{1, 5, 9}, "01:05:09"},
-        {{2, 0, 0}, "2 hours"}, {{26, 0, 0}, "1 day, 2 hours"}, {{49, 0, 0}, "2 days, 1 hour"}};
+        {{2, 0, 0}, "2 hours"}, {{26, 0, 0}, "1 day, 2 hours"}, {{49, 0, 0}, "2 days, 1 hour"},
+        {{72, 0, 0}, "3 days, 0 hours"}};
     for (const auto& [span, expected] : cases)
         EXPECT_EQ(Extensions::ToSimpleLocalizedString(span), expected);
 }

@@ -6,9 +6,10 @@
 namespace Quorvane::Veltaro::Extensions {
 namespace {
 
+/// One takes the singular; none, as many, the plural: "3 days, 0 hours".
 QString Counted(int count, const QString& one, const QString& many)
 {
-    return Format("{0} {1}", count, Loca::Get(count > 1 ? many : one));
+    return Format("{0} {1}", count, Loca::Get(count == 1 ? one : many));
 }
 
 }
