@@ -241,10 +241,10 @@ TEST(QueuePolicyTest, TriesTheNextRecordOnlyToTellWhetherTheHeadFailsAlone)
 TEST(QueuePolicyTest, SendsAgainWhatTheBackendStoresAnewOnlyOnceNoReplyCanCome)
 {
     const double lateReplyEnds = REPLY_TIMEOUT_SECONDS + 60;
-    EXPECT_TRUE(MaySendAgain(false, At(100), At(101)));
-    EXPECT_TRUE(MaySendAgain(true, std::nullopt, At(101)));
-    EXPECT_FALSE(MaySendAgain(true, At(100), At(100 + lateReplyEnds - 1)));
-    EXPECT_TRUE(MaySendAgain(true, At(100), At(100 + lateReplyEnds)));
+    EXPECT_TRUE(MaySendAgain(Kind::Answer, At(100), At(101)));
+    EXPECT_TRUE(MaySendAgain(Kind::Pause, std::nullopt, At(101)));
+    EXPECT_FALSE(MaySendAgain(Kind::Pause, At(100), At(100 + lateReplyEnds - 1)));
+    EXPECT_TRUE(MaySendAgain(Kind::Pause, At(100), At(100 + lateReplyEnds)));
 }
 
 }

@@ -62,14 +62,15 @@ struct AnswerStepObserver::Delivery {
     /// The login that it was last sent under.
     int sentUnder = 0;
 
-    /// A report, or a summary of the session, which goes after every record given before it.
-    bool WaitsForThoseBefore() const { return report || (answer.record && AnswerRecords::IsSummary(*answer.record)); }
+    QueuePolicy::Kind Kind() const
+    {
+        using enum QueuePolicy::Kind;
+        if (report)
+            return report->State() ? State : Pause;
+        return answer.record && AnswerRecords::IsSummary(*answer.record) ? Summary : Answer;
+    }
     /// Not delivered yet, and in the way of the participant and of those that wait for it.
     bool HoldsUp() const { return !isOver && !history.isOutOfTheWay; }
-    /// A session's new state, which goes only once everything before it is through or out of the way.
-    bool IsStateReport() const { return report && report->State(); }
-    /// The backend stores a pause anew each time it is sent.
-    bool IsStoredAnewEachTime() const { return report && !report->State(); }
 
     QString Name() const
     {
@@ -281,7 +282,7 @@ AnswerStepObserver::DeliveryPtr AnswerStepObserver::NextDue() const
     if (_queue.empty() || now < _queueDueAt || IsKeptForNextLogin())
         return nullptr;
     const auto mayGo = [now](const Delivery& each) {
-        return QueuePolicy::MaySendAgain(each.IsStoredAnewEachTime(), each.unansweredSince, now);
+        return QueuePolicy::MaySendAgain(each.Kind(), each.unansweredSince, now);
     };
     for (const DeliveryPtr& each : _queue) {
         if (!each->isOver && each->history.isOutOfTheWay && each->dueAt <= now && !IsHeldBack(*each) && mayGo(*each))
@@ -302,17 +303,17 @@ AnswerStepObserver::DeliveryPtr AnswerStepObserver::Head() const
     return found == _queue.end() ? nullptr : *found;
 }
 
-/// A session's new state never: it goes only after the answers before it.
+/// The first record after the head that may tell whether the head fails alone.
 AnswerStepObserver::DeliveryPtr AnswerStepObserver::AfterHead(const DeliveryPtr& head) const
 {
     const auto found = std::find_if(std::ranges::find(_queue, head) + 1, _queue.end(),
-        [](const DeliveryPtr& each) { return each->HoldsUp() && !each->IsStateReport(); });
+        [](const DeliveryPtr& each) { return each->HoldsUp() && QueuePolicy::MayTellOfTheHead(each->Kind()); });
     return found == _queue.end() ? nullptr : *found;
 }
 
 bool AnswerStepObserver::IsHeldBack(const Delivery& delivery) const
 {
-    if (!delivery.WaitsForThoseBefore())
+    if (!QueuePolicy::WaitsForThoseBefore(delivery.Kind()))
         return false;
     const auto it = std::ranges::find_if(_queue, [&](const DeliveryPtr& each) { return each.get() == &delivery; });
     return std::any_of(_queue.begin(), it, [](const DeliveryPtr& each) { return each->HoldsUp(); });
@@ -463,8 +464,7 @@ void AnswerStepObserver::Follow(
             std::for_each(behind + 1, _queue.end(), [](const DeliveryPtr& each) { each->failingSince.reset(); });
         Confirm(delivery);
         // The user data that home read before the session's end reached the backend may offer it still.
-        if (delivery->IsStateReport() && delivery->report->State() == Api::Enums::SessionState::Finished
-            && !IsExerciseRunning())
+        if (delivery->report && delivery->report->State() == Api::Enums::SessionState::Finished && !IsExerciseRunning())
             Broadcast(this, AppCycleEvents::UpdateUserDataRequested);
         return tellIfFree();
     }

@@ -140,9 +140,19 @@ Verdict Decide(const Reply& reply, const History& history, const Facts& facts, c
     return PassingFault(reply, history, replied, attempt);
 }
 
-bool MaySendAgain(bool isStoredAnewEachTime, std::optional<Clock::Instant> sentAt, Clock::Instant now)
+bool WaitsForThoseBefore(Kind kind)
 {
-    if (!isStoredAnewEachTime || !sentAt)
+    return kind != Kind::Answer;
+}
+
+bool MayTellOfTheHead(Kind kind)
+{
+    return kind != Kind::State;
+}
+
+bool MaySendAgain(Kind kind, std::optional<Clock::Instant> sentAt, Clock::Instant now)
+{
+    if (kind != Kind::Pause || !sentAt)
         return true;
     // The client's time-out, and the while after it in which a reply still counts.
     const auto lateWindow = std::chrono::duration_cast<Clock::Duration>(Api::ITransport::LateReplyLimit);

@@ -63,6 +63,17 @@ struct Reply {
 
 using History = DeliveryHistory;
 
+/// What a record is, for the order in which the queue sends it.
+enum class Kind {
+    Answer,
+    /// A session's summary: the backend tells when it comes twice.
+    Summary,
+    /// A pause of a session: the backend stores it anew each time it comes.
+    Pause,
+    /// A session's new state.
+    State,
+};
+
 /// Which record the queue tries.
 enum class Turn {
     /// The first record that holds the others up.
@@ -135,10 +146,17 @@ Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailing
 
 Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt);
 
+/// Whether a record goes only once every record given before it is delivered, kept apart or out of the way: a
+/// session's summary and its reports do, so that a session's end follows its answers.
+bool WaitsForThoseBefore(Kind kind);
+/// Whether a record may be the one tried after a failing head, to tell whether the head fails alone. A session's new
+/// state never is: it goes only after the answers before it.
+bool MayTellOfTheHead(Kind kind);
+
 /// Whether a record whose latest send, at `sentAt`, had no reply may be sent again at `now`. One that the backend
-/// stores anew at each send, as a pause, waits until no late reply to that send can come: sent again meanwhile, it
+/// stores anew at each send, a pause, waits until no late reply to that send can come: sent again meanwhile, it
 /// would be stored twice. Any other may go, since the backend tells a repetition of it.
-bool MaySendAgain(bool isStoredAnewEachTime, std::optional<Clock::Instant> sentAt, Clock::Instant now);
+bool MaySendAgain(Kind kind, std::optional<Clock::Instant> sentAt, Clock::Instant now);
 
 QString NameOf(Reason reason);
 
