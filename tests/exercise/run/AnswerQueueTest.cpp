@@ -373,6 +373,8 @@ TEST_F(AnswerQueueTest, AnAnswerRefusedForGoodIsSetAsideAndTheOthersGoOn)
     EXPECT_THAT(kept[0].Answer()->Json().toStdString(), testing::HasSubstr("SecondAnswer"));
     EXPECT_EQ(Settings::Exercise().DamagedSetAsideAnswersJson(), "[{damaged");
     EXPECT_EQ(PendingAnswer::Restore(*kept[0].Answer()).StepIdentifier(), trials[0]->StepId());
+    // With what it met on its way.
+    EXPECT_EQ(PendingAnswer::Restore(*kept[0].Answer()).history.refusals, QueuePolicy::REFUSED_SEND_TRIES);
 }
 
 TEST_F(AnswerQueueTest, TheRefusalsOfARecordSurviveARestart)

@@ -71,6 +71,13 @@ struct AnswerStepObserver::Delivery {
     }
     /// Not delivered yet, and in the way of the participant and of those that wait for it.
     bool HoldsUp() const { return !isOver && !history.isOutOfTheWay; }
+    /// The answer as it is stored, with what it has met.
+    PendingAnswer Stored() const
+    {
+        PendingAnswer stored = answer;
+        stored.history = history;
+        return stored;
+    }
 
     QString Name() const
     {
@@ -175,7 +182,8 @@ void AnswerStepObserver::Clear()
 void AnswerStepObserver::Append(PendingAnswer answer)
 {
     const int assignmentId = answer.assignmentId;
-    const QueuePolicy::History history = answer.history;
+    // The delivery keeps what the answer has met, so that no stale copy of it is stored.
+    const QueuePolicy::History history = std::exchange(answer.history, {});
     Append(std::make_shared<Delivery>(Delivery{std::move(answer), assignmentId, std::nullopt, history}));
 }
 
@@ -475,7 +483,7 @@ void AnswerStepObserver::Follow(
         return tellIfFree();
     case Decision::KeepApart:
         if (!delivery->report) {
-            SetAsideAnswers::Keep(delivery->answer, delivery->assignmentId, failure ? failure->StatusCode() : 0,
+            SetAsideAnswers::Keep(delivery->Stored(), delivery->assignmentId, failure ? failure->StatusCode() : 0,
                 failure ? Api::ErrorCodesOf(*failure) : QStringList());
         }
         Confirm(delivery);
@@ -504,9 +512,7 @@ void AnswerStepObserver::Store(const Delivery& delivery)
     if (delivery.report) {
         _reports.Update(*delivery.report, delivery.history);
     } else if (delivery.answer.record) {
-        PendingAnswer stored = delivery.answer;
-        stored.history = delivery.history;
-        _requests.Update(stored);
+        _requests.Update(delivery.Stored());
     }
 }
 
