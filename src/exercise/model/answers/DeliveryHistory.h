@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 namespace Quorvane::Veltaro {
 
 /// What a record has met on its way to the backend, which the answer queue decides by. It is stored with the record,
@@ -15,6 +17,12 @@ struct DeliveryHistory {
     bool isOutOfTheWay = false;
 
     bool operator==(const DeliveryHistory&) const = default;
+
+    /// A record's stored form, an object, with the history beside its members: "$faults", "$outOfTheWay" and
+    /// "$refusals", each only where it is not 0 or false.
+    QByteArray Beside(const QByteArray& stored) const;
+    /// What a stored form holds of it.
+    static DeliveryHistory Of(const QByteArray& stored, bool isSessionReport = false);
 };
 
 }

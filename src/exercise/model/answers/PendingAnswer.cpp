@@ -11,8 +11,7 @@ namespace Api {
 namespace {
 
 VELTARO_RECORD(StoredNumbers, (SessionId, int, Key("$sessionId")), (AssignmentId, int, Key("$assignmentId")),
-    (ProcessedSteps, int, Key("$processedSteps")), (Faults, int, Key("$faults")),
-    (OutOfTheWay, bool, Key("$outOfTheWay")), (Refusals, int, Key("$refusals")))
+    (ProcessedSteps, int, Key("$processedSteps")))
 
 }
 }
@@ -42,10 +41,9 @@ Api::JsonValue PendingAnswer::Store() const
 {
     if (!record)
         throw InvalidOperationException("There is no record to store.");
-    const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
-    const QByteArray numbers = Api::Json::Write(Api::StoredNumbers(sessionId, ifAny(assignmentId), processedSteps,
-        ifAny(history.faults), ifAny(history.isOutOfTheWay), ifAny(history.refusals)));
-    return Api::JsonValue::Parse(record->Store().Json().chopped(1) + ',' + numbers.sliced(1));
+    const QByteArray numbers = Api::Json::Write(
+        Api::StoredNumbers(sessionId, assignmentId ? std::optional(assignmentId) : std::nullopt, processedSteps));
+    return Api::JsonValue::Parse(history.Beside(record->Store().Json().chopped(1) + ',' + numbers.sliced(1)));
 }
 
 PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
@@ -57,9 +55,7 @@ PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)
         .sessionId = numbers.SessionId().value_or(-1),
         .assignmentId = numbers.AssignmentId().value_or(0),
         .processedSteps = numbers.ProcessedSteps(),
-        .history = {.refusals = numbers.Refusals().value_or(0),
-            .faults = numbers.Faults().value_or(0),
-            .isOutOfTheWay = numbers.OutOfTheWay().value_or(false)}};
+        .history = DeliveryHistory::Of(stored.Json())};
 }
 
 }

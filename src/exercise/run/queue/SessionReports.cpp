@@ -13,15 +13,6 @@ constexpr auto Facility = "AnswerStepObserver";
 
 }
 
-namespace Api {
-namespace {
-
-VELTARO_RECORD(StoredHistory, (Faults, int, Key("$faults")), (OutOfTheWay, bool, Key("$outOfTheWay")),
-    (Refusals, int, Key("$refusals")))
-
-}
-}
-
 SessionReports SessionReports::Load()
 {
     SessionReports stored;
@@ -32,13 +23,9 @@ SessionReports SessionReports::Load()
         const auto values =
             Api::Json::Read<Api::List<Api::JsonValue>>(json.toUtf8()).value_or(Api::List<Api::JsonValue>());
         for (const Api::JsonValue& value : values) {
-            const auto history = Api::Json::Read<Api::StoredHistory>(value.Json()).value_or(Api::StoredHistory());
             stored._reports.push_back(
                 Entry{Api::Json::Read<Api::SessionReport>(value.Json()).value_or(Api::SessionReport()),
-                    {.isSessionReport = true,
-                        .refusals = history.Refusals().value_or(0),
-                        .faults = history.Faults().value_or(0),
-                        .isOutOfTheWay = history.OutOfTheWay().value_or(false)}});
+                    DeliveryHistory::Of(value.Json(), true)});
         }
     } catch (const FormatException& error) {
         // Only this program writes it, and the file is replaced at once, so this is a damaged disk.
@@ -104,15 +91,9 @@ void SessionReports::Save() const
     // A full disk must not keep the reports from being sent.
     TryOnDisk(Facility, "The session reports could not be stored.", [this] {
         // Each report with its history beside its own members, as an answer is stored.
-        const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
         Api::List<Api::JsonValue> stored;
-        for (const Entry& entry : _reports) {
-            const QByteArray report = Api::Json::Write(entry.report);
-            const QByteArray history = Api::Json::Write(Api::StoredHistory(
-                ifAny(entry.history.faults), ifAny(entry.history.isOutOfTheWay), ifAny(entry.history.refusals)));
-            const bool hasHistory = history != "{}";
-            stored.push_back(Api::JsonValue::Parse(hasHistory ? report.chopped(1) + ',' + history.sliced(1) : report));
-        }
+        for (const Entry& entry : _reports)
+            stored.push_back(Api::JsonValue::Parse(entry.history.Beside(Api::Json::Write(entry.report))));
         Settings::Exercise().SetSessionReportsJson(
             _reports.empty() ? "" : QString::fromUtf8(Api::Json::Write(stored, Api::Json::Style::Indented)));
     });

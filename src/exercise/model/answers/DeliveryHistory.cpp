@@ -1,0 +1,33 @@
+#include "exercise/model/answers/DeliveryHistory.h"
+
+#include "rest/records/core/Record.h"
+
+namespace Quorvane::Veltaro {
+
+namespace Api {
+namespace {
+
+VELTARO_RECORD(StoredHistory, (Faults, int, Key("$faults")), (OutOfTheWay, bool, Key("$outOfTheWay")),
+    (Refusals, int, Key("$refusals")))
+
+}
+}
+
+QByteArray DeliveryHistory::Beside(const QByteArray& stored) const
+{
+    const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
+    const QByteArray members =
+        Api::Json::Write(Api::StoredHistory(ifAny(faults), ifAny(isOutOfTheWay), ifAny(refusals)));
+    return members == "{}" ? stored : stored.chopped(1) + ',' + members.sliced(1);
+}
+
+DeliveryHistory DeliveryHistory::Of(const QByteArray& stored, bool isSessionReport)
+{
+    const auto history = Api::Json::Read<Api::StoredHistory>(stored).value_or(Api::StoredHistory());
+    return {.isSessionReport = isSessionReport,
+        .refusals = history.Refusals().value_or(0),
+        .faults = history.Faults().value_or(0),
+        .isOutOfTheWay = history.OutOfTheWay().value_or(false)};
+}
+
+}
