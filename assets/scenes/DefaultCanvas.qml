@@ -6,11 +6,12 @@ import Veltaro.Kit
 SceneObject {
     name: "DefaultCanvas"
 
+    // During a transition the blocker lies over what leaves, and beneath what stays and what comes in.
     component Layer: SceneObject {
         SceneObject { tag: "FadeOut" }
+        SceneObject { tag: "BlockInput"; active: false; InteractionArea {} }
         SceneObject { tag: "Display" }
         SceneObject { tag: "FadeIn" }
-        SceneObject { tag: "BlockInput"; active: false; InteractionArea {} }
     }
 
     SveldInput { id: input }

@@ -28,6 +28,11 @@ void PresentationGate::Renew()
     Presentation::WhenShown(_shown, [shown = _shown.get()](Clock::Instant moment) { *shown = moment; });
 }
 
+void PresentationGate::Hold()
+{
+    _shown = std::make_shared<std::optional<Clock::Instant>>();
+}
+
 void PresentationGate::SetContext(std::function<QString()> describe)
 {
     context = std::move(describe);

@@ -16,6 +16,8 @@ public:
     std::optional<Clock::Instant> ShownSince() const { return _shown ? *_shown : std::nullopt; }
     /// The branch has changed so much, as at the end of its transition, that it must be seen anew.
     void Renew();
+    /// Shut until the next Renew, as while the branch is brought in by an animation that nobody can aim at yet.
+    void Hold();
 
     /// When the object and all its gated ancestors had reached the screen: the latest of their moments, or the
     /// beginning of time when none is gated. Absent while one is on its way.

@@ -56,14 +56,18 @@ TEST_F(PagesTest, GoingBackRestoresAPageThatItsCreatorDropped)
     ExpectCleanLog();
 }
 
-TEST_F(PagesTest, NoInputGetsThroughDuringATransition)
+// A page that fades in over another takes presses once it reads as the page in front, while its transition still runs.
+TEST_F(PagesTest, APageTakesPressesFromWhenItReadsAsThePageInFront)
 {
     int clicks = 0;
     const ContentDataPtr button = ShowScreen<ContentPageLayout>()->AddButton("Go", [&clicks] { ++clicks; });
-    Advance(0.4);
+    Advance(0.3);
     Tap(button->Object());
     EXPECT_EQ(clicks, 0);
-    Click(button);
+    EXPECT_EQ(TakeLog(LogType::Log).filter("goes nowhere").size(), 1);
+    Advance(0.15);
+    ASSERT_TRUE(LayoutManager::GetLayer("ForegroundLayout")->IsInputBlocked());
+    Tap(button->Object());
     EXPECT_EQ(clicks, 1);
 }
 

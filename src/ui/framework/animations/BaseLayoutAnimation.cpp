@@ -47,6 +47,7 @@ void BaseLayoutAnimation::Restore()
 
 void BaseLayoutAnimation::Apply(float amount)
 {
+    _amount = amount;
     if (_transitionObject)
         UpdateState(*_transitionObject, amount);
 }

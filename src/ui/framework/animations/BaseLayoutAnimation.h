@@ -27,6 +27,8 @@ public:
     void Restore() override;
 
 protected:
+    /// The state last applied.
+    float Amount() const { return _amount; }
     /// At 1 the object is as it was found.
     virtual void UpdateState(SceneObject& object, float amount) = 0;
 
@@ -41,6 +43,7 @@ private:
     Signal<ILayoutAnimation&> _finished;
     Ref<SceneObject> _transitionObject;
     float _time = 0;
+    float _amount = 1;
     bool _wasStarted = false;
     bool _hasEnded = false;
 };

@@ -20,6 +20,9 @@ public:
         return std::make_shared<Fade>(TransitionDirection::Disappear, duration, delay, easing);
     }
 
+    /// From half its opacity on, a page that fades in over another reads as the page in front.
+    bool Reveals() const override { return Amount() >= 0.5f; }
+
 protected:
     void UpdateState(SceneObject& object, float amount) override
     {

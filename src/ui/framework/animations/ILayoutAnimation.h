@@ -19,8 +19,8 @@ public:
     virtual Signal<ILayoutAnimation&>& AnimationFinishedCallback() = 0;
     virtual bool WasStarted() const = 0;
     virtual bool HasEnded() const = 0;
-    /// Whether it changes where the object is or how large, and not only how it looks.
-    virtual bool Displaces() const { return false; }
+    /// Whether what it brings in can be seen, as it stands, where it ends up: a person may aim at it from then on.
+    virtual bool Reveals() const { return true; }
 
     virtual void Start(SceneObject* transitionObject) = 0;
     virtual void Update() = 0;

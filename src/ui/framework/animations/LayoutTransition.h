@@ -24,8 +24,8 @@ public:
     bool InHasStarted() const { return _in.hasStarted; }
     bool OutHasStarted() const { return _out.hasStarted; }
     bool HasStarted() const { return InHasStarted() || OutHasStarted(); }
-    /// Whether what comes in ends up elsewhere than it was shown on the way.
-    bool InAnimationsDisplace() const { return std::ranges::any_of(_in.animations, &ILayoutAnimation::Displaces); }
+    /// Whether what comes in can be aimed at as it stands.
+    bool InAnimationsReveal() const { return std::ranges::all_of(_in.animations, &ILayoutAnimation::Reveals); }
 
     void StartInAnimations(SceneObject* object) { Start(_in, object); }
     void StartOutAnimations(SceneObject* object) { Start(_out, object); }

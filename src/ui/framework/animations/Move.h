@@ -34,7 +34,7 @@ public:
     static constexpr Factory ToBottom{Direction::Bottom, TransitionDirection::Disappear};
 
     Direction MoveDirection() const { return _side; }
-    bool Displaces() const override { return true; }
+    bool Reveals() const override { return HasEnded(); }
     void Start(SceneObject* transitionObject) override;
 
 protected:

@@ -26,7 +26,7 @@ public:
     }
 
     float TargetScale() const { return _targetScale; }
-    bool Displaces() const override { return true; }
+    bool Reveals() const override { return HasEnded(); }
 
 protected:
     void UpdateState(SceneObject& object, float amount) override

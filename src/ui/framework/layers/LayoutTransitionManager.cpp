@@ -27,6 +27,12 @@ void MoveTo(SceneObject* subLayer, const LayoutDataPtr& layout, bool keepWorldPl
         layout->Object()->SetParent(subLayer, keepWorldPlacement);
 }
 
+PresentationGate* GateOf(const LayoutDataPtr& layout)
+{
+    return layout && layout->IsInScene() && layout->Object() ? layout->Object()->GetComponent<PresentationGate>()
+                                                             : nullptr;
+}
+
 }
 
 LayoutTransitionManager::LayoutTransitionManager(const SubLayers& transitionLayers)
@@ -63,8 +69,13 @@ Routine LayoutTransitionManager::Run()
     while (!_queue.empty()) {
         const TransitionInfo& info = _queue.front();
         Begin(info);
-        for (info.Transition->Update(); info.Transition->HasStarted(); info.Transition->Update())
+        bool revealed = false;
+        for (info.Transition->Update(); info.Transition->HasStarted(); info.Transition->Update()) {
+            revealed = revealed || Reveal(info);
             co_await NextFrame();
+        }
+        if (PresentationGate* gate = revealed ? nullptr : GateOf(info.LayoutToOpen))
+            gate->Renew();
         End(*info.Transition);
         _queue.pop_front();
     }
@@ -82,6 +93,9 @@ void LayoutTransitionManager::Begin(const TransitionInfo& info)
     if (info.LayoutToClose)
         Guarded([&info] { info.LayoutToClose->BeginFadeOut(); });
     MoveTo(_transitionLayers.TransitionOutLayer, info.LayoutToClose, false);
+    // Until its animations show it where it will stand, nobody can have aimed at what comes in.
+    if (PresentationGate* gate = GateOf(info.LayoutToOpen))
+        gate->Hold();
     BlockInput(true);
     if (_transitionLayers.AllowTransitions())
         transition.StartAllAnimations(_transitionLayers.TransitionInLayer, _transitionLayers.TransitionOutLayer);
@@ -90,13 +104,17 @@ void LayoutTransitionManager::Begin(const TransitionInfo& info)
 void LayoutTransitionManager::OnInFinished(const TransitionInfo& info)
 {
     MoveTo(_transitionLayers.DisplayLayer, info.LayoutToOpen, true);
-    // What came in moving takes a tap only once it stands where it is aimed at. What only faded in stood there all
-    // along, behind the blocker, and takes the tap that comes as the blocker goes.
-    if (const LayoutDataPtr& layout = info.LayoutToOpen;
-        info.Transition->InAnimationsDisplace() && layout && layout->IsInScene() && layout->Object()) {
-        if (auto* gate = layout->Object()->GetComponent<PresentationGate>())
-            gate->Renew();
-    }
+}
+
+bool LayoutTransitionManager::Reveal(const TransitionInfo& info)
+{
+    // What moves in takes a press once it stands where it is aimed at; what fades in, once it reads as the page in
+    // front. From the frame that shows it so, its gate alone decides, however late the transition's end comes.
+    if (!info.Transition->InAnimationsReveal())
+        return false;
+    if (PresentationGate* gate = GateOf(info.LayoutToOpen))
+        gate->Renew();
+    return true;
 }
 
 void LayoutTransitionManager::OnOutFinished(const TransitionInfo& info)

@@ -21,7 +21,8 @@ struct TransitionInfo {
     }
 };
 
-/// Runs the transitions of one layer, one after the other, and blocks the layer's input meanwhile.
+/// Runs the transitions of one layer, one after the other. Meanwhile the layer's blocker keeps presses off what leaves,
+/// and what comes in takes them once its animations let it be seen where it ends up.
 class LayoutTransitionManager : public Tracked {
 public:
     /// Raises unless all three sub-layers exist. They belong to the layer, which outlives this.
@@ -38,6 +39,8 @@ private:
     Routine Run();
     void Begin(const TransitionInfo& info);
     void OnInFinished(const TransitionInfo& info);
+    /// Opens the gate of what comes in once its animations reveal it, and tells whether they have.
+    static bool Reveal(const TransitionInfo& info);
     void OnOutFinished(const TransitionInfo& info);
     void End(LayoutTransition& transition);
     void BlockInput(bool block);

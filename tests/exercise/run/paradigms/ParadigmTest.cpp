@@ -103,8 +103,11 @@ bool ParadigmTest::Shows(const StimulusPicture& picture, const ImageInfoPtr& ima
 
 bool ParadigmTest::IsDistracting()
 {
-    const SceneObject* display = Scene::FindWithTag("Overlay").front()->Children().at(1);
-    return std::ranges::any_of(display->Children(), &SceneObject::IsActiveSelf);
+    for (const SceneObject* subLayer : Scene::FindWithTag("Overlay").front()->Children()) {
+        if (subLayer->Tag() == "Display")
+            return std::ranges::any_of(subLayer->Children(), &SceneObject::IsActiveSelf);
+    }
+    return false;
 }
 
 double ParadigmTest::SecondsOf(const std::optional<QString>& timeSpan)

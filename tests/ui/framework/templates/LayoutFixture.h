@@ -19,7 +19,7 @@ protected:
         for (const LayoutLayer* layer : LayoutManager::Instance().Layers()) {
             SceneObject* root = SceneObject::Create("Layer", canvas);
             root->SetTag(layer->Tag());
-            for (const char* tag : {"FadeOut", "Display", "FadeIn", "BlockInput"})
+            for (const char* tag : {"FadeOut", "BlockInput", "Display", "FadeIn"})
                 SceneObject::Create("SubLayer", root)->SetTag(tag);
         }
         return canvas;

@@ -82,30 +82,36 @@ TEST_F(LayoutTransitionTest, TheLayoutsPassThroughTheSubLayersWhileInputIsBlocke
     EXPECT_EQ(coming->Object()->WorldCorners(), canvas->WorldCorners());
 }
 
-// What faded in has stood where it stands since its first frame, and takes the tap that comes as the blocker goes.
-TEST_F(LayoutTransitionTest, ALayoutThatCameInMovingIsShownAnewWhereItStopsAndOneThatFadedInIsNot)
+// What comes in takes presses from the frame that shows it where it stands and as the page in front: one that fades
+// in, from half its opacity on; one that moves or grows, once it has come to rest. The blocker's end decides nothing.
+TEST_F(LayoutTransitionTest, ALayoutThatComesInIsShownOnceItCanBeSeenWhereItStands)
 {
     const struct {
         const char* what;
         LayoutTransitionPtr transition;
-        bool shownAnew;
+        double revealedAfter;
     } cases[] = {
-        {"faded", fade, false},
-        {"slid", LayoutTransition::Create()->SetInAnimations({Fade::In(), Move::FromRight(0.05f)}), true},
-        {"grew", LayoutTransition::Create()->SetInAnimations({Zoom::From(0.95f)}), true},
+        {"faded", LayoutTransition::Create()->SetInAnimations({Fade::In(0.5f, 0.25f)}), 0.5},
+        {"slid", LayoutTransition::Create()->SetInAnimations({Fade::In(0.2f), Move::FromRight(0.05f, 0.6f)}), 0.6},
+        {"grew", LayoutTransition::Create()->SetInAnimations({Zoom::From(0.95f, 0.3f)}), 0.3},
+        {"waited", LayoutTransition::Create()->SetInAnimations({std::make_shared<Idle>(0.4f)}), 0},
     };
-    for (const auto& [what, transition, shownAnew] : cases) {
+    for (const auto& [what, transition, revealedAfter] : cases) {
+        SCOPED_TRACE(what);
+        const Clock::Instant begun = Clock::Now();
         const LayoutDataPtr coming = Show(what, Pages, transition);
         const PresentationGate* gate = coming->Object()->GetComponent<PresentationGate>();
         ASSERT_NE(gate, nullptr);
-        EXPECT_EQ(gate->ShownSince(), std::nullopt) << what;
-        Frames();
-        const Clock::Instant arrived = Clock::Now();
-        EXPECT_EQ(gate->ShownSince(), arrived) << what;
-
-        while (coming->Object()->Parent() != pages.MainParent())
+        std::optional<Clock::Instant> opened;
+        while (!opened && Clock::Now() - begun < std::chrono::seconds(2)) {
             Frames();
-        EXPECT_EQ(gate->ShownSince(), shownAnew ? Clock::Now() : arrived) << what << ", in the frame it came to rest";
+            opened = gate->ShownSince();
+        }
+        ASSERT_TRUE(opened.has_value());
+        EXPECT_NEAR(Clock::ToSeconds(*opened - begun), revealedAfter, 1.5 * FrameSeconds);
+        while (pages.IsInputBlocked())
+            Frames();
+        EXPECT_EQ(gate->ShownSince(), opened) << "as the transition ends";
     }
 }
 
