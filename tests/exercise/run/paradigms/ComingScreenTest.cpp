@@ -2,6 +2,7 @@
 #include "exercise/model/events/ParadigmArgs.h"
 #include "exercise/run/paradigms/VisionTestObserver.h"
 #include "foundation/events/EventManager.h"
+#include "host/frames/FrameLoop.h"
 #include "host/input/PresentationGate.h"
 #include "screens/exercise/information/InformationPanelLayout.h"
 #include "ui/framework/layers/LayoutManager.h"
@@ -65,9 +66,21 @@ protected:
             const Clock::Instant opened =
                 std::max(*GateOf(button), coming.question ? coming.question->value() : Clock::Instant());
             const Clock::Instant aim = opened + std::max<Clock::Duration>(after, coming.earliest);
-            while (Clock::Now() < aim)
-                Frames();
-            TapFor(button, after / 100ms % 2 ? 150ms : 60ms);
+            // Every other tap comes on a busy machine: its frames come late, an eighth of a second apart, and the
+            // press reaches the app that much after its stamp.
+            const bool busy = after / 100ms % 2 == 1;
+            const std::chrono::milliseconds late = busy ? 125ms : 0ms;
+            while (Clock::Now() < aim + late) {
+                if (busy) {
+                    clock->Advance(Clock::ToSeconds(late));
+                    FrameLoop::Tick();
+                } else {
+                    Frames();
+                }
+            }
+            input.SetDelay(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Now() - aim));
+            TapFor(button, busy ? 150ms : 60ms);
+            input.SetDelay(0ms);
             Settle();
             EXPECT_EQ(coming.taken(), before + 1) << TakeLog(LogType::Log).join("\n").toStdString();
             if (!coming.followedByAPage)
