@@ -1,5 +1,6 @@
 #include "devtools/robot/driver/Reach.h"
 #include "host/app/Screen.h"
+#include "host/input/Keyboard.h"
 #include "journeys/HomeJourney.h"
 
 namespace Quorvane::Veltaro {
@@ -54,6 +55,29 @@ TEST_F(BackKeyTest, APulledUpPanelFoldsBeforeTheHomeScreenQuits)
     Photograph("panel-folded-by-back");
     PressBack();
     EXPECT_TRUE(robot->HasQuit());
+}
+
+TEST_F(BackKeyTest, TwoPressesLeaveATaskAndTheSecondAsHomeComesKeepsTheAppOpen)
+{
+    Launch();
+    participant->PlayUntil(Box);
+    RestAtHome();
+    // From the task's first page, and again while home and its box come in: the box takes 1.5 s.
+    for (const double seconds : {0.1, 0.4, 0.8, 1.2, 1.4}) {
+        SCOPED_TRACE(seconds);
+        robot->Tap("btn_start_next_exercise");
+        robot->WaitFor("ask_for_quietness");
+        robot->PressBack();
+        robot->LetTimePass(seconds);
+        robot->Input().Key(Keyboard::BackKey);
+        robot->Frame();
+        ASSERT_FALSE(robot->HasQuit()) << "The press before home was there closed the app.";
+        robot->WaitFor("btn_start_next_exercise");
+        robot->Settle();
+        robot->LetTimePass(1);
+    }
+    PressBack();
+    EXPECT_TRUE(robot->HasQuit()) << "Home, once there, no longer lets the back key close the app.";
 }
 
 TEST_F(BackKeyTest, AnOpenTimePickerClosesBeforeTheQuestionAsksToBeSkipped)

@@ -68,6 +68,8 @@ void UiTest::PressKey(Qt::Key key)
 
 void UiTest::PressBack()
 {
+    // As a tap: a person presses for what the display shows.
+    AwaitShown();
     PressKey(Keyboard::BackKey);
 }
 

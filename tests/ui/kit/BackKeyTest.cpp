@@ -1,5 +1,7 @@
 #include "ui/kit/input/BackKey.h"
 
+#include "host/input/Keyboard.h"
+#include "host/input/PresentationGate.h"
 #include "support/kit/KitTest.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/kit/overlays/TutorialOverlayLayout.h"
@@ -12,6 +14,7 @@ namespace Quorvane::Veltaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class BackKeyTest : public KitTest {
@@ -78,6 +81,21 @@ TEST_F(BackKeyTest, OnePressReachesOneThingTheTopmostThatIsOpen)
     ShowScreen<ContentPageLayout>();
     PressBack();
     EXPECT_THAT(events, IsEmpty()) << "A page on its way in took the press.";
+}
+
+TEST_F(BackKeyTest, APressBeforeTheScreenHasReachedTheDisplayGoesNowhereAndIsLogged)
+{
+    const auto page = ShowScreen<ContentPageLayout>(PageButtons{.hasCloseButton = true, .hideBackButton = true});
+    page->CloseButton()->AddCustomEvent(this, Note("close"));
+    Settle();
+    TakeLog(LogType::Log);
+    // As at the end of a transition that moved it in: it must be seen anew, and no blocker covers it.
+    page->Layout()->Object()->GetComponent<PresentationGate>()->Renew();
+    input.Key(Keyboard::BackKey);
+    Frames();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(TakeLog(LogType::Log).join('\n').toStdString(), HasSubstr("goes nowhere"));
+    EXPECT_THAT(Press(), ElementsAre("close"));
 }
 
 TEST_F(BackKeyTest, APanelTakesThePressWhileItIsUp)

@@ -12,6 +12,9 @@
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "ui/framework/animations/Fade.h"
 #include "ui/kit/base/Helper.h"
+#include "ui/kit/input/BackKey.h"
+
+#include <QScopeGuard>
 
 namespace Quorvane::Veltaro {
 namespace {
@@ -94,6 +97,14 @@ void WelcomeScreenObserver::WelcomePageCreated()
 
 Routine WelcomeScreenObserver::FadeInRoutine(ContentDataPtr box)
 {
+    // Home is on its way until its box is there. A back press meanwhile was meant for the page before, and must not
+    // close the app, which it would on home.
+    const Ref<BackKeyTarget> arriving = BackKeyTarget::AddTo(*box->Object(), BackKeyTarget::Kind::Opened,
+        [] { LogInfo("Home", "A back press came while home was on its way, and goes nowhere."); });
+    const auto arrived = qScopeGuard([arriving] {
+        if (arriving)
+            arriving->Destroy();
+    });
     const LayoutAnimationPtr fade = Fade::In(ANIMATION_DURATION);
     for (fade->Start(box->Object()); !fade->HasEnded(); fade->Update())
         co_await NextFrame();

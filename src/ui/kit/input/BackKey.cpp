@@ -1,8 +1,10 @@
 #include "ui/kit/input/BackKey.h"
 
 #include "host/controls/Selectable.h"
+#include "host/core/HostLog.h"
 #include "host/input/Dispatch.h"
 #include "host/input/Keyboard.h"
+#include "host/input/PresentationGate.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/framework/templates/Layout.h"
 #include "ui/kit/base/Globals.h"
@@ -37,6 +39,12 @@ Outcome Offer(const SceneObject& layerRoot)
     for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
         if (!(*screen)->IsActiveInHierarchy() || !(*screen)->GetComponent<Layout>())
             continue;
+        // As a tap: nobody can have meant a screen that has not reached the display. The press came before this
+        // frame, so judged at its start it is taken at most a frame too readily.
+        if (const SceneObject* withholder = PresentationGate::Withholder(*screen, Clock::Now())) {
+            HostLog::Info(PresentationGate::DescribeRefusal(*withholder, Clock::Now()));
+            return Outcome::Taken;
+        }
         if (BackKeyTarget* target = FirstTargetOf(**screen)) {
             target->Press();
             return Outcome::Taken;
