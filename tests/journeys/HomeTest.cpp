@@ -1,3 +1,4 @@
+#include "app/WaitingIndicator.h"
 #include "app/events/ExerciseEvents.h"
 #include "app/localization/Loca.h"
 #include "devtools/robot/driver/Reach.h"
@@ -224,6 +225,46 @@ TEST_F(HomeTest, HomesOwnLoadsAfterATaskWaitQuietlyForTheBackendAndShowOnceItIsB
     SwipePanel(0.3f);
     EXPECT_TRUE(IsOnScreen(Target::Text("Dr. Maria Sommer")));
     EXPECT_FALSE(Robot::Sees(Target::Screen("SystemPopup")));
+}
+
+TEST_F(HomeTest, HomeThatComesWhileWorkIsUnderWayShowsOnlyTheSignAndThenThePageAsItIs)
+{
+    // Work that is still under way as home comes, and home's own loads, which end it, held back.
+    bool isArmed = false;
+    GetEventManager<AppCycleEvents>().AddListener(
+        AppCycleEvents::RequestWelcomeScreen, this,
+        [this, &isArmed] {
+            if (!std::exchange(isArmed, false))
+                return;
+            WaitingIndicator::ShowWhileWaiting()({}, 0);
+            server.Https().Inject(Fault::Hold().On("GET /api/v1/(Studies|studies)/"));
+        },
+        CallOrder::FIRST);
+    const Target sign = Target::Screen("WaitingIndicator");
+    for (const QString each : {"en-US", "de-DE"}) {
+        SCOPED_TRACE(each.toStdString());
+        language = each;
+        RememberLogin();
+        isArmed = true;
+        Launch();
+        robot->Pace().SetWaitsForNetwork(false);
+        WaitForHome();
+        for (int frame = 0; frame < 96; ++frame) {
+            ASSERT_TRUE(Robot::Sees(sign));
+            ASSERT_FALSE(Robot::Sees("header_welcome_exercise_box")) << "The box reads through the veil.";
+            ASSERT_FALSE(Robot::Sees("description_welcome_screen")) << "The stand-in for the study's text shows.";
+            robot->Frame();
+        }
+        Photograph("home-under-the-sign");
+
+        server.Https().ClearFaults();
+        robot->Pace().SetWaitsForNetwork(true);
+        robot->WaitUntilGone(sign);
+        robot->WaitFor("header_welcome_exercise_box");
+        robot->WaitFor(Target::Text(each == "de-DE" ? "Beispielstudie" : "sample study"));
+        EXPECT_FALSE(Robot::Sees("description_welcome_screen"));
+        RestAtHome();
+    }
 }
 
 TEST_F(HomeTest, TheBoxCountsDownAndThenOffersTheTask)

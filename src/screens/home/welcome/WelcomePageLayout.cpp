@@ -99,6 +99,7 @@ void WelcomePageLayout::UpdateStudyDescription(Component& routineHost)
     ShowStudyDescription();
     const auto received = [this](const std::optional<Api::StudyInfoResponse>& study) {
         _descriptionText = study ? study->Description().value_or("") : "";
+        _isDescriptionKnown = true;
         ShowStudyDescription();
     };
     const auto load = [studyId = Settings::User().StudyId()] {
@@ -111,6 +112,9 @@ void WelcomePageLayout::UpdateStudyDescription(Component& routineHost)
 
 void WelcomePageLayout::ShowStudyDescription()
 {
+    // The text that stands in for the study's own is no news while that is on its way, so nothing shows until the
+    // first reply has told whether the study has one.
+    _studyDescription->SetVisible(_isDescriptionKnown);
     if (!_descriptionText.isEmpty())
         _studyDescription->SetValueOverride(Contents::TextAutoHeight.Value.Text, _descriptionText);
 }

@@ -34,6 +34,8 @@ private:
     ContentDataPtr _csHeader;
     ContentDataPtr _studyDescription;
     QString _descriptionText;
+    /// Once a reply has come, also one without a text: the page is made anew each time it is shown.
+    bool _isDescriptionKnown = false;
     RoutineHandle _descriptionLoad;
 };
 

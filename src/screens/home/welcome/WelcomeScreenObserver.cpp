@@ -11,6 +11,7 @@
 #include "screens/home/welcome/FinishPageLayout.h"
 #include "screens/home/welcome/WelcomePageLayout.h"
 #include "ui/framework/animations/Fade.h"
+#include "ui/framework/templates/Layout.h"
 #include "ui/kit/base/Helper.h"
 #include "ui/kit/input/BackKey.h"
 
@@ -20,6 +21,14 @@ namespace Quorvane::Veltaro {
 namespace {
 
 constexpr auto& Layer = Globals::Tags::LayoutParent.ForegroundLayout;
+
+/// The waiting indicator, or the loading screen, also while it fades in or out.
+bool IsWorkShown()
+{
+    const SceneObject* shown = LayoutManager::GetLayer(Globals::Tags::LayoutParent.Loading)->MainParent();
+    const SceneObject* layer = shown ? shown->Parent() : nullptr;
+    return layer && !layer->GetComponentsInChildren<Layout>().empty();
+}
 
 }
 
@@ -106,7 +115,12 @@ Routine WelcomeScreenObserver::FadeInRoutine(ContentDataPtr box)
             arriving->Destroy();
     });
     const LayoutAnimationPtr fade = Fade::In(ANIMATION_DURATION);
-    for (fade->Start(box->Object()); !fade->HasEnded(); fade->Update())
+    fade->Start(box->Object());
+    // Under the sign of work, what the box says may be news no longer, and reads through the veil: the box waits
+    // until the work is done.
+    while (IsWorkShown())
+        co_await NextFrame();
+    for (; !fade->HasEnded(); fade->Update())
         co_await NextFrame();
 }
 
