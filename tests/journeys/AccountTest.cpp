@@ -122,6 +122,12 @@ protected:
 
     Server::Account Known() { return server.AccountOf(account); }
 
+    /// The line below a name field that takes no more, in the language shown.
+    static Target NameIsFull()
+    {
+        return Target::Text(Loca::Get("field_limit_reached").ToString().replace("%count%", "20"));
+    }
+
     QStringList codes;
 };
 
@@ -139,6 +145,7 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     // Both fields that name the participant hold 20 characters, as many as are saved.
     robot->Fill(Field(), "Erna Sommer-Kowalski-Ruiz");
     EXPECT_EQ(TextOf(Field()), "Erna Sommer-Kowalski");
+    robot->WaitFor(NameIsFull());
     robot->Tap("btn_continue");
     participant->PlayUntil(Target::Content("FinishHeader"));
     robot->Tap("btn_done");
@@ -158,6 +165,7 @@ TEST_F(AccountTest, ACitizenScientistGoesFromRegistrationToDeletion)
     robot->Tap("account_setting_nickname");
     robot->Fill(Field(), nickname + "-Luise");
     EXPECT_EQ(TextOf(Field()), nickname);
+    robot->WaitFor(NameIsFull());
     EXPECT_FALSE(Robot::Sees(NicknameHeldBack));
     robot->Tap("btn_save_changes");
     robot->WaitFor(Target::Text(nickname).Within(Target::Content("SettingsButton")));
@@ -452,6 +460,28 @@ TEST_F(AccountTest, ANicknameThatWaitsForTheAddressToBeConfirmedSaysSo)
     EXPECT_FALSE(IsEnabled("btn_save_changes"));
     EXPECT_TRUE(Robot::Sees(NicknameHeldBack));
     Photograph("nickname-held-back");
+}
+
+TEST_F(AccountTest, ANicknameFieldThatStopsSaysSoInEitherLanguage)
+{
+    for (const QString each : {"en-US", "de-DE"}) {
+        SCOPED_TRACE(each.toStdString());
+        language = each;
+        StartAsCitizen();
+        Open("settings");
+        robot->Tap("account_setting_nickname");
+        robot->Fill(Field(), "Erika Mustermann");
+        EXPECT_FALSE(Robot::Sees(NameIsFull()));
+        robot->Fill(Field(), "Erika Mustermann-Kowalski");
+        EXPECT_EQ(TextOf(Field()), "Erika Mustermann-Kow");
+        robot->WaitFor(NameIsFull());
+        Photograph("nickname-full");
+        EXPECT_TRUE(IsEnabled("btn_save_changes"));
+        robot->PressKey(Qt::Key_Backspace);
+        robot->Settle();
+        EXPECT_FALSE(Robot::Sees(NameIsFull()));
+        EXPECT_TRUE(IsEnabled("btn_save_changes"));
+    }
 }
 
 TEST_F(AccountTest, TheAddressForTheNextStudyIsChangedOnlyWithACode)

@@ -6,12 +6,13 @@
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/FormPage.h"
+#include "ui/kit/input/FieldLimit.h"
 #include "ui/kit/widgets/GreyButton.h"
 
 namespace Quorvane::Veltaro {
 namespace {
 
-constexpr auto& Field = Globals::Contents::InputField;
+constexpr auto& Field = Globals::Contents::NameInputField;
 
 bool MayChangeName()
 {
@@ -33,7 +34,7 @@ EditNameLayout::EditNameLayout()
     const ContentDataPtr field = FormPage::AddField(*this, Field, "name_question_placeholder");
     field->SetValueOverride(Field.Value.Text, Settings::NonPersistent().Nickname());
     field->OnLinkedObjectCreated(this, [field = field.get()] {
-        field->FindComponent<InputField>()->SetCharacterLimit(LayoutConstants::Text::NickNameInputFieldCharacterLimit);
+        FieldLimit::Apply(*field->FindComponent<InputField>(), LayoutConstants::Text::NickNameInputFieldCharacterLimit);
     });
     // Else the grey button would not say why.
     if (!MayChangeName())

@@ -6,6 +6,7 @@
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
 #include "ui/kit/base/LayoutConstants.h"
+#include "ui/kit/input/FieldLimit.h"
 
 namespace Quorvane::Veltaro {
 
@@ -36,9 +37,11 @@ TextForm::TextForm(
     , _question(std::move(question))
     , _format(settings.Format().value_or(TextFormat::Text))
 {
+    const QString content = _question.IsMultiline() ? Contents::InputFieldMultiLineScrollable.Id
+        : _question.IsNameInput()                   ? Contents::NameInputField.Id
+                                                    : Contents::InputField.Id;
     const ContentDataPtr field =
-        AddField(_question.IsMultiline() ? Contents::InputFieldMultiLineScrollable.Id : Contents::InputField.Id,
-            settings.PlaceholderText().value_or(""), std::bind_front(&TextForm::SetUp, this));
+        AddField(content, settings.PlaceholderText().value_or(""), std::bind_front(&TextForm::SetUp, this));
     if (_format == TextFormat::PhoneNumber)
         field->SetValueOverride(Contents::InputField.Value.Text, _typed = "+");
     AddConfirmButton();
@@ -50,7 +53,7 @@ void TextForm::SetUp(InputField& field)
     if (_format == TextFormat::PhoneNumber)
         field.SetSelectAllOnFocus(false);
     if (_question.IsNameInput())
-        field.SetCharacterLimit(LayoutConstants::Text::NickNameInputFieldCharacterLimit);
+        FieldLimit::Apply(field, LayoutConstants::Text::NickNameInputFieldCharacterLimit);
     field.ValueChanged().Connect(this, [this](const QString& text) {
         _typed = text;
         const bool isValid = QuestionAnswerValidation::ValidateTextQuestionAnswer(_question, text);
