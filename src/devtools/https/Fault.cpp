@@ -20,6 +20,13 @@ Fault Fault::Fail(int status, const QByteArray& body, const QString& contentType
     return {.reply = Reply{status, body, contentType}};
 }
 
+Fault Fault::Reset()
+{
+    Fault fault = Drop();
+    fault.reply->resets = true;
+    return fault;
+}
+
 Fault Fault::Delay(std::chrono::milliseconds delay)
 {
     return {.delay = delay};

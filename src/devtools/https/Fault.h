@@ -12,9 +12,10 @@ namespace Quorvane::Veltaro::Server {
 struct Fault {
     /// Answers with this instead.
     static Fault Fail(int status, const QByteArray& body = {}, const QString& contentType = "application/json");
-    /// Closes the connection without an answer. Qt's client repeats such a request a few times by itself, so an
-    /// app only notices a drop that lasts.
+    /// Closes the connection without an answer.
     static Fault Drop() { return Fail(0); }
+    /// Resets the connection without an answer, as a broken route or a firewall does.
+    static Fault Reset();
     static Fault Delay(std::chrono::milliseconds delay);
     /// Keeps the request waiting until the faults are cleared.
     static Fault Hold() { return Delay(std::chrono::hours(24)); }

@@ -31,6 +31,8 @@ void HttpsServer::GoAway()
         _away = true;
     }
     _released.notify_all();
+    if (_listener)
+        _earlierConnections += _listener->ConnectionCount();
     _listener.reset();
 }
 
@@ -40,6 +42,11 @@ void HttpsServer::ComeBack()
         return;
     _away = false;
     _listener.emplace(_certificate, Port(), [this](const Request& request) { return Serve(request); });
+}
+
+int HttpsServer::Connections() const
+{
+    return _earlierConnections + (_listener ? _listener->ConnectionCount() : 0);
 }
 
 void HttpsServer::Inject(const Fault& fault)

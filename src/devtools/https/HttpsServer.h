@@ -37,6 +37,9 @@ public:
     /// Also lets delayed and held requests go on.
     void ClearFaults();
 
+    /// The connections accepted since it first listened.
+    int Connections() const;
+
     /// In order of arrival; with patterns, only those in whose line, and in whose body, they are found.
     std::vector<LoggedRequest> Requests(const QString& pattern = {}, const QString& bodyPattern = {}) const;
     void ClearRequests();
@@ -66,6 +69,8 @@ private:
     std::vector<std::shared_ptr<LoggedRequest>> _log;
 
     std::optional<Listener> _listener;
+    /// Those of the listeners before the present one.
+    int _earlierConnections = 0;
 };
 
 }

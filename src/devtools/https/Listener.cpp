@@ -47,6 +47,9 @@ public:
         });
     }
 
+    /// Since the listener began.
+    int Count() const { return _count; }
+
     void CutAll()
     {
         const std::scoped_lock lock(_mutex);
@@ -66,6 +69,7 @@ private:
             });
         SSL_set_ex_data(const_cast<SSL*>(connection), slot, this);
 
+        ++_count;
         const std::scoped_lock lock(_mutex);
         const int socket = _sockets[connection] = SSL_get_fd(connection);
         if (_cut)
@@ -81,6 +85,7 @@ private:
     std::mutex _mutex;
     std::map<const void*, int> _sockets;
     bool _cut = false;
+    std::atomic<int> _count = 0;
 };
 
 }
@@ -109,6 +114,8 @@ public:
         stop();
         _connections.CutAll();
     }
+
+    int ConnectionCount() const { return _connections.Count(); }
 
 private:
     void Configure()
@@ -143,7 +150,15 @@ private:
     {
         const Reply reply = _handler(Convert(from));
         if (reply.status == 0) {
-            shutdown(SSL_get_fd(from.ssl), SHUT_RDWR);
+            const int socket = SSL_get_fd(from.ssl);
+            if (reply.resets) {
+                // Linux ends a connected socket that connects to nothing with a reset, and keeps it for the library
+                // to close.
+                const sockaddr nothing{.sa_family = AF_UNSPEC, .sa_data = {}};
+                ::connect(socket, &nothing, sizeof nothing);
+            } else {
+                shutdown(socket, SHUT_RDWR);
+            }
             return;
         }
         // Compressing costs far more than it saves on loopback, and the library has no switch for it.
@@ -166,5 +181,10 @@ Listener::Listener(const Certificate& certificate, int port, Handler handler)
 }
 
 Listener::~Listener() = default;
+
+int Listener::ConnectionCount() const
+{
+    return _implementation->ConnectionCount();
+}
 
 }

@@ -14,6 +14,9 @@ public:
     Listener(const Certificate& certificate, int port, Handler handler);
     ~Listener();
 
+    /// The connections that it has accepted, each counted at the start of its handshake.
+    int ConnectionCount() const;
+
 private:
     class Implementation;
     std::unique_ptr<Implementation> _implementation;

@@ -41,6 +41,8 @@ struct Reply {
     QByteArray body;
     QString contentType = "application/json";
     std::vector<std::pair<QString, QString>> headers;
+    /// With status 0: the connection is reset rather than closed.
+    bool resets = false;
 };
 
 /// Called on the server's threads, for several requests at once.

@@ -191,6 +191,52 @@ TEST_F(ApiClientTest, NoWholeReplyIsStatusZero)
     EXPECT_TRUE(listener.last.Callback()) << "A reply that never came may be asked for again.";
 }
 
+/// A reset connection is a passing fault of that one try, which the caller hears of: nothing below it sends the request
+/// again, on a new connection or on one kept open, nor for several requests at once.
+TEST_F(ApiClientTest, AConnectionThatIsResetCostsOneConnectionForEachTry)
+{
+    const struct {
+        const char* name;
+        Method method;
+        bool isKeptOpen;
+        int requests;
+    } cases[] = {
+        {"a GET", Method::Get, false, 1},
+        {"a POST", Method::Post, false, 1},
+        {"a POST on a connection kept open", Method::Post, true, 1},
+        {"three GETs at once", Method::Get, false, 3},
+    };
+    for (const auto& [name, method, isKeptOpen, requests] : cases) {
+        SCOPED_TRACE(name);
+        // Without one kept open.
+        server.GoAway();
+        server.ComeBack();
+        if (isKeptOpen)
+            Call();
+        server.ClearRequests();
+        const int connections = server.Connections();
+        server.Inject(Fault::Reset());
+        int failures = 0;
+        CallParameters call{.path = "/thing", .method = method};
+        if (method != Method::Get)
+            call.postBody = QString("{}");
+        for (int each = 0; each < requests; ++each)
+            client.CallApiAsync(call, [&](const RestResponse& response) { failures += response.statusCode == 0; });
+        ASSERT_TRUE(Await([&] { return failures == requests; }));
+        EXPECT_EQ(server.Requests().size(), requests);
+        // Of requests at once, Qt now and then begins a connection for one that another connection has taken
+        // meanwhile, and sends nothing on it.
+        const int begun = server.Connections() - connections;
+        if (isKeptOpen || requests == 1) {
+            EXPECT_EQ(begun, isKeptOpen ? 0 : 1);
+        } else {
+            EXPECT_THAT(begun, testing::AllOf(testing::Ge(requests), testing::Le(requests + 1)));
+        }
+        server.ClearFaults();
+        listener.events.clear();
+    }
+}
+
 TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversOrSaysTheBackendHasItAfterItsTimeOut)
 {
     Configuration::Default()->SetTimeout(500);

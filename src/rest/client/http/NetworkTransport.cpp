@@ -30,6 +30,38 @@ void RunNextJob()
     job();
 }
 
+/// A request's body that Qt can read once only. Qt sends a request again by itself, on a new connection, when a
+/// connection is reset or closed before the reply; so a backend that resets every connection would meet each try four
+/// times, and a burst of requests would become a storm of connections. Unable to go back to the start of the body, Qt
+/// gives up instead, and the try fails as the caller should hear of it. A request without a body gets an empty one,
+/// which goes as "Content-Length: 0".
+class BodyReadOnce : public QIODevice {
+public:
+    explicit BodyReadOnce(QByteArray body, QObject* parent)
+        : QIODevice(parent)
+        , _body(std::move(body))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return _body.size(); }
+    bool seek(qint64) override { return false; }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, _body.size() - pos());
+        std::copy_n(_body.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray _body;
+};
+
 QString DistinguishedName(const QByteArrayList& attributes, auto valuesOf)
 {
     QStringList parts;
@@ -88,6 +120,10 @@ RestResponse ReadResponse(QNetworkReply& reply)
     const bool brokeOff = (error != QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError)
         || error == QNetworkReply::ProtocolFailure;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Where Qt would have sent the request again on a new connection. A redirect that keeps the method makes it try
+    // too, though it does not follow the redirect, and then the reply is whole.
+    if (error == QNetworkReply::ContentReSendError && status == 0)
+        return {.errorMessage = "The connection ended before the reply"};
     if (brokeOff || status == 0)
         return {.errorMessage = reply.errorString()};
 
@@ -227,8 +263,6 @@ QNetworkRequest NetworkTransport::Prepare(const HttpRequest& request, const Tls&
     // Qt would add the system's language, which need not be the participant's; "*" asks for none in particular.
     if (!prepared.hasRawHeader("Accept-Language"))
         prepared.setRawHeader("Accept-Language", "*");
-    if (request.body.isEmpty() && request.method != Method::Get)
-        prepared.setRawHeader("Content-Length", "0");
 
     if (!tls.authorities.isEmpty() || tls.protocol != SecurityProtocolType::SystemDefault) {
         QSslConfiguration configuration = prepared.sslConfiguration();
@@ -245,11 +279,9 @@ QNetworkRequest NetworkTransport::Prepare(const HttpRequest& request, const Tls&
 void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout,
     ResponseCallback done, ResponseCallback late)
 {
-    // With a body, even an empty one, Qt adds a form content type where there is none.
-    const QByteArray verb = MethodName(request.method);
-    QNetworkReply* reply = request.body.isEmpty()
-        ? Manager().sendCustomRequest(Prepare(request, tls), verb)
-        : Manager().sendCustomRequest(Prepare(request, tls), verb, request.body);
+    auto* body = new BodyReadOnce(request.body, nullptr);
+    QNetworkReply* reply = Manager().sendCustomRequest(Prepare(request, tls), MethodName(request.method), body);
+    body->setParent(reply);
     const auto exchange = std::make_shared<UnderWay>(UnderWay{tls.check, std::move(done), std::move(late)});
     _worker->underWay[reply] = exchange;
 
