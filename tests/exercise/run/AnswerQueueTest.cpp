@@ -440,9 +440,11 @@ TEST_F(AnswerQueueTest, NothingCountsAsFailingAloneWhileTheAnswersRouteOrTheWhol
     server.Https().Inject(Fault::Fail(503).Times(1000));
     askOthers(5);
     EXPECT_FALSE(Queue().QueueIsEmpty()) << "What waits holds up the participant, as it should.";
-    // Once the backend is back, a fault more is no reason either: the outage was not this record's own.
+    // Once the backend is back, a fault more is no reason either: the outage was not this record's own. Nor is one
+    // of the record behind the head, which failed with it, once the head is taken.
     server.Https().ClearFaults();
     server.Https().Inject(Fault::Fail(503).On("POST").Times(1));
+    server.Https().Inject(Fault::Fail(503).Carrying(RecordOf(0, "S")).Times(2));
     askOthers(1);
     Drain();
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S"));
@@ -558,6 +560,25 @@ TEST_F(AnswerQueueTest, AnOutageOfOneRouteOrOfEverythingKeepsEveryRecordInItsPla
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
 }
+TEST_F(AnswerQueueTest, ASessionsStateIsNeverTriedToTellWhetherTheAnswerBeforeItFailsAlone)
+{
+    BeginExercise();
+    // The last answer fails for minutes, with nothing behind it but the session's state.
+    server.Https().Inject(Fault::Fail(500).Carrying(RecordOf(0, "S")));
+    ExpectFinishedAfter(2);
+    Answer(0);
+    Finish();
+    RunFor(240, 1);
+    EXPECT_THAT(Delivered(), ElementsAre("1F"));
+    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_THAT(server.Https().Requests("PUT"), IsEmpty());
+
+    server.Https().ClearFaults();
+    DrainAll();
+    EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
+    EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
+}
+
 TEST_F(AnswerQueueTest, RecordsOfTwoRoutesThatFailTogetherFailInAnOutageAndKeepTheirPlace)
 {
     BeginExercise();
@@ -663,6 +684,20 @@ TEST_F(AnswerQueueTest, AReplyAfterTheTimeOutConfirmsItsRecordAndAPauseIsNotStor
     EXPECT_EQ(PostsOf(pause), 1);
     EXPECT_EQ(server.AccountOf(account).sessions[0].pauses.size(), 1);
 
+    // The backend's word, after the time-out, that it has a record confirms it, though the record has been sent
+    // again since and that send has no reply yet.
+    const QString record = RecordOf(1, "F");
+    Fault alreadyThere = Fault::Fail(409, R"({"errors":[{"errorCode":"EntryAlreadyExists"}]})").Carrying(record);
+    alreadyThere.delay = std::chrono::seconds(2);
+    server.Https().Inject(alreadyThere.Times(1));
+    server.Https().Inject(Fault::Hold().Carrying(record));
+    Answer(1);
+    ASSERT_TRUE(Await([&] { return PostsOf(record) == 1 && underWay.empty(); }, 10));
+    Advance(1);
+    ASSERT_TRUE(Await([&] { return PostsOf(record) == 2; }, 10));
+    EXPECT_TRUE(Await([&] { return Delivered().contains("2S"); }, 10));
+    server.Https().ClearFaults();
+
     lateReplies();
     Finish();
     ASSERT_TRUE(Await([this] { return server.AccountOf(account).sessions[0].state == "Finished"; }, 10));
@@ -702,9 +737,23 @@ TEST_F(AnswerQueueTest, AReportThatFailsAloneStaysOutOfTheWayThroughARestart)
     RunFor(60);
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
     EXPECT_TRUE(Queue().QueueIsEmpty());
+    // An answer that cannot go yet, which the restart queues before the stored reports.
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Answer(1);
 
     Restart();
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.Https().ClearFaults();
+    server.Https().Inject(Fault::Fail(503).On("POST .*repeated-learning"));
     GoHome();
+    RunFor(60);
+    EXPECT_THAT(server.AccountOf(account).sessions[0].pauses, IsEmpty())
+        << "Out of the way, it still waits for the records before it.";
+
+    server.Https().ClearFaults();
+    server.Https().Inject(Fault::Fail(500).On("pauses"));
+    Drain();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
     EXPECT_TRUE(Queue().QueueIsEmpty()) << "It still holds nothing up.";
     EXPECT_FALSE(Queue().IsAllDelivered());
     server.Https().ClearFaults();
@@ -836,6 +885,16 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
     EXPECT_EQ(Posts(), 0);
     EXPECT_FALSE(Queue().QueueIsEmpty());
     EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), 8);
+    // Nor does the end of the login, however often it is met: it is the login's, not the assignment's.
+    server.Https().ClearFaults();
+    server.Https().Inject(Fault::Fail(401, Unauthorized).On("Assignments"));
+    isRenewalRefused = true;
+    const size_t askedBefore = server.Https().Requests("GET .*Assignments").size();
+    RunFor(180);
+    EXPECT_GE(server.Https().Requests("GET .*Assignments").size() - askedBefore, QueuePolicy::REFUSED_SEND_TRIES);
+    EXPECT_EQ(Posts(), 0);
+    EXPECT_EQ(assignmentRefusals, 0);
+    isRenewalRefused = false;
 
     // The backend's own refusal of the assignment, repeated, gives up only the wait: the participant is told, and
     // each answer's own reply decides for it, as a 404 of its own drops it.

@@ -231,6 +231,9 @@ TEST(QueuePolicyTest, TriesTheNextRecordOnlyToTellWhetherTheHeadFailsAlone)
         {"a head failing for a while", {}, At(200 - TRY_NEXT_AFTER_SECONDS), Turn::Next},
         {"right after the record after it failed too", {.lastTurn = Turn::Next}, At(50), Turn::Head},
         {"the backend took that one", {.lastDelivery = At(150), .lastTurn = Turn::Next}, At(50), Turn::Head},
+        // Such as one out of the way, while the head's own try found no network.
+        {"the backend took another after the head's try", {.lastDelivery = At(150), .lastTurn = Turn::Head}, At(50),
+            Turn::Head},
         {"the backend took one before the head failed", {.lastDelivery = At(40)}, At(50), Turn::Next},
     };
     for (const auto& each : cases)
