@@ -156,7 +156,7 @@ TEST_F(TermsTest, AnAcceptanceThatTheBackendRefusesIsSentAgainOnlyAfterTheNextLo
     server.Https().Inject(Fault::Fail(409, R"({"errors": [{"errorCode": "Unknown", "errorDescription": "Not now"}]})")
                               .On(Acceptance)
                               .Carrying("SecurityTerms")
-                              .Times(1));
+                              .Times(2));
     robot->Tap("btn_continue");
     robot->WaitFor(Target::Text("Not now"));
     WaitForHome();
@@ -165,6 +165,15 @@ TEST_F(TermsTest, AnAcceptanceThatTheBackendRefusesIsSentAgainOnlyAfterTheNextLo
     EXPECT_EQ(server.AccountOf(account).legalTermsVersion, "1.0");
     EXPECT_EQ(server.AccountOf(account).securityTermsVersion, "");
 
+    // The next login in the same run, and the next start.
+    robot->Tap("btn_ok");
+    robot->Tap(Target::Part("OptionsButton"));
+    robot->Tap("btn_logout");
+    robot->Tap("btn_yes");
+    LoginPlayer::OpenLoginPage(*robot, false);
+    LoginPlayer::LogIn(*robot, {account, Password});
+    robot->WaitFor(Target::Text("Not now"));
+    EXPECT_THAT(server.Https().Requests(Acceptance, "SecurityTerms"), SizeIs(2));
     CloseApp();
     Launch();
     WaitForHome();
