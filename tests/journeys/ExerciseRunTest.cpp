@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <linux/capability.h>
@@ -246,15 +247,18 @@ TEST_F(ExerciseRun, ALoadThatKeepsFailingWhileConnectedSaysSoWithinHalfAMinuteAn
     using namespace std::chrono_literals;
     Launch();
     robot->WaitFor("btn_start_next_exercise");
-    // A step, behind the sign of work, and a picture, behind the loading screen: home by the back key, and by Cancel.
+    // A step, behind the sign of work, and a picture, behind the loading screen: home by the back key, and by Cancel;
+    // or the popup closes by itself once a request of the load gets through, and the load goes on.
+    enum class WayOut { BackKey, Cancel, ItGetsThrough };
     struct Case {
         QString route;
         const char* text;
-        bool byBackKey;
+        WayOut wayOut;
     };
-    const Case cases[] = {{"GET .*/steps/303", "text_load_assignment_failed", true},
-        {"GET .*/fade/\\d+/image", "text_load_assignment_images_failed", false}};
-    for (const auto& [route, text, byBackKey] : cases) {
+    const Case cases[] = {{"GET .*/steps/303", "text_load_assignment_failed", WayOut::BackKey},
+        {"GET .*/fade/\\d+/image", "text_load_assignment_images_failed", WayOut::Cancel},
+        {"GET .*/fade/\\d+/image", "text_load_assignment_images_failed", WayOut::ItGetsThrough}};
+    for (const auto& [route, text, wayOut] : cases) {
         SCOPED_TRACE(route.toStdString());
         server.Https().ClearRequests();
         server.Https().Inject(Fault::Fail(503).On(route));
@@ -263,7 +267,8 @@ TEST_F(ExerciseRun, ALoadThatKeepsFailingWhileConnectedSaysSoWithinHalfAMinuteAn
         robot->WaitFor(text);
         EXPECT_THAT(Clock::ToSeconds(Clock::Now() - first), testing::AllOf(testing::Ge(29), testing::Le(31)));
         EXPECT_TRUE(Robot::Sees("btn_cancel"));
-        Photograph(byBackKey ? "load-failing-step" : "load-failing-picture");
+        if (wayOut != WayOut::ItGetsThrough)
+            Photograph(wayOut == WayOut::BackKey ? "load-failing-step" : "load-failing-picture");
 
         // Try again asks at once, where the pace would wait half a minute, and its fault brings the popup back.
         robot->LetTimePass(5);
@@ -275,7 +280,20 @@ TEST_F(ExerciseRun, ALoadThatKeepsFailingWhileConnectedSaysSoWithinHalfAMinuteAn
         robot->LetTimePass(1);
         robot->WaitFor(text);
 
-        byBackKey ? robot->PressBack() : robot->Tap("btn_cancel");
+        if (wayOut == WayOut::ItGetsThrough) {
+            // The picture that failed last gets through, while the others wait: only its reply can close the popup.
+            const QString others = Format("^(?!{0}$){1}", QRegularExpression::escape(Requests(route).back()), route);
+            WatchForTheStart();
+            robot->Pace().SetWaitsForNetwork(false);
+            server.Https().ClearFaults();
+            server.Https().Inject(Fault::Hold().On(others));
+            robot->WaitUntil("the popup closed by itself", [&] { return !Robot::Sees(text); });
+            server.Https().ClearFaults();
+            robot->Pace().SetWaitsForNetwork(true);
+            WatchTheLoad();
+            break;
+        }
+        wayOut == WayOut::BackKey ? robot->PressBack() : robot->Tap("btn_cancel");
         robot->WaitUntil(
             "home", [] { return Robot::Sees("btn_start_next_exercise") || Robot::Sees("btn_resume_exercise"); });
         server.Https().ClearFaults();
