@@ -1,5 +1,6 @@
 import Veltaro.Host
 import Veltaro.Sveld
+import Veltaro.Kit
 import Veltaro.Look
 
 VStack {
@@ -44,6 +45,16 @@ VStack {
             SveldLayoutElement { preferredHeight: 0; flexibleHeight: 1 }
             Content { key: "Scroll View" }
             Container { key: "MainContainer"; contentParent: area.stack }
+        }
+        // On a window on its side the main button stands here, below the answers, so that the window's edge never
+        // cuts it; upright it is the last of the page and scrolls with it.
+        VStack {
+            id: bottom
+            padding: [Theme.margin, Theme.margin, Theme.smallGap, Theme.gap]
+
+            IgnoredWhenEmpty {}
+            Unshrinkable {}
+            Container { key: "BottomContainer"; contentParent: bottom }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/exercise/questions/QuestionLayout.h"
 
 #include "foundation/logging/LogExtensions.h"
+#include "host/app/Screen.h"
 #include "host/controls/ScrollRect.h"
 #include "screens/exercise/questions/forms/AnswerForm.h"
 #include "ui/framework/layers/LayoutManager.h"
@@ -36,6 +37,7 @@ QuestionLayout::QuestionLayout()
     , _header(Layout()->GetContent(Template.Content.Question))
     , _scrollView(Layout()->GetContent(Template.Content.ScrollView))
     , _mainContainer(Layout()->GetContainer(Template.Container.MainContainer))
+    , _bottomContainer(Layout()->GetContainer(Template.Container.BottomContainer))
 {
     for (const ContentDataPtr& part : {_closeButton, _backButton, _optionsButton, _header})
         part->SetVisible(false);
@@ -132,12 +134,44 @@ void QuestionLayout::RemoveKeyboardSpaceSoon()
     _keyboardSpaceEnd = Clock::Now() + Clock::FromSeconds(KeyboardSpaceLingerSeconds);
 }
 
+void QuestionLayout::SetMainButton(ContentDataPtr space, ContentDataPtr button)
+{
+    _mainButtonSpace = std::move(space);
+    _mainButton = std::move(button);
+    PlaceMainButton();
+}
+
+void QuestionLayout::PlaceMainButton()
+{
+    if (!_mainButton)
+        return;
+    const bool pinned = Screen::Size().x > Screen::Size().y;
+    const auto& below = _bottomContainer->Contents();
+    if (pinned == (std::ranges::find(below, _mainButton) != below.end()))
+        return;
+    if (_mainButtonSpace)
+        _mainButtonSpace->SetVisible(!pinned);
+    if (pinned) {
+        _mainContainer->Remove(_mainButton);
+        _bottomContainer->AddContent(_mainButton);
+        return;
+    }
+    // Back at the end of the page, before the room kept for the keyboard.
+    _bottomContainer->Remove(_mainButton);
+    if (_keyboardSpace)
+        _mainContainer->Remove(_keyboardSpace);
+    _mainContainer->AddContent(_mainButton);
+    if (_keyboardSpace)
+        _mainContainer->AddContent(_keyboardSpace);
+}
+
 Routine QuestionLayout::FollowContents()
 {
     while (true) {
         co_await NextFrame();
         if (_keyboardSpace && _keyboardSpaceEnd && Clock::Now() >= *_keyboardSpaceEnd)
             _mainContainer->Remove(std::exchange(_keyboardSpace, {}));
+        PlaceMainButton();
         co_await WaitForEndOfFrame();
         const auto* view = Layout()->IsInScene() ? _scrollView->FindComponent<ScrollRect>() : nullptr;
         if (_form && view)

@@ -59,6 +59,9 @@ public:
     /// For the forms: room below the contents while a field is edited, so that all can be scrolled above the keyboard.
     void AddKeyboardSpace();
     void RemoveKeyboardSpaceSoon();
+    /// For the forms: the main button, the last of the page and the space before it. On a window on its side it stands
+    /// below the view, so that it is never cut at the window's edge, and the space gives way.
+    void SetMainButton(ContentDataPtr space, ContentDataPtr button);
 
 private:
     ContentDataPtr SetQuestionInfo(
@@ -71,6 +74,7 @@ private:
     void Reject(const QString& reason);
     Routine FollowContents();
     void ValidateHeaderPosition();
+    void PlaceMainButton();
 
     ContentDataPtr _closeButton;
     ContentDataPtr _backButton;
@@ -80,6 +84,9 @@ private:
     ContainerDataPtr _mainContainer;
     ContentDataPtr _headerInContainer;
     ContentDataPtr _keyboardSpace;
+    ContainerDataPtr _bottomContainer;
+    ContentDataPtr _mainButtonSpace;
+    ContentDataPtr _mainButton;
     std::optional<Clock::Instant> _keyboardSpaceEnd;
     QString _longDescription;
     std::unique_ptr<AnswerForm> _form;

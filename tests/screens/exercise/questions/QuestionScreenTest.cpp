@@ -37,10 +37,11 @@ protected:
         Settle();
     }
 
-    void AskForChoice(const AnswerOptions& options, bool addConfirmButton, const QString& text = "Which?")
+    void AskForChoice(const AnswerOptions& options, bool addConfirmButton, const QString& text = "Which?",
+        const QString& description = "")
     {
         screen = ShowScreen<QuestionLayout>();
-        screen->SetMultipleChoiceQuestion(MultipleChoiceQuestion::Create(text, "", options), addConfirmButton,
+        screen->SetMultipleChoiceQuestion(MultipleChoiceQuestion::Create(text, description, options), addConfirmButton,
             [this](const MultipleChoiceQuestionAnsweredArgs& args) {
                 for (const AnswerChoice& choice : args.Answer())
                     chosen += *choice.Text();
@@ -407,30 +408,65 @@ TEST_F(QuestionScreenTest, TheQuestionStaysInViewAboveAnswersThatScroll)
     EXPECT_FALSE(screen->Header()->IsVisible());
 }
 
-// As the vision test asks what gave the most trouble.
-TEST_F(QuestionScreenTest, ALongListOfChoicesStandsInTwoColumnsOnAWindowOnItsSideWhereThatShowsThemAll)
+// The app's own scales and its list of troubles, and a scale of the backend's, as they are asked. A list may stand in
+// two columns on a window on its side, read row by row as a scale must be, or in one.
+TEST_F(QuestionScreenTest, OnItsSideAShortQuestionShowsItsAnswersInTheirOrderAndItsButtonWhole)
 {
-    Loca::SetCurrentLanguageCode("de-DE");
-    const QStringList texts{"Die Zeit war zu kurz", "Der Bildschirm ist zu klein", "Der Bildschirm ist zu dunkel",
-        "Ich hatte keine Brille auf", "Ich habe mich vertippt", "Etwas anderes"};
-    List<AnswerChoice> choices;
-    for (const QString& text : texts)
-        choices.emplace_back(text, text);
-    AskForChoice(AnswerOptions(1, 1, choices), true, "Was hat Ihnen am meisten Mühe gemacht?");
-    AtEachWindowSize("trouble-list", [&] {
-        screen->ScrollView()->FindComponent<ScrollRect>()->SetVerticalNormalizedPosition(1);
-        Frames(2);
-        const auto buttonOf = [](const QString& text) {
-            return FindText(text)->GetComponentInParent<Selectable>()->Object();
+    const auto keys = [](const char* prefix, const QStringList& names) {
+        QStringList texts;
+        for (const QString& name : names)
+            texts.push_back(Loca::Get(prefix + name).ToString());
+        return texts;
+    };
+    const auto rectOf = [](const QString& text) {
+        const auto corners = FindText(text)->GetComponentInParent<Selectable>()->Object()->WorldCorners();
+        return Rect::FromCorners(corners[0], corners[2]);
+    };
+    for (const QString language : {"en-US", "de-DE"}) {
+        Loca::SetCurrentLanguageCode(language);
+        const bool german = language == "de-DE";
+        const QStringList rating{"VeryGood", "Good", "Average", "Bad", "VeryBad"};
+        const struct {
+            const char* name;
+            QString question;
+            QString description;
+            QStringList choices;
+        } cases[] = {
+            {"sleep", german ? "Wie haben Sie letzte Nacht geschlafen?" : "How did you sleep last night?",
+                german ? "Bitte wählen Sie eine Antwort." : "Please choose one answer.",
+                german ? QStringList{"Gut", "Einigermaßen", "Schlecht"} : QStringList{"Well", "Fairly well", "Badly"}},
+            {"concentration", Loca::Get("descr_question_concentration").ToString(), "",
+                keys("btn_concentration_", rating)},
+            {"performance", Loca::Get("descr_question_performance").ToString(), "", keys("btn_performance_", rating)},
+            {"trouble", Loca::Get("descr_question_problems").ToString(), "",
+                keys("btn_problems_", {"NotEnoughTime", "SmallScreen", "DarkScreen", "NoGlasses", "Typo", "Other"})},
         };
-        for (const QString& text : texts) {
-            if (Screen::Size().x > Screen::Size().y)
-                EXPECT_TRUE(IsInFullView(buttonOf(text))) << text.toStdString();
-            else
-                EXPECT_NEAR(CenterOf(buttonOf(text)).x, CenterOf(buttonOf(texts[0])).x, 0.5) << "one above the other";
+        for (const auto& [name, question, description, texts] : cases) {
+            List<AnswerChoice> choices;
+            for (const QString& text : texts)
+                choices.emplace_back(text, text);
+            if (screen)
+                screen->Close();
+            AskForChoice(AnswerOptions(1, 1, choices), true, question, description);
+            AtEachWindowSize(Format("short-choice-{0}-{1}", name, language), [&] {
+                screen->ScrollView()->FindComponent<ScrollRect>()->SetVerticalNormalizedPosition(1);
+                Frames(2);
+                // Each after the one before it: beside it in its row, or below it; y points up.
+                for (qsizetype next = 1; next < texts.size(); ++next) {
+                    const Rect before = rectOf(texts[next - 1]);
+                    const Rect after = rectOf(texts[next]);
+                    const bool inItsRow = after.Min().y < before.Max().y && after.Max().y > before.Min().y;
+                    EXPECT_TRUE(inItsRow ? after.Min().x >= before.Max().x : after.Max().y <= before.Min().y + 1)
+                        << texts[next - 1].toStdString() << ", then " << texts[next].toStdString();
+                }
+                const QString button = Loca::Get("btn_continue").ToString();
+                if (Screen::Size().x > Screen::Size().y) {
+                    EXPECT_TRUE(IsInFullView(FindText(button)->GetComponentInParent<Selectable>()->Object()));
+                }
+            });
         }
-    });
-    Click("Etwas anderes");
+    }
+    Click(Loca::Get("btn_problems_Other").ToString());
     Click("Weiter");
     EXPECT_EQ(chosen, "Etwas anderes;");
 }

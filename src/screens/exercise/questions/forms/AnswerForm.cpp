@@ -15,15 +15,23 @@ ContentDataPtr AnswerForm::Add(const QString& contentId) const
     return _screen.MainContainer()->AddContent(contentId);
 }
 
-void AnswerForm::AddSpace() const
+ContentDataPtr AnswerForm::AddSpace() const
 {
-    _screen.MainContainer()->AddSpace(LayoutConstants::Spaces::MultipleChoiceQuestionSpace);
+    return _screen.MainContainer()->AddSpace(LayoutConstants::Spaces::MultipleChoiceQuestionSpace);
 }
 
 ContentDataPtr AnswerForm::AddMainButton(const char* term, Action onClick) const
 {
     ContentDataPtr button = _screen.AddButton(_screen.MainContainer(), term, Bind(this, std::move(onClick)));
     button->SetInteractible(false);
+    return button;
+}
+
+ContentDataPtr AnswerForm::AddLastButton(const char* term, Action onClick) const
+{
+    ContentDataPtr space = AddSpace();
+    ContentDataPtr button = AddMainButton(term, std::move(onClick));
+    _screen.SetMainButton(std::move(space), button);
     return button;
 }
 

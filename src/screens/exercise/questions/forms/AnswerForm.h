@@ -32,9 +32,11 @@ protected:
 
     QuestionLayout& Screen() const { return _screen; }
     ContentDataPtr Add(const QString& contentId) const;
-    void AddSpace() const;
+    ContentDataPtr AddSpace() const;
     /// Not interactable at first.
     ContentDataPtr AddMainButton(const char* term, Action onClick) const;
+    /// The same as the last of the page, after a space of its own, as the screen's main button.
+    ContentDataPtr AddLastButton(const char* term, Action onClick) const;
     /// `setUp` runs for each new field, which already holds what was typed before.
     ContentDataPtr AddField(
         const QString& contentId, const QString& placeholder, std::function<void(InputField&)> setUp) const;
@@ -71,8 +73,7 @@ protected:
 
     const ContentDataPtr& AddConfirmButton()
     {
-        AddSpace();
-        _confirmButton = AddMainButton("btn_continue", [this] { Deliver(); });
+        _confirmButton = AddLastButton("btn_continue", [this] { Deliver(); });
         _confirmButton->SetInteractible(_answer.has_value());
         GreyButton::SayWhatIsMissing(_confirmButton, this, [this] { return Missing(); });
         return _confirmButton;

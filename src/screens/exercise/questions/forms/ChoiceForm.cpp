@@ -9,8 +9,6 @@
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
 
-#include <span>
-
 namespace Quorvane::Veltaro {
 
 namespace {
@@ -19,8 +17,6 @@ namespace Contents = Globals::Contents;
 constexpr auto& Values = Contents::ButtonWithSpace.Value;
 
 constexpr float IndentPerDepth = 0.05f;
-/// Rounding leaves a content a fraction of a pixel past its view without cutting anything.
-constexpr float UnseenPixels = 0.5f;
 
 }
 
@@ -61,24 +57,41 @@ void ChoiceForm::AddChoices(IContainerData& parent, const Options& owner, int de
     AnswerChoices choices = owner.Choices().value_or(AnswerChoices());
     std::erase_if(choices, [](const Api::AnswerChoice& choice) { return choice.Id().value_or("").isEmpty(); });
     if (depth == 0 && groups.empty() && choices.size() > 1)
-        return AddInColumns(parent, choices);
+        return AddInPairs(parent, choices);
     if (depth == 0 && !groups.empty() && !choices.empty())
         parent.AddSpace();
     for (const Api::AnswerChoice& choice : choices)
         AddButton(parent, choice);
 }
 
-void ChoiceForm::AddInColumns(IContainerData& parent, const AnswerChoices& choices)
+void ChoiceForm::AddInPairs(IContainerData& parent, const AnswerChoices& choices)
 {
     constexpr auto& column = Contents::Column;
-    _columns = parent.AddContent(Contents::SideBySide);
-    const size_t firstHalf = (choices.size() + 1) / 2;
-    for (const auto& half : {std::span(choices).first(firstHalf), std::span(choices).subspan(firstHalf)}) {
-        const ContentDataPtr content = _columns->AddContent(column);
+    const auto addColumn = [](ContentData& pair) {
+        const ContentDataPtr content = pair.AddContent(column);
         content->SetValueOverride(column.Value.Share, 0.5f);
-        for (const Api::AnswerChoice& choice : half)
-            AddButton(*content, choice);
+        return content;
+    };
+    for (size_t first = 0; first < choices.size(); first += 2) {
+        const ContentDataPtr pair = parent.AddContent(Contents::SideBySide);
+        _pairs.push_back(pair.get());
+        AddButton(*addColumn(*pair), choices[first]);
+        if (first + 1 < choices.size()) {
+            AddButton(*addColumn(*pair), choices[first + 1]);
+        } else {
+            // Beside it, the last one alone keeps the width of the others.
+            _filler = addColumn(*pair);
+            _filler->AddSpace(0);
+            _filler->SetVisible(false);
+        }
     }
+}
+
+bool ChoiceForm::SetBeside(bool beside)
+{
+    if (_filler)
+        _filler->SetVisible(beside);
+    return UprightOrBeside::SetBeside(_pairs, beside);
 }
 
 void ChoiceForm::AddButton(IContainerData& parent, const Api::AnswerChoice& choice)
@@ -101,35 +114,11 @@ void ChoiceForm::AddButton(IContainerData& parent, const Api::AnswerChoice& choi
 
 void ChoiceForm::FollowView(const ScrollRect& view)
 {
-    if (!_columns || !_columns->Object())
+    if (_pairs.empty() || !_pairs.front() || !_pairs.front()->Object())
         return;
-    // The window, not the view, whose height changes as the question is pinned above it or scrolls with the choices.
-    if (std::exchange(_arrangedFor, Screen::Size()) != Screen::Size()) {
-        SetBeside(false);
-        _trial = Trial::Upright;
-        return;
-    }
-    const Trial trial = std::exchange(_trial, Trial::None);
-    const Vector2 size = view.Viewport()->Size();
-    if (trial == Trial::Upright && size.x > size.y && !ShowsAllChoices(view)) {
-        SetBeside(true);
-        _trial = Trial::Beside;
-    } else if (trial == Trial::Beside && !ShowsAllChoices(view)) {
-        // Read down one column and then the other, they would have to be scrolled back and forth.
-        SetBeside(false);
-    }
-}
-
-void ChoiceForm::SetBeside(bool beside)
-{
-    _columns->SetValueOverride(Contents::SideBySide.Value.Beside, beside);
-}
-
-bool ChoiceForm::ShowsAllChoices(const ScrollRect& view) const
-{
-    const SceneObject* columns = _columns->Object();
-    const QRectF room = columns->mapRectToItem(view.Content(), QRectF(0, 0, columns->width(), columns->height()));
-    return room.bottom() <= view.Viewport()->height() + UnseenPixels;
+    // All of the page counts, its continue button too. Pinning the question above the view takes as much from the
+    // view as from its content, and so changes nothing here.
+    _fitting.Follow(Screen::Size(), static_cast<float>(view.Content()->height() - view.Viewport()->height()));
 }
 
 void ChoiceForm::Toggle(const Api::AnswerChoice& choice)

@@ -2,13 +2,15 @@
 
 #include "screens/exercise/questions/QuestionAnswerValidation.h"
 #include "screens/exercise/questions/forms/AnswerForm.h"
+#include "ui/kit/fitting/UprightOrBeside.h"
 
 namespace Quorvane::Veltaro {
 
 /// A button for each choice, in groups that fold. Where one answer is wanted and no confirmation, a tap answers.
 ///
 /// Choices without groups stand one above the other, or in two columns where the window is wider than high and that
-/// lets them all show, which one column does not.
+/// shows more of the question than one column does. The two columns are read row by row, left to right: nothing tells
+/// a scale from a list of things, and so every list keeps its order, and no row pairs the two ends of a scale.
 class ChoiceForm : public ConfirmedForm<AnswerChoices> {
 public:
     static constexpr auto NORMAL_COLOR = "FFFFFF";
@@ -26,12 +28,11 @@ private:
     /// `owner` is the question's options, or a group in them.
     template <class Options>
     void AddChoices(IContainerData& parent, const Options& owner, int depth);
-    /// In halves, the first above or beside the second.
-    void AddInColumns(IContainerData& parent, const AnswerChoices& choices);
+    /// In pairs, the first of each above or beside the second.
+    void AddInPairs(IContainerData& parent, const AnswerChoices& choices);
     void AddButton(IContainerData& parent, const Api::AnswerChoice& choice);
-    void SetBeside(bool beside);
-    /// With the view scrolled to its top, and its gaps given way where they do.
-    bool ShowsAllChoices(const ScrollRect& view) const;
+    /// True where that changes anything.
+    bool SetBeside(bool beside);
     void Toggle(const Api::AnswerChoice& choice);
     void Update();
     LocalizedString Missing() const override;
@@ -44,12 +45,11 @@ private:
     bool _wantsConfirmation;
     AnswerChoices _answers;
     std::vector<std::pair<Api::AnswerChoice, ContentDataPtr>> _buttons;
-    /// The two columns, if any.
-    ContentDataPtr _columns;
-    /// What the columns were last arranged for, and how far that has come: each arrangement is measured once it has
-    /// been laid out, in the frame after it is set.
-    std::optional<Vector2> _arrangedFor;
-    enum class Trial { None, Upright, Beside } _trial = Trial::None;
+    /// The pairs of choices, if any.
+    std::vector<Ref<ContentData>> _pairs;
+    /// Beside the last choice where there is an odd number of them.
+    ContentDataPtr _filler;
+    UprightOrBeside _fitting{[this](bool beside) { return SetBeside(beside); }};
 };
 
 }
