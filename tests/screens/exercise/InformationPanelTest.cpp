@@ -176,11 +176,12 @@ TEST_F(InformationPanelTest, APictureAfterALongTextStandsBesideItOnItsSideAndBel
     }
 }
 
-TEST_F(InformationPanelTest, OnItsSideTheVisionTestsExampleStandsBesideItsText)
+TEST_F(InformationPanelTest, OnItsSideTheVisionTestsExamplePairStandsBesideItsTextBigEnoughToBeMadeOut)
 {
     Loca::SetCurrentLanguageCode("de-DE");
     const auto picture = std::make_shared<ImagePart>("vision");
-    QImage pixels(1080, 400, QImage::Format_RGB32);
+    // Two pictures side by side, as the example pair is drawn.
+    QImage pixels(800, 315, QImage::Format_RGB32);
     pixels.fill(Qt::darkCyan);
     Files::Write(picture->ImageInfo()->FilePath(), Texture(pixels).EncodeToPng());
     const QString title =
@@ -203,6 +204,10 @@ TEST_F(InformationPanelTest, OnItsSideTheVisionTestsExampleStandsBesideItsText)
         const bool upright = Screen::Size().y > Screen::Size().x;
         EXPECT_EQ(RectOf(shown).Max().y <= RectOf(text).Min().y, upright);
         EXPECT_EQ(RectOf(shown).Min().x >= RectOf(text).Max().x, !upright);
+        // Each half of it a fifth of the window's width or more, where a quarter of the row once left it a ninth.
+        if (!upright) {
+            EXPECT_GE(shown->Size().x, 0.4f * static_cast<float>(Screen::Size().x));
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "screens/exercise/information/InformationPanelLayout.h"
 
+#include "host/app/Screen.h"
 #include "host/controls/ScrollRect.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
@@ -20,9 +21,11 @@ constexpr char16_t PageBreak = u'~';
 // into it, rather than shrink until they cannot be made out.
 constexpr float LeastShareOfView = 0.25f;
 constexpr float ShareOfViewBelowALongText = 0.5f;
-// Where the window is wider than high, they stand beside such a text instead, which takes the larger share of the
-// width, so that it stays short enough to be read whole.
+// Where the window is wider than high, they stand beside such a text instead, which keeps the larger share of the
+// width, so that it stays short enough to be read whole; a wide picture, as the vision test's example pair, takes up
+// to half of it, so that it is big enough to be made out.
 constexpr float TextsShareOfWidth = 0.75f;
+constexpr float MostPicturesShareOfWidth = 0.5f;
 
 /// On its own it is a centred title. Here it stands among the other headers.
 void StyleRawHeader(ContentData& header)
@@ -94,7 +97,7 @@ void InformationPanelLayout::ShowNextPage()
     const size_t firstIndex = _mainContainer->Contents().size();
     _picturesOfPage.clear();
     _rowsOfPage.clear();
-    _arrangedFor.reset();
+    _fitting.Forget();
     const InformationParts& parts = _pagesLeft.front();
     const bool hasPictures =
         std::ranges::any_of(parts, [](const auto& part) { return part->Type() == InfoType::Image; });
@@ -176,6 +179,8 @@ void InformationPanelLayout::AddImage(TextAndPictures& row, const ImageInfoPtr& 
         content->SetValueOverride(Contents::Image.Value.Texture, texture);
         content->SetValueOverride(
             Contents::Image.Value.AspectRatio, static_cast<float>(texture->Width()) / texture->Height());
+        // Measured without it, the page would have been arranged for a picture of no size.
+        _fitting.Forget();
         ScrollToPage();
     }));
 }
@@ -210,14 +215,21 @@ Routine InformationPanelLayout::ScrollToPageRoutine()
     co_await WaitForEndOfFrame();
     if (!_topOfPage || !_topOfPage->Object())
         co_return;
-    if (ArrangeUpright()) {
+    if (_fitting.Begin(Screen::Size())) {
         co_await NextFrame();
         co_await WaitForEndOfFrame();
     }
-    if (FitPicturesIntoView()) {
+    // The pictures take their room in each arrangement before it is measured.
+    while (FitPicturesIntoView()) {
+        co_await NextFrame();
+        co_await WaitForEndOfFrame();
+        if (!_topOfPage || !_fitting.Follow(Screen::Size(), HiddenOfPage()))
+            break;
         co_await NextFrame();
         co_await WaitForEndOfFrame();
     }
+    if (!_topOfPage || !_topOfPage->Object())
+        co_return;
 
     const auto* view = _mainContainer->FindComponent<ScrollRect>();
     const auto hidden = static_cast<float>(view->Content()->height() - view->Viewport()->height());
@@ -226,28 +238,15 @@ Routine InformationPanelLayout::ScrollToPageRoutine()
         Parts.MainContainer.Value.ScrollPosition, hidden > read ? (hidden - read) / hidden : 0.0f);
 }
 
-bool InformationPanelLayout::SetBeside(const std::vector<Ref<ContentData>>& rows, bool beside)
+bool InformationPanelLayout::Arrange(bool beside)
 {
-    bool changes = false;
-    for (const Ref<ContentData>& row : rows) {
-        constexpr auto& name = Contents::SideBySide.Value.Beside;
-        if (row && row->GetValueTypeOverride(name, false) != beside) {
-            row->SetValueOverride(name, beside);
-            changes = true;
-        }
-    }
-    return changes;
+    std::erase_if(_rows, [](const Ref<ContentData>& row) { return !row; });
+    return UprightOrBeside::SetBeside(beside ? _rowsOfPage : _rows, beside);
 }
 
-bool InformationPanelLayout::ArrangeUpright()
+float InformationPanelLayout::Padding() const
 {
-    const auto* view = _mainContainer->FindComponent<ScrollRect>()->Viewport();
-    const Vector2 size = view->Size();
-    if (std::exchange(_arrangedFor, size) == size)
-        return false;
-    // Earlier pages stand so as well: only the page being read may stand beside its text.
-    std::erase_if(_rows, [](const Ref<ContentData>& row) { return !row; });
-    return SetBeside(_rows, false);
+    return static_cast<float>(_mainContainer->Contents().front()->Object()->y());
 }
 
 bool InformationPanelLayout::FitPicturesIntoView()
@@ -256,17 +255,30 @@ bool InformationPanelLayout::FitPicturesIntoView()
     if (_picturesOfPage.empty() || !_bottomOfPage || !_bottomOfPage->Object())
         return false;
 
-    // Read from the top of the list, the page lies below its padding. What follows the page may stay hidden.
-    const auto padding = static_cast<float>(_mainContainer->Contents().front()->Object()->y());
+    // What follows the page may stay hidden.
+    const float padding = Padding();
     const SceneObject* view = _mainContainer->FindComponent<ScrollRect>()->Viewport();
     const auto height = static_cast<float>(view->height());
-    const auto share = [this](float room) {
+    const auto count = static_cast<float>(_picturesOfPage.size());
+    const auto share = [this, count](float room) {
         for (const Ref<ContentData>& picture : _picturesOfPage)
-            picture->SetValueOverride(
-                Contents::Image.Value.MaxHeight, room / static_cast<float>(_picturesOfPage.size()));
+            picture->SetValueOverride(Contents::Image.Value.MaxHeight, room / count);
     };
-    if (_rowsOfPage.front() && _rowsOfPage.front()->GetValueTypeOverride(Contents::SideBySide.Value.Beside, false)) {
-        share(height - 2 * padding);
+    if (_fitting.IsBeside()) {
+        const float room = height - 2 * padding;
+        share(room);
+        // As wide as the widest picture is at that height, between the text's share and half the row.
+        float widest = 0;
+        for (const Ref<ContentData>& picture : _picturesOfPage)
+            widest = std::max(widest, picture->GetValueTypeOverride(Contents::Image.Value.AspectRatio, 0.0f));
+        for (const Ref<ContentData>& row : _rowsOfPage) {
+            if (!row || !row->Object() || row->Contents().size() < 3)
+                continue;
+            const float wanted = widest * room / count / static_cast<float>(row->Object()->width());
+            const float pictures = std::clamp(wanted, 1 - TextsShareOfWidth, MostPicturesShareOfWidth);
+            row->Contents().front()->SetValueOverride(Contents::Column.Value.Share, 1 - pictures);
+            row->Contents().back()->SetValueOverride(Contents::Column.Value.Share, pictures);
+        }
         return true;
     }
 
@@ -284,15 +296,18 @@ bool InformationPanelLayout::FitPicturesIntoView()
             break;
     }
     const float left = height - taken;
-    if (left >= height * LeastShareOfView) {
-        share(left);
-    } else if (view->width() > view->height()) {
-        SetBeside(_rowsOfPage, true);
-        share(height - 2 * padding);
-    } else {
-        share(height * ShareOfViewBelowALongText);
-    }
+    share(left >= height * LeastShareOfView ? left : height * ShareOfViewBelowALongText);
     return true;
+}
+
+float InformationPanelLayout::HiddenOfPage() const
+{
+    const SceneObject* last = _bottomOfPage ? _bottomOfPage->Object() : nullptr;
+    if (!last || !_topOfPage->Object())
+        return 0;
+    const auto page = static_cast<float>(last->y() + last->height() - _topOfPage->Object()->y());
+    const auto view = static_cast<float>(_mainContainer->FindComponent<ScrollRect>()->Viewport()->height());
+    return std::max(0.0f, page + Padding() - view);
 }
 
 }

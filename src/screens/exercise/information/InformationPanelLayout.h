@@ -2,6 +2,7 @@
 
 #include "exercise/model/steps/InformationStep.h"
 #include "ui/kit/base/LayoutWrapperBase.h"
+#include "ui/kit/fitting/UprightOrBeside.h"
 
 namespace Quorvane::Veltaro {
 
@@ -40,16 +41,18 @@ private:
     void Continue();
     void ScrollToPage();
     Routine ScrollToPageRoutine();
-    /// Each row of texts and pictures. True where one of them changes.
-    static bool SetBeside(const std::vector<Ref<ContentData>>& rows, bool beside);
-    /// So that the page is measured as it is read upright, unless that was done for the view as it is. True where
-    /// that moves anything.
-    bool ArrangeUpright();
+    /// Upright every row, which earlier pages keep; beside only those of the page being read. True where that moves
+    /// anything.
+    bool Arrange(bool beside);
     /// A page is read from its top, so its pictures share the height that the view leaves below the rest of it, and
-    /// the whole page is seen at once. In a view too low for that they stand beside the text where the view is wider
-    /// than high, and take its height; otherwise they keep half of it, and the page scrolls. False when the page has
-    /// no picture.
+    /// the whole page is seen at once. In a view too low for that they keep half of it upright, and the page scrolls;
+    /// beside the text they take its height, and as much of the width as that asks, up to a half. False when the page
+    /// has no picture.
     bool FitPicturesIntoView();
+    /// Of the page being read, below the view scrolled to its top.
+    float HiddenOfPage() const;
+    /// Read from the top of the list, the page lies below this padding.
+    float Padding() const;
 
     ContentDataPtr _mainContainer;
     ContentDataPtr _closeButton;
@@ -64,8 +67,7 @@ private:
     std::vector<Ref<ContentData>> _picturesOfPage;
     std::vector<Ref<ContentData>> _rows;
     std::vector<Ref<ContentData>> _rowsOfPage;
-    /// The size of the view for which the page was measured upright.
-    std::optional<Vector2> _arrangedFor;
+    UprightOrBeside _fitting{[this](bool beside) { return Arrange(beside); }};
 };
 
 }
