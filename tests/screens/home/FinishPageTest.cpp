@@ -1,4 +1,5 @@
 #include "app/localization/Loca.h"
+#include "screens/home/history/StarsRatingBoxContent.h"
 #include "screens/home/welcome/FinishPageLayout.h"
 #include "support/kit/KitTest.h"
 #include "ui/framework/layout/SveldLayoutElement.h"
@@ -31,6 +32,27 @@ TEST_F(FinishPageTest, ThePictureGivesWayOnAWindowOnItsSideSoThatTheThanksShowWh
                 EXPECT_FLOAT_EQ(height, whole);
             else
                 EXPECT_GT(height, whole / 3);
+        });
+    }
+}
+
+// With the stars that a citizen scientist is given, the picture has less room still.
+TEST_F(FinishPageTest, ThePictureKeepsASizeThatReadsAsAPictureOrGivesWayWhole)
+{
+    const auto page = ShowScreen<FinishPageLayout>([] {});
+    const ContentDataPtr picture = page->MainContainer()->Contents().front();
+    const StarsRatingBoxContent rating(*page, true);
+    page->MainContainer()->AddContent(rating.Box());
+    rating.SetRating(2);
+    for (const QString language : {"en-US", "de-DE"}) {
+        Loca::SetCurrentLanguageCode(language);
+        page->ReTranslateAll();
+        AtEachWindowSize("finish-stars-" + language, [&] {
+            page->ScrollToTop();
+            Frames(2);
+            const float whole = picture->Object()->GetComponent<SveldLayoutElement>()->PreferredSize(1);
+            const auto height = static_cast<float>(picture->Object()->height());
+            EXPECT_TRUE(height < 1 || height >= whole / 2) << height << " of " << whole;
         });
     }
 }

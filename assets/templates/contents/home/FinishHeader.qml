@@ -7,7 +7,7 @@ import Veltaro.Kit
 SceneObject {
     SveldLayoutElement { preferredHeight: 640 }
     // Whole on its side too, unless the page needs the room.
-    GapHeight { landscapeMost: 640 }
+    GapHeight { landscapeMost: 640; leastShare: 0.5 }
     Content {}
 
     SceneObject {

@@ -2,6 +2,8 @@
 
 #include "ui/kit/fitting/GapHeight.h"
 
+#include <algorithm>
+
 namespace Quorvane::Veltaro {
 namespace {
 
@@ -38,14 +40,32 @@ void ScrollContentHeight::SetLayout(int axis)
 {
     if (axis != 1 || !_content || !_content->Parent())
         return;
-    const std::vector<GapHeight*> gaps = Gaps();
+    std::vector<GapHeight*> gaps = Gaps();
     float room = 0;
     for (const GapHeight* gap : gaps)
         room += gap->FullHeight();
-    const float excess = PreferredSize(1) - _content->Parent()->Size().y;
-    const float share = excess <= UnseenPixels || excess >= room ? 1 : 1 - excess / room;
-    for (GapHeight* gap : gaps)
-        gap->SetShare(share);
+    float excess = PreferredSize(1) - _content->Parent()->Size().y;
+    if (excess <= UnseenPixels || excess >= room) {
+        for (GapHeight* gap : gaps)
+            gap->SetShare(1);
+        return;
+    }
+    // Those that would keep less than their least share give way whole, each the largest first, until the others keep
+    // enough.
+    std::ranges::sort(gaps, std::ranges::greater(), &GapHeight::LeastShare);
+    for (auto each = gaps.begin(); each != gaps.end(); ++each) {
+        GapHeight* gap = *each;
+        if (excess > UnseenPixels && gap->LeastShare() > 1 - excess / room) {
+            gap->SetShare(0);
+            excess -= gap->FullHeight();
+            room -= gap->FullHeight();
+            continue;
+        }
+        const float share = excess <= UnseenPixels ? 1 : 1 - excess / room;
+        for (; each != gaps.end(); ++each)
+            (*each)->SetShare(share);
+        return;
+    }
 }
 
 }
