@@ -49,10 +49,11 @@ VStack {
         }
         Label { id: welcome; color: Theme.heading; fontSize: Theme.headerSize; fontWeight: Theme.bold }
     }
-    // Its upper part lies behind the page's back button.
+    // Its upper part lies behind the page's back button. On its side, where height is scarce, the title stands beside
+    // that button instead, so that the head leaves the page's entries most of the window.
     HStack {
         id: banner
-        padding: [0, 0, 210, 70]
+        padding: ({ size: [0, 0, 210, 70], configs: { Landscape: [48 + Theme.touchSize, 0, 24, 24] } })
         spacing: 40
 
         Card {
