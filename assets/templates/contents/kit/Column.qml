@@ -8,7 +8,8 @@ VStack {
 
     spacing: Theme.gap
 
-    SveldLayoutElement { id: size; preferredWidth: 0; flexibleWidth: 1 }
+    // Beside others only its share decides its width, whatever its contents would ask.
+    SveldLayoutElement { id: size; minWidth: 0; preferredWidth: 0; flexibleWidth: 1 }
     IgnoredWhenEmpty {}
     Content {
         contentParent: root
