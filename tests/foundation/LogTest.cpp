@@ -60,5 +60,18 @@ TEST_F(LogTest, AChainOfErrorsGivesALineEach)
             "<color=grey>Store</color> Inner Exception - range_error: disk\n<color=grey></color>"));
 }
 
+TEST_F(LogTest, AWriteThatRaisesAnythingIsLoggedAndTheCallerGoesOn)
+{
+    const std::function<void()> writes[] = {
+        [] { throw IOException("The disk is full."); },
+        [] { throw FormatException("The record cannot be written."); },
+        [] { throw std::length_error("Too long."); },
+    };
+    for (const auto& write : writes)
+        EXPECT_FALSE(TryOnDisk("Store", "Not stored", write));
+    EXPECT_TRUE(TryOnDisk("Store", "Not stored", [] {}));
+    EXPECT_EQ(TakeLog(LogType::Error).filter("Not stored").size(), 3);
+}
+
 }
 }

@@ -25,6 +25,8 @@ public:
     VELTARO_SETTING(SetAsideAnswersJson, QString, PerUser("set-aside-answers-"), "", Rsa, BZip2)
     /// Set-aside answers that could not be read once, as they were, so that the next one stored does not replace them.
     VELTARO_SETTING(DamagedSetAsideAnswersJson, QString, PerUser("set-aside-answers-damaged-"), "", Rsa, BZip2)
+    /// Stored records and stores that could not be read, with their text: see DamagedRecords.
+    VELTARO_SETTING(DamagedRecordsJson, QString, PerUser("damaged-records-"), "", Rsa, BZip2)
     VELTARO_SETTING(PausesJson, QString, PerUser("pauses-"), "", Rsa, BZip2)
     /// What the participant said about a vision test that they chose to repeat, until the repeat's summary has it.
     VELTARO_SETTING(VisionTestRepeatJson, QString, PerUser("vision-test-repeat-"), "", Rsa, BZip2)
@@ -41,8 +43,16 @@ public:
     /// The user's pending answers stay, for the next login.
     void LogoutCleanUpCurrentExercise();
 
+    /// The stored text of the list of damaged records, where it could not be decrypted when it was read last; once.
+    std::optional<QString> TakeUndecryptableDamagedRecords() { return std::exchange(_undecryptableDamaged, {}); }
+
+protected:
+    void KeepUndecryptable(const QString& key, const QString& stored) override;
+
 private:
     static QString PerUser(const char* prefix);
+
+    std::optional<QString> _undecryptableDamaged;
 };
 
 }

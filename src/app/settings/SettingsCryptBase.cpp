@@ -57,6 +57,7 @@ std::optional<QString> SettingsCryptBase::ReadClearText(
         return text;
     } catch (const Exception& error) {
         Log::ErrorFormat(this, "decryption for key '{0}' failed: {1}", key, error.Message());
+        KeepUndecryptable(key, stored);
         return std::nullopt;
     }
 }

@@ -15,7 +15,8 @@ public:
     using SettingsBase::Get;
     using SettingsBase::Set;
 
-    /// Always gives a value: what cannot be decrypted or parsed is replaced by the default.
+    /// Always gives a value: what cannot be decrypted or parsed is replaced by the default, which a store may keep
+    /// apart first (KeepUndecryptable).
     template <class T>
     T Get(const QString& key, const T& defaultValue, FallbackCipher cipher,
         ValueCompression compression = ValueCompression::None)
@@ -55,6 +56,9 @@ public:
 
 protected:
     using SettingsBase::SettingsBase;
+
+    /// Hears the stored text of a value that cannot be decrypted, before the default replaces it.
+    virtual void KeepUndecryptable(const QString& /*key*/, const QString& /*stored*/) { }
 
 private:
     std::optional<QString> ReadClearText(const QString& key, FallbackCipher cipher, ValueCompression compression);

@@ -28,7 +28,8 @@ bool TryOnDisk(const LogFacility& self, const QString& message, const std::funct
     try {
         write();
         return true;
-    } catch (const IOException&) {
+    } catch (const std::exception&) {
+        // A refusal of the disk, or a value that cannot be written: either way the caller goes on without it.
         Log::Error(self, message, std::current_exception());
         return false;
     }

@@ -11,8 +11,9 @@ void LogError(const LogFacility& self, const QString& message, std::exception_pt
 
 void LogError(const LogFacility& self, const QString& message, std::optional<Color> color = {});
 
-/// Runs `write`, which stores something on the disk. When the disk refuses it (an IOException), that is logged as an
-/// error under `message`, and the caller goes on without it. Says whether the write went through.
+/// Runs `write`, which stores something on the disk. Whatever it raises, a refusal of the disk or a value that
+/// cannot be written, is logged as an error under `message`, and the caller goes on without it. Says whether the write
+/// went through.
 bool TryOnDisk(const LogFacility& self, const QString& message, const std::function<void()>& write);
 void LogWarn(const LogFacility& self, const QString& message, std::optional<Color> color = {});
 void LogInfo(const LogFacility& self, const QString& message, std::optional<Color> color = {});

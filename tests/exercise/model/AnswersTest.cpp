@@ -163,6 +163,25 @@ TEST_F(AnswersTest, EveryRecordIsStoredRestoredAndPostedWithoutItsStep)
     EXPECT_THROW(PendingAnswer::Restore(JsonValue::Parse(R"({"$type": "Other"})")), FormatException);
 }
 
+TEST_F(AnswersTest, AHistoryIsStoredAmongTheMembersOfAnyRecordAndReadBack)
+{
+    const DeliveryHistory full{.refusals = 2, .faults = 3, .isOutOfTheWay = true};
+    const std::tuple<const char*, DeliveryHistory, QByteArray> cases[] = {
+        // A record with no members of its own, which a spliced text once wrote as "{,".
+        {"{}", {.faults = 1}, R"({"$faults":1})"},
+        {"{}", {}, "{}"},
+        {R"({"sessionId":7,"$faults":9})", {.faults = 1}, R"({"sessionId":7,"$faults":1})"},
+        {R"({"sessionId":7})", full, R"({"sessionId":7,"$faults":3,"$outOfTheWay":true,"$refusals":2})"},
+    };
+    for (const auto& [record, history, stored] : cases) {
+        SCOPED_TRACE(record);
+        const JsonValue written = history.Beside(JsonValue::Parse(record));
+        EXPECT_EQ(written.Json(), stored);
+        EXPECT_EQ(DeliveryHistory::Of(written.Json()), history);
+    }
+    EXPECT_THROW(DeliveryHistory().Beside(JsonValue::Parse("[]")), FormatException);
+}
+
 TEST_F(AnswersTest, AClickWithoutADifferenceIsLoggedAndKept)
 {
     const VisionTestAnswerArgs tapped(nullptr, true, {0.2f, 0.4f});

@@ -1,4 +1,5 @@
 #include "app/events/ExerciseEvents.h"
+#include "app/settings/DamagedRecords.h"
 #include "app/settings/Settings.h"
 #include "exercise/model/ExerciseDefinition.h"
 #include "exercise/model/answers/SetAsideAnswers.h"
@@ -1070,7 +1071,7 @@ TEST_F(AnswerQueueTest, AnswersWaitForTheirOwnUsersNextLogin)
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
 }
 
-TEST_F(AnswerQueueTest, OnlyWhatIsDamagedIsDiscarded)
+TEST_F(AnswerQueueTest, OnlyWhatIsDamagedIsKeptApart)
 {
     BeginExercise();
     Answer(0);
@@ -1078,21 +1079,132 @@ TEST_F(AnswerQueueTest, OnlyWhatIsDamagedIsDiscarded)
     // The form of before, in which only the whole store names its assignment, is read as well.
     const QString older = QString(stored).remove(QRegularExpression(R"(,\s*"\$assignmentId": \d+)"));
     ASSERT_NE(older, stored);
-    const std::pair<QString, QStringList> cases[] = {
-        {stored.left(100), {}},
-        {QString(stored).replace("FirstAnswer", "Damaged"), {"1S"}},
+    const std::tuple<QString, QStringList, size_t> cases[] = {
+        {stored.left(100), {}, 1},
+        {QString(stored).replace("FirstAnswer", "Damaged"), {"1S"}, 2},
         // Of an assignment that the user data no longer names: sent as it is.
-        {QString(older).replace("\"assignmentId\": 11", "\"assignmentId\": 3"), {"1S", "1F"}},
+        {QString(older).replace("\"assignmentId\": 11", "\"assignmentId\": 3"), {"1S", "1F"}, 2},
     };
-    for (const auto& [text, delivered] : cases) {
+    for (const auto& [text, delivered, damaged] : cases) {
         Settings::Exercise().SetCurrentResultsJson(text);
         Restart();
         GoHome();
         Drain();
         EXPECT_EQ(Delivered(), delivered);
         EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+        EXPECT_EQ(DamagedRecords::Load().size(), damaged);
     }
+    const std::vector<DamagedRecord> kept = DamagedRecords::Load();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].Text(), stored.left(100));
+    EXPECT_THAT(kept[1].Text()->toStdString(), testing::HasSubstr("Damaged"));
 }
+
+/// What cannot be read of one store, a record of it or all of it, waits apart with its text, while the rest goes on.
+struct Damage {
+    const char* name;
+    /// Where it is kept from.
+    QString store;
+    /// Damages what is stored, and gives the text that is to be kept apart.
+    std::function<QString(const QString& answers, const QString& reports)> damage;
+    /// Of the answer and the pause given before the damage.
+    QStringList delivered;
+    bool isPauseDelivered;
+    bool isEncrypted = false;
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedStoreTest : public AnswerQueueTest, public testing::WithParamInterface<Damage> {
+public:
+    /// One character of its encrypted cell changed, which no key decrypts. Nothing may be stored after it before the
+    /// settings are opened again.
+    static QString Undecryptable(const char* prefix)
+    {
+        const QString key = prefix + ToText(Settings::User().UserId());
+        SettingsBase file("exercise", FileLocation::UserFolder);
+        QString cell = file.Table().Cell("value", key);
+        const qsizetype middle = cell.size() / 2;
+        cell[middle] = cell[middle] == 'A' ? 'B' : 'A';
+        file.Set(key, cell);
+        return cell;
+    }
+};
+
+TEST_P(DamagedStoreTest, IsKeptApartWithItsTextWhileTheOthersAndALaterPauseAreSent)
+{
+    const Damage& damage = GetParam();
+    BeginExercise();
+    const int session = Settings::Exercise().PreviousSessionId();
+    device.SetNetwork(NetworkReachability::NotReachable);
+    Answer(0);
+    Queue().Report(SessionReport(session, std::nullopt, "0.00:01:30"));
+    const QString damaged =
+        damage.damage(Settings::Exercise().CurrentResultsJson(), Settings::Exercise().SessionReportsJson());
+
+    Restart();
+    device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
+    GoHome();
+    Queue().Report(SessionReport(session, std::nullopt, "0.00:00:45"));
+    DrainAll();
+    EXPECT_EQ(Delivered(), damage.delivered);
+    std::vector<QString> pauses{"0.00:00:45"};
+    if (damage.isPauseDelivered)
+        pauses.insert(pauses.begin(), "0.00:01:30");
+    // The later pause may go before the stored one, which waits for the stored answers to be queued again.
+    EXPECT_THAT(server.AccountOf(account).sessions[0].pauses, testing::UnorderedElementsAreArray(pauses));
+    EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
+    EXPECT_EQ(Settings::Exercise().SessionReportsJson(), "");
+
+    // Kept until it is recovered, through restarts too.
+    Restart();
+    const std::vector<DamagedRecord> kept = DamagedRecords::Load();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].Store(), damage.store);
+    EXPECT_EQ(kept[0].Text(), damaged);
+    EXPECT_EQ(kept[0].IsEncrypted().value_or(false), damage.isEncrypted);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerQueueTest, DamagedStoreTest,
+    testing::Values(Damage{"AReportWithoutMembersOfItsOwn", "session reports",
+                        [](const QString&, const QString& reports) {
+                            Settings::Exercise().SetSessionReportsJson(
+                                QString(reports).replace(0, 1, R"([{"$faults": 1},)"));
+                            return QString(R"({"$faults":1})");
+                        },
+                        {"1F", "1S"}, true},
+        Damage{"AReportThatIsNoObject", "session reports",
+            [](const QString&, const QString& reports) {
+                Settings::Exercise().SetSessionReportsJson(QString(reports).replace(0, 1, R"(["a pause",)"));
+                return QString(R"("a pause")");
+            },
+            {"1F", "1S"}, true},
+        Damage{"ReportsThatAreNotJson", "session reports",
+            [](const QString&, const QString& reports) {
+                Settings::Exercise().SetSessionReportsJson(reports.chopped(2));
+                return reports.chopped(2);
+            },
+            {"1F", "1S"}, false},
+        Damage{"AnAnswerThatIsNoObject", "answers",
+            [](const QString& answers, const QString&) {
+                Settings::Exercise().SetCurrentResultsJson(QString(answers).replace(
+                    QRegularExpression(R"("answerRequests":\s*\[)"), R"("answerRequests": ["an answer",)"));
+                return QString(R"("an answer")");
+            },
+            {"1F", "1S"}, true},
+        Damage{"AnswersThatAreNotJson", "answers",
+            [](const QString& answers, const QString&) {
+                Settings::Exercise().SetCurrentResultsJson(answers.left(100));
+                return answers.left(100);
+            },
+            {}, true},
+        Damage{"AnswersThatCannotBeDecrypted", "answers",
+            [](const QString&, const QString&) { return DamagedStoreTest::Undecryptable("current-results-"); }, {},
+            true, true},
+        Damage{"ReportsThatCannotBeDecrypted", "session reports",
+            [](const QString&, const QString&) { return DamagedStoreTest::Undecryptable("session-reports-"); },
+            {"1F", "1S"}, false, true}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(AnswerQueueTest, AnAnswerOfTheFormOfBeforeKeepsItsAssignmentWhenOneOfAnotherJoinsIt)
 {

@@ -13,12 +13,11 @@ VELTARO_RECORD(StoredHistory, (Faults, int, Key("$faults")), (OutOfTheWay, bool,
 }
 }
 
-QByteArray DeliveryHistory::Beside(const QByteArray& stored) const
+Api::JsonValue DeliveryHistory::Beside(const Api::JsonValue& stored) const
 {
     const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
-    const QByteArray members =
-        Api::Json::Write(Api::StoredHistory(ifAny(faults), ifAny(isOutOfTheWay), ifAny(refusals)));
-    return members == "{}" ? stored : stored.chopped(1) + ',' + members.sliced(1);
+    return stored.With(Api::JsonValue::Parse(
+        Api::Json::Write(Api::StoredHistory(ifAny(faults), ifAny(isOutOfTheWay), ifAny(refusals)))));
 }
 
 DeliveryHistory DeliveryHistory::Of(const QByteArray& stored, bool isSessionReport)

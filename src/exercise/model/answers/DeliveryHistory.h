@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include "rest/records/core/JsonValue.h"
 
 namespace Quorvane::Veltaro {
 
@@ -18,10 +18,10 @@ struct DeliveryHistory {
 
     bool operator==(const DeliveryHistory&) const = default;
 
-    /// A record's stored form, an object, with the history beside its members: "$faults", "$outOfTheWay" and
-    /// "$refusals", each only where it is not 0 or false.
-    QByteArray Beside(const QByteArray& stored) const;
-    /// What a stored form holds of it.
+    /// A record's stored form, the object `stored` with the history among its members: "$faults", "$outOfTheWay" and
+    /// "$refusals", each only where it is not 0 or false. Raises FormatException where `stored` is no object.
+    Api::JsonValue Beside(const Api::JsonValue& stored) const;
+    /// What a stored form holds of it. Raises FormatException where its members are not of their types.
     static DeliveryHistory Of(const QByteArray& stored, bool isSessionReport = false);
 };
 

@@ -41,9 +41,9 @@ Api::JsonValue PendingAnswer::Store() const
 {
     if (!record)
         throw InvalidOperationException("There is no record to store.");
-    const QByteArray numbers = Api::Json::Write(
-        Api::StoredNumbers(sessionId, assignmentId ? std::optional(assignmentId) : std::nullopt, processedSteps));
-    return Api::JsonValue::Parse(history.Beside(record->Store().Json().chopped(1) + ',' + numbers.sliced(1)));
+    const Api::JsonValue numbers = Api::JsonValue::Parse(Api::Json::Write(
+        Api::StoredNumbers(sessionId, assignmentId ? std::optional(assignmentId) : std::nullopt, processedSteps)));
+    return history.Beside(record->Store().With(numbers));
 }
 
 PendingAnswer PendingAnswer::Restore(const Api::JsonValue& stored)

@@ -1,5 +1,6 @@
 #include "exercise/run/queue/RequestsContainer.h"
 
+#include "app/settings/DamagedRecords.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/Exception.h"
@@ -11,6 +12,9 @@ using namespace Api;
 
 VELTARO_RECORD(StoredAnswers, (AssignmentId, int), (AnswerRequests, List<JsonValue>))
 
+/// Where the damaged ones came from.
+constexpr auto StoreName = "answers";
+
 }
 
 RequestsContainer RequestsContainer::Load()
@@ -20,25 +24,23 @@ RequestsContainer RequestsContainer::Load()
     if (text.isEmpty())
         return container;
 
+    // What cannot be read waits apart with its text, to be recovered, and the rest goes on.
     bool isDamaged = false;
-    const auto attempt = [&](const Action& read) {
+    const auto attempt = [&](const QByteArray& json, const Action& read) {
         try {
             read();
         } catch (const FormatException& error) {
             isDamaged = true;
-            LogErrorFormat(&container,
-                "Couldn't deserialize the CurrentResultsJson to RequestsContainer. Clearing CurrentResultsJson.\n"
-                "Message: {0}",
-                error.Message());
+            LogErrorFormat(&container, "Stored answers cannot be read, and are kept apart: {0}", error.Message());
+            DamagedRecords::Keep(StoreName, QString::fromUtf8(json));
         }
     };
 
     StoredAnswers stored;
-    attempt([&] { stored = Json::Read<StoredAnswers>(text.toUtf8()).value_or(stored); });
+    attempt(text.toUtf8(), [&] { stored = Json::Read<StoredAnswers>(text.toUtf8()).value_or(stored); });
     container._assignmentId = stored.AssignmentId().value_or(0);
-    // One by one, so that a damaged answer does not take the others with it.
     for (const JsonValue& value : stored.AnswerRequests().value_or(List<JsonValue>())) {
-        attempt([&] {
+        attempt(value.Json(), [&] {
             PendingAnswer answer = PendingAnswer::Restore(value);
             // The form of before names its assignment only for the whole store, whose own changes with the next
             // answer of another one: stored again, it names its own.

@@ -14,7 +14,8 @@ public:
     {
     }
 
-    /// What is stored for the user. What cannot be read of it is logged and removed.
+    /// What is stored for the user. What cannot be read of it, an answer or the whole text, is logged, kept apart with
+    /// its text (DamagedRecords) and left out.
     static RequestsContainer Load();
 
     /// Of the latest answer added.

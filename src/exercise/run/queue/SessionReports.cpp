@@ -1,5 +1,6 @@
 #include "exercise/run/queue/SessionReports.h"
 
+#include "app/settings/DamagedRecords.h"
 #include "app/settings/Settings.h"
 #include "foundation/logging/LogExtensions.h"
 #include "host/core/Exception.h"
@@ -10,6 +11,8 @@ namespace Quorvane::Veltaro {
 namespace {
 
 constexpr auto Facility = "AnswerStepObserver";
+/// Where the damaged ones came from.
+constexpr auto StoreName = "session reports";
 
 }
 
@@ -19,19 +22,32 @@ SessionReports SessionReports::Load()
     const QString json = Settings::Exercise().SessionReportsJson();
     if (json.isEmpty())
         return stored;
+    // What cannot be read waits apart with its text, to be recovered, and the rest goes on.
+    bool isDamaged = false;
+    const auto keepApart = [&](const QByteArray& text, const QString& why) {
+        isDamaged = true;
+        LogErrorFormat(Facility, "A stored session report cannot be read, and is kept apart: {0}", why);
+        DamagedRecords::Keep(StoreName, QString::fromUtf8(text));
+    };
+    Api::List<Api::JsonValue> values;
     try {
-        const auto values =
-            Api::Json::Read<Api::List<Api::JsonValue>>(json.toUtf8()).value_or(Api::List<Api::JsonValue>());
-        for (const Api::JsonValue& value : values) {
-            stored._reports.push_back(
-                Entry{Api::Json::Read<Api::SessionReport>(value.Json()).value_or(Api::SessionReport()),
-                    DeliveryHistory::Of(value.Json(), true)});
-        }
+        values = Api::Json::Read<Api::List<Api::JsonValue>>(json.toUtf8()).value_or(values);
     } catch (const FormatException& error) {
-        // Only this program writes it, and the file is replaced at once, so this is a damaged disk.
-        LogErrorFormat(Facility, "The stored session reports cannot be read, and are removed: {0}", error.Message());
-        stored.Save();
+        keepApart(json.toUtf8(), error.Message());
     }
+    for (const Api::JsonValue& value : values) {
+        try {
+            const auto report = Api::Json::Read<Api::SessionReport>(value.Json());
+            // A report names its session, and either a state or a pause's length.
+            if (!report || !report->SessionId() || (!report->State() && !report->PauseDuration()))
+                throw FormatException("It names no session, or neither a state nor a pause.");
+            stored._reports.push_back(Entry{*report, DeliveryHistory::Of(value.Json(), true)});
+        } catch (const FormatException& error) {
+            keepApart(value.Json(), error.Message());
+        }
+    }
+    if (isDamaged)
+        stored.Save();
     return stored;
 }
 
@@ -93,7 +109,7 @@ void SessionReports::Save() const
         // Each report with its history beside its own members, as an answer is stored.
         Api::List<Api::JsonValue> stored;
         for (const Entry& entry : _reports)
-            stored.push_back(Api::JsonValue::Parse(entry.history.Beside(Api::Json::Write(entry.report))));
+            stored.push_back(entry.history.Beside(Api::JsonValue::Parse(Api::Json::Write(entry.report))));
         Settings::Exercise().SetSessionReportsJson(
             _reports.empty() ? "" : QString::fromUtf8(Api::Json::Write(stored, Api::Json::Style::Indented)));
     });

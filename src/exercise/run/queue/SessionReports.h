@@ -22,8 +22,8 @@ public:
         DeliveryHistory history;
     };
 
-    /// What is stored for the user. Damaged text is logged and removed. Reports stored before their history was are
-    /// read with none.
+    /// What is stored for the user. What cannot be read of it, a report or the whole text, is logged, kept apart with
+    /// its text (DamagedRecords) and left out. Reports stored before their history was are read with none.
     static SessionReports Load();
 
     const std::vector<Entry>& All() const { return _reports; }

@@ -171,6 +171,19 @@ JsonValue JsonValue::Parse(const QByteArray& json)
     return value;
 }
 
+JsonValue JsonValue::With(const JsonValue& members) const
+{
+    Node joined = ParseNode(_json);
+    const Node added = ParseNode(members._json);
+    if (!joined.is_object() || !added.is_object())
+        throw FormatException("Only the members of two objects can be joined.");
+    for (const auto& [name, member] : added.items())
+        joined[name] = member;
+    JsonValue value;
+    value._json = QByteArray::fromStdString(joined.dump());
+    return value;
+}
+
 QString JsonValue::ToString() const
 {
     return _json.startsWith('"') ? *Json::Read<QString>(_json) : QString::fromUtf8(_json);

@@ -17,6 +17,9 @@ public:
     const QByteArray& Json() const { return _json; }
     /// A JSON string without its quotes, anything else as JSON.
     QString ToString() const;
+    /// This object with the members of `members` after its own, where each replaces a member of the same name.
+    /// Raises FormatException unless both are objects.
+    JsonValue With(const JsonValue& members) const;
 
     bool operator==(const JsonValue&) const = default;
 
