@@ -165,13 +165,18 @@ TEST_F(AnswersTest, EveryRecordIsStoredRestoredAndPostedWithoutItsStep)
 
 TEST_F(AnswersTest, AHistoryIsStoredAmongTheMembersOfAnyRecordAndReadBack)
 {
-    const DeliveryHistory full{.refusals = 2, .faults = 3, .isOutOfTheWay = true};
+    const DeliveryHistory full{.refusals = 2,
+        .faults = 3,
+        .isOutOfTheWay = true,
+        .unansweredSince = DateTimeOffset(DateTime(2026, 3, 29, 1, 30, 15), TimeSpan(2, 0, 0))};
     const std::tuple<const char*, DeliveryHistory, QByteArray> cases[] = {
         // A record with no members of its own, which a spliced text once wrote as "{,".
         {"{}", {.faults = 1}, R"({"$faults":1})"},
         {"{}", {}, "{}"},
         {R"({"sessionId":7,"$faults":9})", {.faults = 1}, R"({"sessionId":7,"$faults":1})"},
-        {R"({"sessionId":7})", full, R"({"sessionId":7,"$faults":3,"$outOfTheWay":true,"$refusals":2})"},
+        {R"({"sessionId":7})", full,
+            R"({"sessionId":7,"$faults":3,"$outOfTheWay":true,"$refusals":2,"$unansweredSince":")"
+                + full.unansweredSince->ToIso8601().toUtf8() + R"("})"},
     };
     for (const auto& [record, history, stored] : cases) {
         SCOPED_TRACE(record);

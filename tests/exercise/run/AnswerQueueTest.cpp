@@ -9,6 +9,7 @@
 #include "exercise/run/queue/StoredAnswersReload.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
+#include "host/values/WallClock.h"
 #include "rest/client/ApiEvents.h"
 #include "rest/client/http/NetworkTransport.h"
 #include "rest/endpoints/Swagger.h"
@@ -704,6 +705,33 @@ TEST_F(AnswerQueueTest, AReplyAfterTheTimeOutConfirmsItsRecordAndAPauseIsNotStor
     ASSERT_TRUE(Await([this] { return server.AccountOf(account).sessions[0].state == "Finished"; }, 10));
     ASSERT_TRUE(Await([] { return Queue().IsAllDelivered(); }, 10));
     EXPECT_EQ(server.Https().Requests("PUT").size(), 1);
+}
+
+TEST_F(AnswerQueueTest, APauseWhoseReplyIsPendingAtARestartWaitsForItAsTheRunWould)
+{
+    BeginExercise();
+    WallClock::Set(DateTimeOffset::UtcNow());
+    // The backend stores it, and its reply waits past the restart.
+    server.Https().Inject(Fault::Hold().AfterHandling().On("pauses"));
+    const QString pause = "00:01:30";
+    const std::vector<Clock::Instant>& sent = SendsOf(pause);
+    Queue().Report(SessionReport(Settings::Exercise().PreviousSessionId(), std::nullopt, "0.00:01:30"));
+    ASSERT_TRUE(Await([&] { return PostsOf(pause) == 1; }, 10));
+    Advance(5);
+    Restart();
+    server.Https().ClearFaults();
+    GoHome();
+    for (int second = 0; second < 60; ++second)
+        Advance(1);
+    EXPECT_EQ(PostsOf(pause), 1);
+    EXPECT_EQ(server.AccountOf(account).sessions[0].pauses.size(), 1);
+
+    // No reply to it can come any more, and the backend tells no repetition of a pause: it goes again, from when the
+    // reply to its send could come no more, since a doubled pause costs less than a lost one.
+    RunUntil([] { return Queue().IsAllDelivered(); });
+    // The client's time-out, and the minute after it in which a reply still counts.
+    ExpectGaps(sent, {70});
+    EXPECT_EQ(Settings::Exercise().SessionReportsJson(), "");
 }
 
 TEST_F(AnswerQueueTest, ANewParticipantStartsWithNothingThatTheLastOneMet)

@@ -8,7 +8,7 @@ namespace Api {
 namespace {
 
 VELTARO_RECORD(StoredHistory, (Faults, int, Key("$faults")), (OutOfTheWay, bool, Key("$outOfTheWay")),
-    (Refusals, int, Key("$refusals")))
+    (Refusals, int, Key("$refusals")), (UnansweredSince, DateTimeOffset, Key("$unansweredSince")))
 
 }
 }
@@ -17,7 +17,7 @@ Api::JsonValue DeliveryHistory::Beside(const Api::JsonValue& stored) const
 {
     const auto ifAny = [](auto value) { return value ? std::optional(value) : std::nullopt; };
     return stored.With(Api::JsonValue::Parse(
-        Api::Json::Write(Api::StoredHistory(ifAny(faults), ifAny(isOutOfTheWay), ifAny(refusals)))));
+        Api::Json::Write(Api::StoredHistory(ifAny(faults), ifAny(isOutOfTheWay), ifAny(refusals), unansweredSince))));
 }
 
 DeliveryHistory DeliveryHistory::Of(const QByteArray& stored, bool isSessionReport)
@@ -26,7 +26,8 @@ DeliveryHistory DeliveryHistory::Of(const QByteArray& stored, bool isSessionRepo
     return {.isSessionReport = isSessionReport,
         .refusals = history.Refusals().value_or(0),
         .faults = history.Faults().value_or(0),
-        .isOutOfTheWay = history.OutOfTheWay().value_or(false)};
+        .isOutOfTheWay = history.OutOfTheWay().value_or(false),
+        .unansweredSince = history.UnansweredSince()};
 }
 
 }

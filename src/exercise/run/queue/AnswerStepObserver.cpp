@@ -227,8 +227,16 @@ void AnswerStepObserver::RequeueStoredReports()
     const std::vector<SessionReports::Entry> stored = _reports.All();
     const size_t count = std::min(std::exchange(_reportsToRequeue, 0), stored.size());
     for (size_t i = 0; i < count; ++i) {
-        Append(std::make_shared<Delivery>(
-            Delivery{{}, Settings::Exercise().AssignmentId(), stored[i].report, stored[i].history}));
+        const auto delivery = std::make_shared<Delivery>(
+            Delivery{{}, Settings::Exercise().AssignmentId(), stored[i].report, stored[i].history});
+        // A pause whose reply had not come by the restart waits for it as the run would have, from when it was sent;
+        // only the wall clock tells how long ago that was, and a date ahead of it counts as now.
+        if (const auto sentOn = delivery->history.unansweredSince;
+            sentOn && delivery->Kind() == QueuePolicy::Kind::Pause) {
+            const double ago = std::clamp((DateTimeOffset::UtcNow() - *sentOn).TotalSeconds(), 0.0, 86400.0);
+            delivery->unansweredSince = Clock::Now() - Clock::FromSeconds(ago);
+        }
+        Append(delivery);
     }
 }
 
@@ -359,6 +367,12 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
             return;
         OnReply(delivery, {response.Outcome(), codes, response.Headers()}, &response);
     });
+    // What the backend stores anew at each send keeps the date of this one on the disk until a reply comes, so that
+    // a restart meanwhile does not send it again while that reply may still come.
+    if (delivery->Kind() == QueuePolicy::Kind::Pause) {
+        delivery->history.unansweredSince = DateTimeOffset::UtcNow();
+        Store(*delivery);
+    }
     // Whatever goes wrong, the routine must live on to try again.
     Guarded([&] {
         const QuietSend quiet;
@@ -396,7 +410,10 @@ void AnswerStepObserver::OnReply(
         .failingSince = delivery->failingSince,
         .now = Clock::Now(),
         .wallNow = DateTimeOffset::UtcNow()};
-    const QueuePolicy::Verdict verdict = QueuePolicy::Decide(reply, delivery->history, _facts, attempt);
+    QueuePolicy::History history = delivery->history;
+    if (reply.outcome && !reply.outcome->IsNoReply())
+        history.unansweredSince.reset();
+    const QueuePolicy::Verdict verdict = QueuePolicy::Decide(reply, history, _facts, attempt);
     Log(*delivery, verdict, reply, failure ? failure->StatusCode() : 0);
     Follow(delivery, verdict, failure);
 }
