@@ -1,3 +1,4 @@
+#include "app/settings/DamagedRecords.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/UtilitiesEvents.h"
 #include "host/files/DataFolder.h"
@@ -110,6 +111,33 @@ TEST_F(EncryptedSettingsTest, WhatCannotBeReadIsReplacedByTheDefault)
     ReopenSettings();
     EXPECT_EQ(Settings::User().LoginName(), "");
     EXPECT_EQ(Settings::Exercise().CurrentExerciseJson(), "");
+}
+
+TEST_F(EncryptedSettingsTest, AStoreOfRecordsThatCannotBeDecryptedIsKeptApartAsItWasStored)
+{
+    Settings::User().SetUserId(12);
+    const QByteArray wrongKey = AesKey::Generate().Encrypt("[]");
+    Plant("exercise", "set-aside-answers-12", wrongKey);
+    Plant("exercise", "current-step", wrongKey);
+    ReopenSettings();
+    EXPECT_EQ(Settings::Exercise().SetAsideAnswersJson(), "");
+    EXPECT_EQ(Settings::Exercise().CurrentStepIndex(), 0) << "Not a store of records: replaced, as before.";
+    std::vector<Api::DamagedRecord> kept = DamagedRecords::Load();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].Store(), "set-aside answers");
+    EXPECT_EQ(kept[0].Text(), ToBase64(wrongKey));
+    EXPECT_EQ(kept[0].IsEncrypted(), true);
+
+    // Should the list of them be damaged itself, its text is kept as its first entry.
+    Plant("exercise", "damaged-records-12", wrongKey);
+    ReopenSettings();
+    ASSERT_TRUE(DamagedRecords::Keep("answers", "[{"));
+    kept = DamagedRecords::Load();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].Text(), ToBase64(wrongKey));
+    EXPECT_EQ(kept[1].Store(), "answers");
+    EXPECT_EQ(kept[1].Text(), "[{");
+    TakeLog(LogType::Error);
 }
 
 TEST_F(EncryptedSettingsTest, WhileNothingCanBeSavedWritesFailAndReadsGoOn)
