@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quorvane::Veltaro::Api {
 
@@ -114,9 +115,13 @@ std::optional<double> RetryAfter(const Headers& headers, const DateTimeOffset& n
     if (found == headers.end())
         return std::nullopt;
     const QString value = found->second.trimmed();
-    static const QRegularExpression seconds("^\\d{1,9}$");
-    if (seconds.match(value).hasMatch())
-        return value.toDouble();
+    // Of any length: a number too long for a double asks for longer than any cap.
+    static const QRegularExpression seconds("^\\d+$");
+    if (seconds.match(value).hasMatch()) {
+        bool isNumber = false;
+        const double asked = value.toDouble(&isNumber);
+        return isNumber && std::isfinite(asked) ? asked : std::numeric_limits<double>::infinity();
+    }
     // An HTTP date is always in GMT, which the parser knows only as an offset.
     static const QRegularExpression gmt(" GMT$");
     const QDateTime date = QDateTime::fromString(QString(value).replace(gmt, " +0000"), Qt::RFC2822Date);

@@ -62,6 +62,7 @@ const Reply NoReply{Api::ReplyOutcome()};
 const Reply AskedToWait{Api::ReplyOutcome(429), {}, Api::Headers{{"Retry-After", "20"}}};
 const Reply AskedToWaitLong{Api::ReplyOutcome(503), {}, Api::Headers{{"Retry-After", "120"}}};
 const Reply AskedToWaitTooLong{Api::ReplyOutcome(503), {}, Api::Headers{{"Retry-After", "86400"}}};
+const Reply AskedToWaitForAges{Api::ReplyOutcome(503), {}, Api::Headers{{"Retry-After", "10000000000"}}};
 const Api::ReplyOutcome Unauthorized(403, true, {"Unauthorized"});
 
 /// The queue after that many passing faults in a row.
@@ -91,6 +92,8 @@ const Case Cases[] = {
     {"a backend that asks for a pause", AskedToWait, Answer, {}, TryAgain, Reason::PassingFault, 20},
     {"a backend that asks for two minutes", AskedToWaitLong, Answer, {}, TryAgain, Reason::PassingFault, 120},
     {"a backend that asks for a day", AskedToWaitTooLong, Answer, {}, TryAgain, Reason::PassingFault, 300},
+    {"a backend that asks for ten digits of seconds", AskedToWaitForAges, Answer, {}, TryAgain, Reason::PassingFault,
+        LONGEST_WAIT_SECONDS},
 
     {"a portal's redirect", Page(302), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
     {"a redirect with the backend's words", Status(302, {"Moved"}), Answer, {}, TryAgain, Reason::PassingFault, 0.5},

@@ -35,6 +35,10 @@ TEST(RetryPaceTest, ABackendThatAsksForAPauseGetsItUpToTheLongestWait)
         {"0", 0.5, 0.5},
         {"120", 120, 120},
         {"3600", 300, 300},
+        // Of any length, a number asks for the longest pause.
+        {"999999999", 300, 300},
+        {"10000000000", 300, 300},
+        {QString(400, '9'), 300, 300},
         {"soon", 0.5, 0.5},
         {date(20), 18, 20},
         {date(-20), 0.5, 0.5},
