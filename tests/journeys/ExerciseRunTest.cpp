@@ -587,9 +587,11 @@ TEST_F(ExerciseRun, ABackendThatFailsForTwoMinutesIsAskedLessAndLessOftenAndGets
     participant->PlayUntil("two minutes", [&] { return Clock::Now() - outage >= Clock::FromSeconds(120); });
     EXPECT_TRUE(Robot::Sees("header_assignment_results_pending"));
     server.Https().ClearFaults();
+    const Clock::Instant back = Clock::Now();
     // Once more, to show that the next record starts again with the shortest wait.
     server.Https().Inject(Fault::Fail(503).On("POST .*/summary").Times(1));
     robot->WaitFor("btn_start_next_exercise");
+    EXPECT_LE(Clock::ToSeconds(Clock::Now() - back), QueuePolicy::HEARD_LONGEST_WAIT_SECONDS + 15);
 
     EXPECT_EQ(FirstSession().state, "Finished");
     EXPECT_EQ(FirstSession().answers.size(), 5);
@@ -597,26 +599,34 @@ TEST_F(ExerciseRun, ABackendThatFailsForTwoMinutesIsAskedLessAndLessOftenAndGets
     EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status / 100 == 2; }), 5);
     EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status == 409; }), 0);
 
-    QStringList waits;
+    std::vector<double> waits;
     const QRegularExpression wait(R"(The queue goes on in ([\d.]+) s\.)");
     for (const QString& line : TakeLog(LogType::Log)) {
         if (const auto found = wait.match(line); found.hasMatch())
-            waits += found.captured(1);
+            waits.push_back(found.captured(1).toDouble());
     }
-    EXPECT_THAT(waits, ElementsAre("0.5", "1", "2", "4", "8", "16", "32", "64", "0.5"));
-    // The summary's fault after the outage is its own, as the answers went through: it holds up no other record.
-    const QStringList faults = TakeLog(LogType::Error).filter("Failed at submitting");
-    ASSERT_FALSE(faults.isEmpty());
-    EXPECT_TRUE(faults.back().endsWith("Sending it again in 0.5 s at the earliest.")) << faults.back().toStdString();
+    // Longer and longer during the assignment; once home's user data shows that the backend is there, from 10 s to
+    // a minute; and after the outage, for the summary's own fault, the shortest wait again.
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.back(), 0.5);
+    waits.pop_back();
+    const auto heard = std::ranges::find(waits, QueuePolicy::HEARD_SHORTEST_WAIT_SECONDS);
+    ASSERT_NE(heard, waits.end());
+    ASSERT_GE(heard - waits.begin(), 5);
+    for (auto each = waits.begin(); each != heard; ++each)
+        EXPECT_EQ(*each, 0.5 * std::exp2(each - waits.begin()));
+    EXPECT_THAT(std::vector(heard, waits.end()),
+        testing::Each(testing::AllOf(testing::Ge(QueuePolicy::HEARD_SHORTEST_WAIT_SECONDS),
+            testing::Le(QueuePolicy::HEARD_LONGEST_WAIT_SECONDS))));
 }
 
 class TheAnswersRouteDown : public ExerciseRun, public testing::WithParamInterface<int> { };
 
-TEST_P(TheAnswersRouteDown, KeepsEveryAnswerInItsPlaceWhileHomeRefreshesAndEachArrivesOnce)
+TEST_P(TheAnswersRouteDown, KeepsEveryAnswerInItsPlaceWhileHomeRefreshesAndEachArrivesOnceSoonAfterItsReturn)
 {
     const QString answers = "POST .*/answers/|POST .*/summary";
     Launch();
-    PlayUntilAnswered(2);
+    PlayUntilAnswered(1);
     // Only the route of the answers is down: the user data that home asks for meanwhile is delivered.
     server.Https().Inject(Fault::Fail(500, R"({"errors": []})").On(answers));
     const Clock::Instant outage = Clock::Now();
@@ -633,8 +643,10 @@ TEST_P(TheAnswersRouteDown, KeepsEveryAnswerInItsPlaceWhileHomeRefreshesAndEachA
     EXPECT_LE(server.Https().Requests(answers).size(), size_t(8 + 6 * GetParam()));
 
     server.Https().ClearFaults();
-    // The queue's next try is at most five minutes away.
-    robot->LetTimePass(QueuePolicy::LONGEST_WAIT_SECONDS + 1);
+    // Home's user data shows that the backend is there, so the queue has tried at least once a minute.
+    robot->LetTimePass(120);
+    EXPECT_EQ(FirstSession().answers.size(), 5);
+    EXPECT_THAT(SetAsideAnswers::Load(), testing::IsEmpty());
     robot->WaitFor("btn_start_next_exercise");
     EXPECT_EQ(FirstSession().state, "Finished");
     EXPECT_EQ(FirstSession().answers.size(), 5);
@@ -644,7 +656,7 @@ TEST_P(TheAnswersRouteDown, KeepsEveryAnswerInItsPlaceWhileHomeRefreshesAndEachA
     EXPECT_EQ(std::ranges::count_if(posts, [](const auto& post) { return *post.status == 409; }), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, TheAnswersRouteDown, testing::Values(15, 40),
+INSTANTIATE_TEST_SUITE_P(Journey, TheAnswersRouteDown, testing::Values(5, 15, 40),
     [](const auto& info) { return std::to_string(info.param) + "Minutes"; });
 
 struct InTheBackendsPlace {

@@ -13,6 +13,7 @@
 #include "rest/client/ApiEvents.h"
 #include "rest/client/http/NetworkTransport.h"
 #include "rest/endpoints/Swagger.h"
+#include "rest/endpoints/accounts/SubjectsApi.h"
 #include "rest/endpoints/paradigms/RepeatedLearningAnswersApi.h"
 #include "rest/endpoints/paradigms/VisionTestAnswersApi.h"
 #include "rest/endpoints/sessions/AssignmentsApi.h"
@@ -579,6 +580,76 @@ TEST_F(AnswerQueueTest, ASessionsStateIsNeverTriedToTellWhetherTheAnswerBeforeIt
     DrainAll();
     EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
     EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
+}
+
+TEST_F(AnswerQueueTest, TheBackendsWordToAnyOtherRequestEndsTheWaitThatAnOutageBuiltUp)
+{
+    BeginExercise();
+    const struct {
+        const char* name;
+        /// What the user data gets in place of the backend's reply, if anything.
+        std::optional<Fault> fault;
+        bool isBack;
+    } cases[] = {
+        {"the user data", std::nullopt, true},
+        {"a refusal in the backend's own words", Fault::Fail(404, NotFound), true},
+        {"a gateway's page in its place", Fault::Fail(200, GatewayPage, "text/html"), false},
+        {"the backend's own words of a fault of its own", Fault::Fail(503, R"({"errors":[]})"), false},
+    };
+    for (int trial = 0; trial < int(std::size(cases)); ++trial) {
+        SCOPED_TRACE(cases[trial].name);
+        server.Https().ClearFaults();
+        server.Https().Inject(Fault::Fail(503).On("POST").Times(10));
+        const size_t posts = Posts();
+        Answer(trial);
+        // Ten faults in a row: the queue waits 256 s now.
+        RunUntil([&] { return Posts() == posts + 10 && underWay.empty(); }, 1);
+        RunFor(60, 1);
+        EXPECT_EQ(Posts(), posts + 10);
+        if (cases[trial].fault)
+            server.Https().Inject(cases[trial].fault->On("GET .*Subjects/current$").Times(1));
+        Swagger::SubjectsApi().ApiV1SubjectsCurrentGetAsync();
+        RunFor(3);
+        EXPECT_EQ(Posts(), posts + (cases[trial].isBack ? 12 : 10));
+        if (cases[trial].isBack) {
+            const QString step = ToText(trial + 1);
+            EXPECT_EQ(Delivered().mid(2 * trial), QStringList({step + "F", step + "S"})) << "The head goes first.";
+        }
+        DrainAll();
+    }
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S", "4F", "4S"));
+}
+
+TEST_F(AnswerQueueTest, WhileTheRestOfTheBackendAnswersAFailingRouteIsTriedAtLeastOnceAMinute)
+{
+    BeginExercise();
+    Answer(0);
+    DrainAll();
+    const std::vector<Clock::Instant>& sent = Tries();
+    server.Https().Inject(Fault::Fail(500).On("POST"));
+    const Clock::Instant from = Clock::Now();
+    Answer(1);
+    // Home asks for the user data, up to every 30 s, and has it.
+    for (int each = 0; each < 30; ++each) {
+        Swagger::SubjectsApi().ApiV1SubjectsCurrentGetAsync();
+        RunFor(30, 1);
+    }
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
+    EXPECT_FALSE(Queue().QueueIsEmpty());
+    std::vector<double> gaps;
+    for (size_t i = 1; i < sent.size(); ++i)
+        gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
+    EXPECT_THAT(gaps, Each(Le(QueuePolicy::HEARD_LONGEST_WAIT_SECONDS + 1.5)));
+    const std::vector<int> counts = PerMinute(sent, from, 15);
+    EXPECT_THAT(std::vector(counts.begin() + 1, counts.end()), Each(Le(6)));
+
+    server.Https().ClearFaults();
+    const Clock::Instant back = Clock::Now();
+    RunUntil([this] { return Delivered().size() == 4; }, 1);
+    EXPECT_LE(Clock::ToSeconds(Clock::Now() - back), QueuePolicy::HEARD_LONGEST_WAIT_SECONDS + 1.5);
+    // The try that finds the route back may be that of the record after the head.
+    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S"));
+    EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
 TEST_F(AnswerQueueTest, RecordsOfTwoRoutesThatFailTogetherFailInAnOutageAndKeepTheirPlace)

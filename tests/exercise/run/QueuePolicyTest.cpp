@@ -70,6 +70,12 @@ Moment Faults(int count)
 {
     return {{.queueFaults = count}, {.failingSince = At(190), .now = At(200)}};
 }
+/// The same, where the backend has answered another request in its own words since the queue began to fail.
+Moment HeardAfter(int count)
+{
+    return {{.queueFaults = count, .faultingSince = At(100), .lastWord = At(150)},
+        {.failingSince = At(100), .now = At(200)}};
+}
 
 const Case Cases[] = {
     {"delivered", Delivered, Answer, {}, Deliver, Reason::Delivered},
@@ -94,6 +100,16 @@ const Case Cases[] = {
     {"a backend that asks for a day", AskedToWaitTooLong, Answer, {}, TryAgain, Reason::PassingFault, 300},
     {"a backend that asks for ten digits of seconds", AskedToWaitForAges, Answer, {}, TryAgain, Reason::PassingFault,
         LONGEST_WAIT_SECONDS},
+
+    // The backend answers other requests: the route of the records fails, or the records do.
+    {"the first fault after the backend was heard", Status(500), Answer, HeardAfter(0), TryAgain, Reason::PassingFault,
+        HEARD_SHORTEST_WAIT_SECONDS},
+    {"the sixth fault after the backend was heard", Status(500), Answer, HeardAfter(5), TryAgain, Reason::PassingFault,
+        16},
+    {"a long fault while the backend is heard", Status(500), Answer, HeardAfter(12), TryAgain, Reason::PassingFault,
+        HEARD_LONGEST_WAIT_SECONDS},
+    {"a pause asked for while the backend is heard", AskedToWaitLong, Answer, HeardAfter(12), TryAgain,
+        Reason::PassingFault, 120},
 
     {"a portal's redirect", Page(302), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
     {"a redirect with the backend's words", Status(302, {"Moved"}), Answer, {}, TryAgain, Reason::PassingFault, 0.5},
@@ -217,6 +233,59 @@ TEST(QueuePolicyTest, CountsWhatEachTryMeets)
     EXPECT_EQ(delivered.facts.queueFaults, 0);
     EXPECT_EQ(delivered.facts.lastDelivery, Outage.attempt.now);
     EXPECT_EQ(delivered.queueWait, 0) << "The next goes at once.";
+}
+
+/// The backend's word to any request of the app, after the queue began to fail, ends the wait that the queue built up,
+/// once: while it goes on answering, the queue tries at least once a minute and at most six times.
+TEST(QueuePolicyTest, TheBackendsWordElsewhereEndsTheQueuesWaitOnceAFaultBegan)
+{
+    EXPECT_FALSE(HeardFrom({}, At(200)).tryAt) << "Nothing fails.";
+    EXPECT_EQ(HeardFrom({}, At(200)).facts.lastWord, At(200));
+
+    // Ten faults in a row, the latest a while ago: the queue waits 256 s.
+    const Facts failing{.queueFaults = 10, .faultingSince = At(0), .lastFault = At(150), .lastWord = At(-5)};
+    const Heard back = HeardFrom(failing, At(200));
+    EXPECT_EQ(back.tryAt, At(200));
+    EXPECT_EQ(back.facts.queueFaults, 0) << "The pace begins anew.";
+    EXPECT_EQ(back.facts.faultingSince, At(0));
+    EXPECT_EQ(TurnOf(back.facts, At(0), At(200)), Turn::Head) << "The head goes first.";
+    // No sooner than the shortest wait after the latest try, nor than the backend asked.
+    Facts justTried = failing;
+    justTried.lastFault = At(197);
+    EXPECT_EQ(HeardFrom(justTried, At(200)).tryAt, At(197 + HEARD_SHORTEST_WAIT_SECONDS));
+    Facts asked = failing;
+    asked.askedUntil = At(260);
+    EXPECT_EQ(HeardFrom(asked, At(200)).tryAt, At(260));
+
+    // Heard once since the queue began to fail, the backend shows nothing new.
+    EXPECT_FALSE(HeardFrom(back.facts, At(230)).tryAt);
+    // A fault still keeps the queue's waits between the shortest and the longest.
+    const Verdict after = Decide(Status(500), Answer, back.facts, {.failingSince = At(0), .now = At(201)});
+    EXPECT_EQ(after.queueWait, HEARD_SHORTEST_WAIT_SECONDS);
+    EXPECT_EQ(after.facts.lastFault, At(201));
+    EXPECT_FALSE(HeardFrom(after.facts, At(205)).tryAt);
+    // A delivery ends the fault: the next word shows nothing either.
+    const Verdict delivered = Decide(Delivered, Answer, after.facts, {.now = At(212)});
+    EXPECT_FALSE(delivered.facts.faultingSince);
+    EXPECT_FALSE(HeardFrom(delivered.facts, At(213)).tryAt);
+
+    // What is the backend's word: a delivery or a refusal in its own words, not a page, a redirect or a 5xx.
+    const struct {
+        Api::ReplyOutcome outcome;
+        bool isThere;
+    } replies[] = {
+        {Api::ReplyOutcome(200), true},
+        {Api::ReplyOutcome(304), true},
+        {Api::ReplyOutcome(404, true, {"NotFound"}), true},
+        {Api::ReplyOutcome(401, true), true},
+        {Api::ReplyOutcome(200).Unusable(), false},
+        {Api::ReplyOutcome(404, false), false},
+        {Api::ReplyOutcome(302, true), false},
+        {Api::ReplyOutcome(503, true), false},
+        {Api::ReplyOutcome(), false},
+    };
+    for (size_t each = 0; each < std::size(replies); ++each)
+        EXPECT_EQ(IsBackendThere(replies[each].outcome), replies[each].isThere) << "reply " << each;
 }
 
 /// The queue tries the record after a head that has failed for a while, every other try, until a delivery shows

@@ -52,7 +52,7 @@ struct AnswerStepObserver::Delivery {
     /// Of the latest send: a failure is counted once, and only for the latest send.
     int sends = 0;
     bool replyReceived = false;
-    /// Since its first passing fault in this run that no delivery of a record before it has ended.
+    /// As the policy's latest verdict on it says, or none since a delivery of a record before it.
     std::optional<Clock::Instant> failingSince;
     /// Out of the way, it is not tried again before this.
     Clock::Instant dueAt{};
@@ -91,6 +91,22 @@ void AnswerStepObserver::Initialize()
     // Early, so that the home screen is built on what is really pending.
     ListenTo(AppCycleEvents::RequestWelcomeScreen, &AnswerStepObserver::RequeueStoredAnswers, CallOrder::EARLY);
     ListenTo(AppCycleEvents::UserLoggedOut, &AnswerStepObserver::Clear);
+    // Whatever the app asks the backend, its reply may show that the backend is back.
+    ListenTo(ApiEvents::SuccessResponseReceived, &AnswerStepObserver::OnAnyReply);
+    ListenTo(ApiEvents::FailResponseReceived, &AnswerStepObserver::OnAnyReply);
+}
+
+void AnswerStepObserver::OnAnyReply(const ApiResponseArgs& args)
+{
+    if (!_userId || !args.Response() || !QueuePolicy::IsBackendThere(args.Response()->outcome))
+        return;
+    const QueuePolicy::Heard heard = QueuePolicy::HeardFrom(_facts, Clock::Now());
+    _facts = heard.facts;
+    if (heard.tryAt && *heard.tryAt < _queueDueAt) {
+        LogInfoFormat(this, "The backend is back: the queue goes on in {0} s.",
+            std::max(0.0, Clock::ToSeconds(*heard.tryAt - Clock::Now())));
+        _queueDueAt = *heard.tryAt;
+    }
 }
 
 void AnswerStepObserver::Enqueue(PendingAnswer answer)
@@ -483,9 +499,8 @@ void AnswerStepObserver::Follow(
 
     switch (verdict.decision) {
     case Decision::Deliver: {
-        // What failed behind it failed with it: the backend is back for them too.
         const auto behind = std::ranges::find(_queue, delivery);
-        if (behind != _queue.end())
+        if (verdict.isFreshStartBehind && behind != _queue.end())
             std::for_each(behind + 1, _queue.end(), [](const DeliveryPtr& each) { each->failingSince.reset(); });
         Confirm(delivery);
         // The user data that home read before the session's end reached the backend may offer it still.
@@ -517,8 +532,7 @@ void AnswerStepObserver::Follow(
     case Decision::TryAgain:
         break;
     }
-    if ((verdict.reason == Reason::PassingFault || verdict.reason == Reason::FailingAlone) && !delivery->failingSince)
-        delivery->failingSince = now;
+    delivery->failingSince = verdict.failingSince;
     // The stored copy holds what the record has met; a try without a network adds nothing to it.
     if (hasMetMore)
         Store(*delivery);

@@ -45,6 +45,8 @@ private:
     struct Delivery;
     using DeliveryPtr = std::shared_ptr<Delivery>;
 
+    /// A reply to any request of the app: the backend's word may show that it is back.
+    void OnAnyReply(const ApiResponseArgs& args);
     void OpenStore();
     void Clear();
     void Append(DeliveryPtr delivery);

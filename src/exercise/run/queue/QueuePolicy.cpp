@@ -10,7 +10,14 @@ Verdict Deliver(Reason reason, const History& history, Facts facts, const Try& a
 {
     facts.lastDelivery = attempt.now;
     facts.queueFaults = 0;
-    return {.decision = Decision::Deliver, .reason = reason, .facts = facts, .history = history};
+    facts.faultingSince.reset();
+    facts.lastFault.reset();
+    facts.askedUntil.reset();
+    return {.decision = Decision::Deliver,
+        .reason = reason,
+        .facts = facts,
+        .history = history,
+        .isFreshStartBehind = true};
 }
 
 /// What a participant gave is kept; what the app said of a session only tells what the backend can do without.
@@ -26,6 +33,32 @@ double PaceAfter(int failures, const Reply& reply, const Try& attempt)
     return Api::RetryPace::After(failures, reply.headers, attempt.wallNow, LONGEST_WAIT_SECONDS);
 }
 
+/// The backend has answered another request in its own words since the queue began to fail: it is there, and what
+/// fails is the route of the queue's records, or those records.
+bool IsHeard(const Facts& facts)
+{
+    // After it: a word of the same moment may have been on its way before the fault.
+    return facts.faultingSince && facts.lastWord && *facts.lastWord > *facts.faultingSince;
+}
+
+/// The queue's wait after a passing fault that follows `faults` others in a row.
+double QueuePaceAfter(int faults, const Reply& reply, const Facts& facts, const Try& attempt)
+{
+    if (!IsHeard(facts))
+        return PaceAfter(faults, reply, attempt);
+    const double wait = Api::RetryPace::After(faults, reply.headers, attempt.wallNow, HEARD_LONGEST_WAIT_SECONDS);
+    return std::max(wait, HEARD_SHORTEST_WAIT_SECONDS);
+}
+
+/// The queue has met a passing fault and waits `wait` seconds.
+void CountFault(Facts& facts, const Reply& reply, const Try& attempt, double wait)
+{
+    facts.lastFault = attempt.now;
+    // Where the wait is the one that the backend asked for, nothing that it says elsewhere cuts it short.
+    const auto asked = reply.headers ? Api::RetryAfter(*reply.headers, attempt.wallNow) : std::nullopt;
+    facts.askedUntil = asked && *asked >= wait ? std::optional(attempt.now + Clock::FromSeconds(wait)) : std::nullopt;
+}
+
 /// Only a delivery of another record since this one began to fail shows that it fails alone: an outage of the whole
 /// backend, or of the route that the others take too, shows no such thing.
 bool IsShownAlone(const History& history, const Facts& facts, const Try& attempt)
@@ -37,23 +70,32 @@ bool IsShownAlone(const History& history, const Facts& facts, const Try& attempt
 Verdict PassingFault(const Reply& reply, History history, Facts facts, const Try& attempt)
 {
     const int faults = history.faults++;
+    // Its first passing fault begins its failing, which only a delivery of it or of one before it ends.
+    const Clock::Instant failingSince = attempt.failingSince.value_or(attempt.now);
     if (IsShownAlone(history, facts, attempt)) {
         history.isOutOfTheWay = true;
         // Its tries are the queue's too: after one, the queue waits at the pace it has, which this fault does not
         // slow, since the backend takes the others.
+        const double queueWait = QueuePaceAfter(facts.queueFaults, reply, facts, attempt);
+        CountFault(facts, reply, attempt, queueWait);
         return {.decision = Decision::LetOthersPass,
             .reason = Reason::FailingAlone,
             .wait = PaceAfter(faults, reply, attempt),
-            .queueWait = PaceAfter(facts.queueFaults, reply, attempt),
+            .queueWait = queueWait,
             .facts = facts,
-            .history = history};
+            .history = history,
+            .failingSince = failingSince};
     }
-    const double queueWait = PaceAfter(facts.queueFaults++, reply, attempt);
+    if (!facts.faultingSince)
+        facts.faultingSince = attempt.now;
+    const double queueWait = QueuePaceAfter(facts.queueFaults++, reply, facts, attempt);
+    CountFault(facts, reply, attempt, queueWait);
     return {.decision = Decision::TryAgain,
         .reason = Reason::PassingFault,
         .queueWait = queueWait,
         .facts = facts,
-        .history = history};
+        .history = history,
+        .failingSince = failingSince};
 }
 
 Verdict Refusal(const Reply& reply, History history, const Facts& facts, const Try& attempt)
@@ -75,7 +117,7 @@ Verdict Refusal(const Reply& reply, History history, const Facts& facts, const T
     return {.decision = history.isOutOfTheWay ? Decision::LetOthersPass : Decision::TryAgain,
         .reason = Reason::RefusedForGood,
         .wait = wait,
-        .queueWait = history.isOutOfTheWay ? PaceAfter(facts.queueFaults, reply, attempt) : wait,
+        .queueWait = history.isOutOfTheWay ? QueuePaceAfter(facts.queueFaults, reply, facts, attempt) : wait,
         .facts = facts,
         .history = history};
 }
@@ -88,28 +130,7 @@ Verdict LoginRefused(const Facts& facts, const History& history)
     return {.decision = Decision::KeepForNextLogin, .reason = Reason::LoginEnded, .facts = facts, .history = history};
 }
 
-}
-
-std::optional<Api::Outcome> ClassOf(const Reply& reply)
-{
-    if (!reply.outcome)
-        return std::nullopt;
-    // What its caller heard of as a failure failed, even where the status says delivered.
-    const Api::Outcome outcome = reply.outcome->Class();
-    return outcome == Api::Outcome::Delivered && !reply.isSuccess ? Api::Outcome::PassingFault : outcome;
-}
-
-Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailingSince, Clock::Instant now)
-{
-    if (!headFailingSince || Clock::ToSeconds(now - *headFailingSince) < TRY_NEXT_AFTER_SECONDS)
-        return Turn::Head;
-    // A delivery since it began to fail: its next try shows whether it fails alone.
-    if (facts.lastDelivery && *facts.lastDelivery > *headFailingSince)
-        return Turn::Head;
-    return facts.lastTurn == Turn::Head ? Turn::Next : Turn::Head;
-}
-
-Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt)
+Verdict Judge(const Reply& reply, const History& history, const Facts& facts, const Try& attempt)
 {
     // Nothing was sent, so neither the record nor the queue's pace has met anything; the queue looks for a network
     // less and less often.
@@ -138,6 +159,60 @@ Verdict Decide(const Reply& reply, const History& history, const Facts& facts, c
         return Refusal(reply, history, replied, attempt);
     }
     return PassingFault(reply, history, replied, attempt);
+}
+
+}
+
+std::optional<Api::Outcome> ClassOf(const Reply& reply)
+{
+    if (!reply.outcome)
+        return std::nullopt;
+    // What its caller heard of as a failure failed, even where the status says delivered.
+    const Api::Outcome outcome = reply.outcome->Class();
+    return outcome == Api::Outcome::Delivered && !reply.isSuccess ? Api::Outcome::PassingFault : outcome;
+}
+
+Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailingSince, Clock::Instant now)
+{
+    if (!headFailingSince || Clock::ToSeconds(now - *headFailingSince) < TRY_NEXT_AFTER_SECONDS)
+        return Turn::Head;
+    // A delivery since it began to fail: its next try shows whether it fails alone.
+    if (facts.lastDelivery && *facts.lastDelivery > *headFailingSince)
+        return Turn::Head;
+    return facts.lastTurn == Turn::Head ? Turn::Next : Turn::Head;
+}
+
+Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt)
+{
+    Verdict verdict = Judge(reply, history, facts, attempt);
+    // A delivered record fails no longer; any other keeps failing since when it did.
+    if (verdict.decision != Decision::Deliver && !verdict.failingSince)
+        verdict.failingSince = attempt.failingSince;
+    return verdict;
+}
+
+Heard HeardFrom(const Facts& facts, Clock::Instant now)
+{
+    Facts heard = facts;
+    heard.lastWord = now;
+    // Heard before since it began to fail, the backend shows nothing new: the queue's waits are short already.
+    if (!facts.faultingSince || IsHeard(facts))
+        return {heard};
+    heard.queueFaults = 0;
+    // The backend is back, so the head goes first.
+    heard.lastTurn = Turn::Next;
+    Clock::Instant tryAt = now;
+    if (facts.lastFault)
+        tryAt = std::max(tryAt, *facts.lastFault + Clock::FromSeconds(HEARD_SHORTEST_WAIT_SECONDS));
+    if (facts.askedUntil)
+        tryAt = std::max(tryAt, *facts.askedUntil);
+    return {heard, tryAt};
+}
+
+bool IsBackendThere(const Api::ReplyOutcome& outcome)
+{
+    // A 5xx in its own words shows a backend that struggles; no reply, a gateway's or a portal's page show nothing.
+    return outcome.IsBackendsWord() && outcome.Class() != Api::Outcome::PassingFault;
 }
 
 bool WaitsForThoseBefore(Kind kind)

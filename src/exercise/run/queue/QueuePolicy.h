@@ -94,6 +94,15 @@ struct Facts {
     int offlineChecks = 0;
     /// Of the queue's latest try.
     Turn lastTurn = Turn::Head;
+    /// Since the first of the queue's passing faults in a row, until the next delivery.
+    std::optional<Clock::Instant> faultingSince;
+    /// Of the queue's latest passing fault.
+    std::optional<Clock::Instant> lastFault;
+    /// Until when the backend asked the queue to wait, with its latest passing fault.
+    std::optional<Clock::Instant> askedUntil;
+    /// When the backend last answered any request in its own words, not as a passing fault: home's user data, a load,
+    /// a refusal.
+    std::optional<Clock::Instant> lastWord;
 
     bool operator==(const Facts&) const = default;
 };
@@ -120,6 +129,19 @@ struct Verdict {
     Facts facts;
     /// What the record has met after this try, to be stored with it.
     History history;
+    /// Since when the record fails, after this try: since its first passing fault in this run of the app that no
+    /// delivery of it or of a record before it has ended.
+    std::optional<Clock::Instant> failingSince;
+    /// The record is delivered, so the backend is back for those behind it too: what failed behind it failed with it,
+    /// and begins afresh.
+    bool isFreshStartBehind = false;
+};
+
+/// What the queue does when the backend has answered some request in its own words.
+struct Heard {
+    Facts facts;
+    /// When the queue tries next, where that is sooner than its pace says.
+    std::optional<Clock::Instant> tryAt;
 };
 
 /// Posts of a record that the backend refuses for good, before it is kept apart: about 15 s of trying, in case the
@@ -134,6 +156,11 @@ constexpr double TRY_NEXT_AFTER_SECONDS = 30;
 constexpr double LONGEST_WAIT_SECONDS = Api::RetryPace::LongestAskedSeconds;
 /// How long the queue waits for a reply, as the client does.
 constexpr double REPLY_TIMEOUT_SECONDS = 10;
+/// Once the backend has answered another request in its own words since the queue began to fail, the queue waits
+/// at most this long between its tries, so that a route's return is found within a minute;
+constexpr double HEARD_LONGEST_WAIT_SECONDS = 60;
+/// and at least this long, so that it posts at most six records a minute while the route stays down.
+constexpr double HEARD_SHORTEST_WAIT_SECONDS = 10;
 /// A 404 during an assignment: the reply's own time-out and a short pause.
 constexpr double NOT_THERE_YET_WAIT_SECONDS = 10.5;
 
@@ -145,6 +172,14 @@ std::optional<Api::Outcome> ClassOf(const Reply& reply);
 Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailingSince, Clock::Instant now);
 
 Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt);
+
+/// The backend has answered a request, any of the app's, in its own words and not as a passing fault, at `now`. The
+/// first such word since the queue began to fail shows that the backend is back: the queue's pace begins anew, and
+/// the queue tries the head at once, unless the backend asked it to wait, and no sooner than the shortest wait after
+/// its latest try.
+Heard HeardFrom(const Facts& facts, Clock::Instant now);
+/// Whether a reply, as the client classified it, is the backend's word that HeardFrom takes.
+bool IsBackendThere(const Api::ReplyOutcome& outcome);
 
 /// Whether a record goes only once every record given before it is delivered, kept apart or out of the way: a
 /// session's summary and its reports do, so that a session's end follows its answers.
