@@ -43,7 +43,6 @@ namespace {
 using Api::ApiEnvironment;
 using Api::Swagger;
 
-constexpr int RequestTimeoutMilliseconds = 10000;
 constexpr float ProbeTimeoutSeconds = 2;
 
 void SetLogLevel(ApiEnvironment endPoint)
@@ -200,7 +199,7 @@ bool Bootstrap::InitializeSettings()
 void Bootstrap::InitializeRestClient()
 {
     const ApiEnvironment environment = Settings::AppInfo().EndPoint();
-    Swagger::Initialize(environment, RequestTimeoutMilliseconds);
+    Swagger::Initialize(environment);
     if (environment == ApiEnvironment::Testing || environment == ApiEnvironment::Development)
         SystemPopupLayout::CreateInfo(LocalizedString::Verbatim("For Testing!"),
             LocalizedString::Verbatim("Hello Tester.\nThis version of the app should not be released."));

@@ -27,7 +27,6 @@
 namespace Quorvane::Veltaro::DeveloperScenes {
 namespace {
 
-constexpr int RequestTimeoutMilliseconds = 10000;
 constexpr auto& Layers = Globals::Tags::LayoutParent;
 
 /// A scene of one object with this component.
@@ -69,7 +68,7 @@ std::vector<Entry> MakeEntries()
 void BringUpScreens()
 {
     Settings::Initialize();
-    Api::Swagger::Initialize(Api::ApiEnvironment::Testing, RequestTimeoutMilliseconds);
+    Api::Swagger::Initialize(Api::ApiEnvironment::Testing);
     NetworkCommunicationObserver::EnsureInstance();
     Observers::Create();
     LayoutManager::GetLayer(Layers.ForegroundLayout)->SetNavigateBackTransition(Transition::BackTransition());

@@ -18,6 +18,10 @@ using ExceptionFactory = std::function<std::optional<ApiException>(const QString
 /// What a client reads of its configuration.
 class IReadableConfiguration : public Tracked {
 public:
+    /// The app's time-out for a reply: the client waits for it in real time, and the answer queue as long on its own
+    /// clock.
+    static constexpr int ReplyTimeoutMilliseconds = 10000;
+
     const QString& BasePath() const { return _basePath; }
     const Headers& DefaultHeader() const { return _defaultHeader; }
     /// In milliseconds of real time, for a whole exchange.
@@ -47,7 +51,7 @@ protected:
 
     QString _basePath;
     Headers _defaultHeader;
-    int _timeout = 100000;
+    int _timeout = ReplyTimeoutMilliseconds;
     int _login = 0;
     QString _userAgent;
     std::function<QString()> _acceptLanguage;

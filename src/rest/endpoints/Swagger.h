@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rest/client/Configuration.h"
 #include "rest/endpoints/ApiEnvironment.h"
 #include "rest/endpoints/Groups.h"
 
@@ -21,7 +22,8 @@ public:
     static QString TestingBasePath;
 
     /// Only the first call counts.
-    static void Initialize(ApiEnvironment environment, int timeoutInMilliseconds);
+    static void Initialize(
+        ApiEnvironment environment, int timeoutInMilliseconds = Configuration::ReplyTimeoutMilliseconds);
     /// Back to the state before Initialize, with a new default configuration. For tests and the end of a program.
     static void Shutdown();
 

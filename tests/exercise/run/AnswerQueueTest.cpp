@@ -712,7 +712,7 @@ TEST_F(AnswerQueueTest, ALateReplyConfirmsNothingElse)
     server.Https().Inject(Fault::Hold().AfterHandling().Times(1));
     Answer(0);
     ASSERT_TRUE(Await([this] { return Delivered().size() == 1; }));
-    Advance(AnswerStepObserver::REPLY_TIMEOUT + 1);
+    Advance(Clock::ToSeconds(QueuePolicy::ReplyTimeout()) + 1);
     device.SetNetwork(NetworkReachability::NotReachable);
     ASSERT_TRUE(Await([this] { return underWay.size() == 1; }));
     Answer(1);

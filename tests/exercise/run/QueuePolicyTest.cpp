@@ -315,7 +315,7 @@ TEST(QueuePolicyTest, TriesTheNextRecordOnlyToTellWhetherTheHeadFailsAlone)
 /// A pause, which the backend stores anew at each send, is sent again only once no reply to the last can come.
 TEST(QueuePolicyTest, SendsAgainWhatTheBackendStoresAnewOnlyOnceNoReplyCanCome)
 {
-    const double lateReplyEnds = REPLY_TIMEOUT_SECONDS + 60;
+    const double lateReplyEnds = Clock::ToSeconds(ReplyTimeout()) + 60;
     EXPECT_TRUE(MaySendAgain(Kind::Answer, At(100), At(101)));
     EXPECT_TRUE(MaySendAgain(Kind::Pause, std::nullopt, At(101)));
     EXPECT_FALSE(MaySendAgain(Kind::Pause, At(100), At(100 + lateReplyEnds - 1)));

@@ -400,7 +400,7 @@ Routine AnswerStepObserver::SendOnce(DeliveryPtr delivery)
     });
 
     delivery->sentAt = Clock::Now();
-    const Clock::Instant deadline = delivery->sentAt + Clock::FromSeconds(REPLY_TIMEOUT);
+    const Clock::Instant deadline = delivery->sentAt + QueuePolicy::ReplyTimeout();
     const auto isAnswered = [delivery, deadline] {
         return delivery->isOver || delivery->replyReceived || Clock::Now() > deadline;
     };

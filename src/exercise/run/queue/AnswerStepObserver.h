@@ -20,8 +20,6 @@ namespace Quorvane::Veltaro {
 /// after it, and then lets them pass. A session report, and a summary, waits for every record before it but those.
 class AnswerStepObserver : public BaseObserver<AnswerStepObserver, AppCycleEvents, ApiEvents>, public IAnswerQueue {
 public:
-    static constexpr float REPLY_TIMEOUT = QueuePolicy::REPLY_TIMEOUT_SECONDS;
-
     void Enqueue(PendingAnswer answer) override;
     /// Behind the answers given before it. `onFirstTry` is called once its first try is over, whatever came of it, or
     /// at once when other records are ahead of it.

@@ -1,5 +1,6 @@
 #include "exercise/run/queue/QueuePolicy.h"
 
+#include "rest/client/Configuration.h"
 #include "rest/client/http/ITransport.h"
 
 namespace Quorvane::Veltaro::QueuePolicy {
@@ -231,7 +232,13 @@ bool MaySendAgain(Kind kind, std::optional<Clock::Instant> sentAt, Clock::Instan
         return true;
     // The client's time-out, and the while after it in which a reply still counts.
     const auto lateWindow = std::chrono::duration_cast<Clock::Duration>(Api::ITransport::LateReplyLimit);
-    return now >= *sentAt + Clock::FromSeconds(REPLY_TIMEOUT_SECONDS) + lateWindow;
+    return now >= *sentAt + ReplyTimeout() + lateWindow;
+}
+
+Clock::Duration ReplyTimeout()
+{
+    const std::chrono::milliseconds timeout(Api::Configuration::Default()->Timeout());
+    return std::chrono::duration_cast<Clock::Duration>(timeout);
 }
 
 QString NameOf(Reason reason)

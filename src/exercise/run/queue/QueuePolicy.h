@@ -154,8 +154,6 @@ constexpr double TRY_NEXT_AFTER_SECONDS = 30;
 /// The queue waits longer after each passing fault in a row, up to this; so does a record that lets the others pass,
 /// between its tries.
 constexpr double LONGEST_WAIT_SECONDS = Api::RetryPace::LongestAskedSeconds;
-/// How long the queue waits for a reply, as the client does.
-constexpr double REPLY_TIMEOUT_SECONDS = 10;
 /// Once the backend has answered another request in its own words since the queue began to fail, the queue waits
 /// at most this long between its tries, so that a route's return is found within a minute;
 constexpr double HEARD_LONGEST_WAIT_SECONDS = 60;
@@ -187,6 +185,9 @@ bool WaitsForThoseBefore(Kind kind);
 /// Whether a record may be the one tried after a failing head, to tell whether the head fails alone. A session's new
 /// state never is: it goes only after the answers before it.
 bool MayTellOfTheHead(Kind kind);
+
+/// How long the queue waits for a reply: as long as the client does, by the configuration that it reads.
+Clock::Duration ReplyTimeout();
 
 /// Whether a record whose latest send, at `sentAt`, had no reply may be sent again at `now`. One that the backend
 /// stores anew at each send, a pause, waits until no late reply to that send can come: sent again meanwhile, it

@@ -96,7 +96,7 @@ Routine StoredAnswersReload::LoadAssignment(int assignmentId, std::shared_ptr<At
         const QuietRequests quiet;
         return Api::Swagger::AssignmentsApi().ApiV1AssignmentsByIdGetYieldWithHttpInfo(assignmentId);
     }();
-    const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(REPLY_TIMEOUT);
+    const Clock::Instant deadline = Clock::Now() + QueuePolicy::ReplyTimeout();
     const auto isAnswered = [call, deadline] { return !call->KeepWaiting() || Clock::Now() > deadline; };
     co_await WaitUntil(isAnswered);
 

@@ -17,7 +17,6 @@ class ExerciseDefinition;
 /// each one's own reply decides for it.
 class StoredAnswersReload {
 public:
-    static constexpr float REPLY_TIMEOUT = 10;
 
     struct Queue {
         /// The stored answers that the queue holds no delivery for yet.
