@@ -991,7 +991,8 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
     isRenewalRefused = true;
     const size_t askedBefore = server.Https().Requests("GET .*Assignments").size();
     RunFor(180);
-    EXPECT_GE(server.Https().Requests("GET .*Assignments").size() - askedBefore, QueuePolicy::REFUSED_SEND_TRIES);
+    EXPECT_GE(server.Https().Requests("GET .*Assignments").size() - askedBefore,
+        StoredAnswersReload::REFUSED_ASSIGNMENT_TRIES);
     EXPECT_EQ(Posts(), 0);
     EXPECT_EQ(assignmentRefusals, 0);
     isRenewalRefused = false;
@@ -1018,7 +1019,8 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
         const int toldRefused = assignmentRefusals;
         const size_t asked = server.Https().Requests("GET .*Assignments").size();
         RunUntil([] { return Queue().IsAllDelivered(); });
-        EXPECT_EQ(server.Https().Requests("GET .*Assignments").size() - asked, QueuePolicy::REFUSED_SEND_TRIES)
+        EXPECT_EQ(
+            server.Https().Requests("GET .*Assignments").size() - asked, StoredAnswersReload::REFUSED_ASSIGNMENT_TRIES)
             << "Asked again, in case the refusal passes.";
         // Of the refusal, and of the answer that the backend cannot place, each in its own words.
         EXPECT_EQ(assignmentRefusals, toldRefused + 1) << refusals[trial].status;

@@ -116,7 +116,7 @@ Verdict Refusal(const Reply& reply, History history, const Facts& facts, const T
     if (++history.refusals >= REFUSED_SEND_TRIES)
         return GiveUp(Reason::RefusedForGood, facts, history);
     return {.decision = history.isOutOfTheWay ? Decision::LetOthersPass : Decision::TryAgain,
-        .reason = Reason::RefusedForGood,
+        .reason = Reason::Refused,
         .wait = wait,
         .queueWait = history.isOutOfTheWay ? QueuePaceAfter(facts.queueFaults, reply, facts, attempt) : wait,
         .facts = facts,
@@ -256,6 +256,8 @@ QString NameOf(Reason reason)
         return "no network";
     case Reason::PassingFault:
         return "a passing fault";
+    case Reason::Refused:
+        return "refused";
     case Reason::RefusedForGood:
         return "refused for good";
     case Reason::FailingAlone:

@@ -44,6 +44,9 @@ enum class Reason {
     Offline,
     /// Anything that is not the backend's own word about the record: no reply, a 5xx, a gateway's page, a redirect.
     PassingFault,
+    /// Refused in the backend's own words, and tried again in case the refusal passes.
+    Refused,
+    /// Refused so REFUSED_SEND_TRIES times: given up.
     RefusedForGood,
     /// The backend has taken another record since this one began to fail, and this one fails still.
     FailingAlone,
@@ -152,8 +155,8 @@ constexpr int REFUSED_SEND_TRIES = 6;
 /// is down, and both keep their places.
 constexpr double TRY_NEXT_AFTER_SECONDS = 30;
 /// The queue waits longer after each passing fault in a row, up to this; so does a record that lets the others pass,
-/// between its tries.
-constexpr double LONGEST_WAIT_SECONDS = Api::RetryPace::LongestAskedSeconds;
+/// between its tries: five minutes, which is also the longest pause that the backend gets when it asks.
+constexpr double LONGEST_WAIT_SECONDS = 300;
 /// Once the backend has answered another request in its own words since the queue began to fail, the queue waits
 /// at most this long between its tries, so that a route's return is found within a minute;
 constexpr double HEARD_LONGEST_WAIT_SECONDS = 60;

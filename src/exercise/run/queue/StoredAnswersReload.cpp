@@ -69,7 +69,7 @@ Routine StoredAnswersReload::Run(Queue queue)
         // says what becomes of it. An ended login is not the assignment's, and its answers wait for the next login.
         const bool isRefused =
             failure && failure->Outcome().IsBackendsRefusal() && failure->Outcome().Is(Api::Outcome::RefusedForGood);
-        if (isRefused && ++refusals >= QueuePolicy::REFUSED_SEND_TRIES) {
+        if (isRefused && ++refusals >= REFUSED_ASSIGNMENT_TRIES) {
             LogErrorFormat(Facility,
                 "The backend refuses assignment {0}, status {1}: sending its answers {2} as they are.", named,
                 failure->StatusCode(), RequestsContainer::StepIdentifiersOf(waiting));

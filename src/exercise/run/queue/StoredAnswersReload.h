@@ -17,6 +17,9 @@ class ExerciseDefinition;
 /// each one's own reply decides for it.
 class StoredAnswersReload {
 public:
+    /// Asks for the assignment that the backend refuses in its own words, before its answers go as they are: about
+    /// 15 s of asking, in case the refusal passes.
+    static constexpr int REFUSED_ASSIGNMENT_TRIES = 6;
 
     struct Queue {
         /// The stored answers that the queue holds no delivery for yet.
