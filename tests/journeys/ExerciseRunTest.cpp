@@ -327,7 +327,7 @@ TEST_F(ExerciseRun, AResumeWithoutANetworkSaysSoAndThenGoesOnWhereItStopped)
     ExerciseObserver::Instance().AddPause(DateTimeOffset::Now(), DateTimeOffset::Now());
     Launch();
     robot->WaitFor("btn_resume_exercise");
-    robot->WaitUntil("an empty queue", [] { return AnswerStepObserver::Instance().QueueIsEmpty(); });
+    robot->WaitUntil("an empty queue", [] { return AnswerStepObserver::Instance().HoldsNothingUp(); });
 
     device.SetNetwork(NetworkReachability::NotReachable);
     robot->Tap("btn_resume_exercise");

@@ -60,7 +60,7 @@ protected:
         BeCitizenWithQuestionnaire();
         StartAtHome();
         server.Https().Inject(Fault::Fail(503).On(Answers));
-        participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
+        participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().HoldsNothingUp(); });
         Launch();
         robot->WaitFor("header_assignment_results_pending");
         RestAtHome();
@@ -388,7 +388,7 @@ TEST_F(HomeTest, AnswersStillPendingLeaveTheOtherRequestsTheirOutcomeAndTheirPop
     robot->Tap("account_information_short_text");
     robot->Tap("info_data_collection_title");
     failsAndIsTriedAgain("btn_data_collection", Target::Screen("2FAPopup"));
-    EXPECT_FALSE(AnswerStepObserver::Instance().QueueIsEmpty());
+    EXPECT_FALSE(AnswerStepObserver::Instance().HoldsNothingUp());
 }
 
 TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndThenGoAsTheyAre)
@@ -396,7 +396,7 @@ TEST_F(HomeTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefusesItAndT
     BeCitizenWithQuestionnaire();
     StartAtHome();
     server.Https().Inject(Fault::Fail(503).On(Answers));
-    participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().QueueIsEmpty(); });
+    participant->PlayUntil("an answer", [] { return !AnswerStepObserver::Instance().HoldsNothingUp(); });
 
     // After a restart, a gateway's page in the backend's place for three minutes: the answers wait.
     server.Https().ClearFaults();
@@ -469,7 +469,7 @@ TEST_F(HomeTest, AnAnswerThatFailsAloneForAnHourIsPendingAfterItsTaskAndAtTheEnd
     robot->Tap("btn_ok");
     robot->WaitUntil("the answer out of the way", [] {
         const AnswerStepObserver& queue = AnswerStepObserver::Instance();
-        return queue.QueueIsEmpty() && !queue.IsAllDelivered();
+        return queue.HoldsNothingUp() && !queue.IsNothingLeftToSend();
     });
     robot->WaitUntil("the session's end", [&] { return session(0).state == "Finished"; });
     EXPECT_EQ(session(0).answers.size(), 4);
@@ -492,7 +492,7 @@ TEST_F(HomeTest, AnAnswerThatFailsAloneForAnHourIsPendingAfterItsTaskAndAtTheEnd
 
     server.Https().ClearFaults();
     robot->LetTimePass(QueuePolicy::LONGEST_WAIT_SECONDS + 1);
-    EXPECT_TRUE(AnswerStepObserver::Instance().IsAllDelivered());
+    EXPECT_TRUE(AnswerStepObserver::Instance().IsNothingLeftToSend());
     robot->WaitFor("end_of_study_text");
     EXPECT_EQ(session(0).answers.size(), 5);
     robot->Tap("btn_continue");

@@ -205,7 +205,7 @@ TEST_F(ParadigmJourney, APauseThatFailsOpensNoPopupOverTheTrials)
     NextQuestion<FadeLearningStep>();
     TapAfter(1, "btn_inside");
     ExpectUpload("fade/learning", "Answered", {});
-    robot->WaitUntil("the queue", [] { return AnswerStepObserver::Instance().QueueIsEmpty(); });
+    robot->WaitUntil("the queue", [] { return AnswerStepObserver::Instance().HoldsNothingUp(); });
 
     server.Https().Inject(Fault::Fail(503).On("POST .*/Sessions/pauses"));
     NextQuestion<FadeLearningStep>();

@@ -309,18 +309,18 @@ Routine ExerciseObserver::WaitForAnswerQueue()
 {
     AnswerStepObserver& queue = AnswerStepObserver::Instance();
     // The exercise hides the indicator of its requests, but not the sign that it waits for its answers.
-    const auto indicator = queue.QueueIsEmpty() ? nullptr : ShowScreen<WaitingIndicatorLayout>();
-    co_await queue.TryWaitForEmptyQueueRoutine(MAX_WAIT_FOR_QUEUE_DURATION);
+    const auto indicator = queue.HoldsNothingUp() ? nullptr : ShowScreen<WaitingIndicatorLayout>();
+    co_await queue.TryWaitUntilNothingHeldUpRoutine(MAX_WAIT_FOR_QUEUE_DURATION);
     if (indicator)
         indicator->Close();
     if (!ExerciseDefinition::Current())
         co_return;
     // A record out of the way holds up neither the session's end nor home, but while it is on the device only, the
     // participant is not told that the task is done. Read before the session's end joins the queue.
-    const bool isAllDelivered = queue.IsAllDelivered();
-    if (queue.QueueIsEmpty())
+    const bool isNothingLeftToSend = queue.IsNothingLeftToSend();
+    if (queue.HoldsNothingUp())
         Broadcast(this, ExerciseEvents::ExerciseCompleted);
-    if (!isAllDelivered) {
+    if (!isNothingLeftToSend) {
         SystemPopupLayout::CreateWithOkButton(Loca::Get("assignment_results_pending_popup_header"),
             Loca::Get("assignment_results_pending_popup_text"), Emoji::Info,
             Bind(this, [this] { Broadcast(this, AppCycleEvents::RequestWelcomeScreen); }));

@@ -172,12 +172,12 @@ protected:
 
     void Drain()
     {
-        RunUntil([] { return Queue().QueueIsEmpty(); });
+        RunUntil([] { return Queue().HoldsNothingUp(); });
     }
     /// Also what lets the others pass.
     void DrainAll()
     {
-        RunUntil([] { return Queue().IsAllDelivered(); });
+        RunUntil([] { return Queue().IsNothingLeftToSend(); });
     }
     size_t Posts() { return server.Https().Requests("POST").size(); }
 
@@ -442,7 +442,7 @@ TEST_F(AnswerQueueTest, NothingCountsAsFailingAloneWhileTheAnswersRouteOrTheWhol
     server.Https().ClearFaults();
     server.Https().Inject(Fault::Fail(503).Times(1000));
     askOthers(5);
-    EXPECT_FALSE(Queue().QueueIsEmpty()) << "What waits holds up the participant, as it should.";
+    EXPECT_FALSE(Queue().HoldsNothingUp()) << "What waits holds up the participant, as it should.";
     // Once the backend is back, a fault more is no reason either: the outage was not this record's own. Nor is one
     // of the record behind the head, which failed with it, once the head is taken.
     server.Https().ClearFaults();
@@ -474,8 +474,8 @@ TEST_F(AnswerQueueTest, ARecordThatFailsAloneLetsTheOthersPassAndIsSentUntilTheB
     RunFor(40);
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "3F", "3S"));
     EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
-    EXPECT_TRUE(Queue().QueueIsEmpty()) << "Out of the way, it holds up neither home nor the next assignment.";
-    EXPECT_FALSE(Queue().IsAllDelivered()) << "But it is not at the backend.";
+    EXPECT_TRUE(Queue().HoldsNothingUp()) << "Out of the way, it holds up neither home nor the next assignment.";
+    EXPECT_FALSE(Queue().IsNothingLeftToSend()) << "But it is not at the backend.";
     EXPECT_TRUE(trials[1]->IsAnswered()) << "Its step is done for the exercise.";
 
     // Out of the way it stays, through a restart, and its step is done in the assignment loaded again, also before
@@ -483,7 +483,7 @@ TEST_F(AnswerQueueTest, ARecordThatFailsAloneLetsTheOthersPassAndIsSentUntilTheB
     Restart();
     device.SetNetwork(NetworkReachability::NotReachable);
     GoHome();
-    EXPECT_TRUE(Queue().QueueIsEmpty());
+    EXPECT_TRUE(Queue().HoldsNothingUp());
     RunFor(5);
     const auto& reloaded = ExerciseDefinition::Current()->Steps();
     const auto step = std::ranges::find_if(reloaded, [&](const StepPtr& each) {
@@ -512,7 +512,7 @@ TEST_F(AnswerQueueTest, ARecordThatFailsAloneLetsTheOthersPassAndIsSentUntilTheB
     RunFor(QueuePolicy::LONGEST_WAIT_SECONDS + 1, 1);
     EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "3F", "3S", "4F", "4S", "2S"));
     EXPECT_EQ(Settings::Exercise().CurrentResultsJson(), "");
-    EXPECT_TRUE(Queue().IsAllDelivered());
+    EXPECT_TRUE(Queue().IsNothingLeftToSend());
     std::vector<double> gaps;
     for (size_t i = 1; i < sent.size(); ++i)
         gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
@@ -544,7 +544,7 @@ TEST_F(AnswerQueueTest, AnOutageOfOneRouteOrOfEverythingKeepsEveryRecordInItsPla
         Finish();
         ExpectFinishedAfter(Delivered().size() + 2);
         RunFor(minutes * 60, 1);
-        EXPECT_FALSE(Queue().QueueIsEmpty()) << "What waits holds up the participant, as it should.";
+        EXPECT_FALSE(Queue().HoldsNothingUp()) << "What waits holds up the participant, as it should.";
         // From the second minute on, a few tries a minute, however many records wait.
         const std::vector<int> counts = PerMinute(sent, from, minutes);
         EXPECT_THAT(std::vector(counts.begin() + 1, counts.end()), Each(Le(6)));
@@ -573,7 +573,7 @@ TEST_F(AnswerQueueTest, ASessionsStateIsNeverTriedToTellWhetherTheAnswerBeforeIt
     Finish();
     RunFor(240, 1);
     EXPECT_THAT(Delivered(), ElementsAre("1F"));
-    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_FALSE(Queue().HoldsNothingUp());
     EXPECT_THAT(server.Https().Requests("PUT"), IsEmpty());
 
     server.Https().ClearFaults();
@@ -635,7 +635,7 @@ TEST_F(AnswerQueueTest, WhileTheRestOfTheBackendAnswersAFailingRouteIsTriedAtLea
         RunFor(30, 1);
     }
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
-    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_FALSE(Queue().HoldsNothingUp());
     std::vector<double> gaps;
     for (size_t i = 1; i < sent.size(); ++i)
         gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
@@ -662,7 +662,7 @@ TEST_F(AnswerQueueTest, RecordsOfTwoRoutesThatFailTogetherFailInAnOutageAndKeepT
     Queue().Report(SessionReport(Settings::Exercise().PreviousSessionId(), Enums::SessionState::Active, std::nullopt));
     Answer(1);
     RunFor(600, 1);
-    EXPECT_FALSE(Queue().QueueIsEmpty()) << "None of them fails alone, so each still holds the participant.";
+    EXPECT_FALSE(Queue().HoldsNothingUp()) << "None of them fails alone, so each still holds the participant.";
     EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
 
     server.Https().ClearFaults();
@@ -774,7 +774,7 @@ TEST_F(AnswerQueueTest, AReplyAfterTheTimeOutConfirmsItsRecordAndAPauseIsNotStor
     lateReplies();
     Finish();
     ASSERT_TRUE(Await([this] { return server.AccountOf(account).sessions[0].state == "Finished"; }, 10));
-    ASSERT_TRUE(Await([] { return Queue().IsAllDelivered(); }, 10));
+    ASSERT_TRUE(Await([] { return Queue().IsNothingLeftToSend(); }, 10));
     EXPECT_EQ(server.Https().Requests("PUT").size(), 1);
 }
 
@@ -799,7 +799,7 @@ TEST_F(AnswerQueueTest, APauseWhoseReplyIsPendingAtARestartWaitsForItAsTheRunWou
 
     // No reply to it can come any more, and the backend tells no repetition of a pause: it goes again, from when the
     // reply to its send could come no more, since a doubled pause costs less than a lost one.
-    RunUntil([] { return Queue().IsAllDelivered(); });
+    RunUntil([] { return Queue().IsNothingLeftToSend(); });
     // The client's time-out, and the minute after it in which a reply still counts.
     ExpectGaps(sent, {70});
     EXPECT_EQ(Settings::Exercise().SessionReportsJson(), "");
@@ -836,7 +836,7 @@ TEST_F(AnswerQueueTest, AReportThatFailsAloneStaysOutOfTheWayThroughARestart)
     Answer(0);
     RunFor(60);
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
-    EXPECT_TRUE(Queue().QueueIsEmpty());
+    EXPECT_TRUE(Queue().HoldsNothingUp());
     // An answer that cannot go yet, which the restart queues before the stored reports.
     device.SetNetwork(NetworkReachability::NotReachable);
     Answer(1);
@@ -854,8 +854,8 @@ TEST_F(AnswerQueueTest, AReportThatFailsAloneStaysOutOfTheWayThroughARestart)
     server.Https().Inject(Fault::Fail(500).On("pauses"));
     Drain();
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
-    EXPECT_TRUE(Queue().QueueIsEmpty()) << "It still holds nothing up.";
-    EXPECT_FALSE(Queue().IsAllDelivered());
+    EXPECT_TRUE(Queue().HoldsNothingUp()) << "It still holds nothing up.";
+    EXPECT_FALSE(Queue().IsNothingLeftToSend());
     server.Https().ClearFaults();
     DrainAll();
     EXPECT_EQ(server.AccountOf(account).sessions[0].pauses.size(), 1);
@@ -892,7 +892,7 @@ TEST_F(AnswerQueueTest, WhatIsGivenAfterTheLoginEndedWaitsForTheSameParticipants
     // One try, and nothing more under the ended login.
     EXPECT_EQ(Posts(), 2 + 1);
     EXPECT_EQ(renewals, 1);
-    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_FALSE(Queue().HoldsNothingUp());
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
 
     server.Https().ClearFaults();
@@ -934,7 +934,7 @@ TEST_F(AnswerQueueTest, StoredAnswersArePendingUntilTheirAssignmentHasBeenLoaded
     BeginExercise();
     Answer(0);
     Restart();
-    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_FALSE(Queue().HoldsNothingUp());
 
     server.Https().Inject(Fault::Fail(503).On("Assignments").Times(1));
     server.Https().Inject(Fault::Fail(503).On("stimuli-sets").Times(1));
@@ -983,7 +983,7 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
     GoHome();
     RunFor(180);
     EXPECT_EQ(Posts(), 0);
-    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_FALSE(Queue().HoldsNothingUp());
     EXPECT_GE(server.Https().Requests("GET .*Assignments").size(), 8);
     // Nor does the end of the login, however often it is met: it is the login's, not the assignment's.
     server.Https().ClearFaults();
@@ -1018,7 +1018,7 @@ TEST_F(AnswerQueueTest, StoredAnswersWaitForTheirAssignmentUntilTheBackendRefuse
         const int told = notFoundReports;
         const int toldRefused = assignmentRefusals;
         const size_t asked = server.Https().Requests("GET .*Assignments").size();
-        RunUntil([] { return Queue().IsAllDelivered(); });
+        RunUntil([] { return Queue().IsNothingLeftToSend(); });
         EXPECT_EQ(
             server.Https().Requests("GET .*Assignments").size() - asked, StoredAnswersReload::REFUSED_ASSIGNMENT_TRIES)
             << "Asked again, in case the refusal passes.";
@@ -1104,7 +1104,7 @@ TEST_F(AnswerQueueTest, ASessionReportWaitsBehindTheAnswersAndSurvivesARestart)
     EXPECT_EQ(tried, 1);
 
     Restart();
-    EXPECT_FALSE(Queue().QueueIsEmpty());
+    EXPECT_FALSE(Queue().HoldsNothingUp());
     device.SetNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
     server.Https().Inject(Fault::Fail(503).On("Sessions").Times(3));
     // Home asks for the user data again once the backend knows that the session is over, and only then.
@@ -1162,7 +1162,7 @@ TEST_F(AnswerQueueTest, AnswersWaitForTheirOwnUsersNextLogin)
     LogIn("fade");
     GoHome();
     Advance(2);
-    EXPECT_TRUE(Queue().QueueIsEmpty());
+    EXPECT_TRUE(Queue().HoldsNothingUp());
     EXPECT_THAT(underWay, IsEmpty());
     EXPECT_EQ(Posts(), 0);
 

@@ -42,7 +42,7 @@ void HomePlayer::Play(Participant& participant, const OpenScreen& screen)
         participant.Hands().Tap(Target(button).Within(screen));
     else if (!Robot::Sees("header_assignment_box_end_of_study"))
         participant.Hands().TryTap(Target::With<Button>().Within(Box()));
-    else if (AnswerStepObserver::Instance().IsAllDelivered())
+    else if (AnswerStepObserver::Instance().IsNothingLeftToSend())
         participant.Finish();
 }
 

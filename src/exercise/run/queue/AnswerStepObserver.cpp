@@ -132,7 +132,7 @@ void AnswerStepObserver::Report(const Api::SessionReport& report, Action onFirst
     Append(delivery);
 }
 
-bool AnswerStepObserver::QueueIsEmpty() const
+bool AnswerStepObserver::HoldsNothingUp() const
 {
     if (!_userId)
         return Settings::Exercise().CurrentResultsJson().isEmpty()
@@ -145,10 +145,10 @@ bool AnswerStepObserver::QueueIsEmpty() const
             [&](const SessionReports::Entry& entry) { return holdsUp(entry.history); });
 }
 
-bool AnswerStepObserver::IsAllDelivered() const
+bool AnswerStepObserver::IsNothingLeftToSend() const
 {
     if (!_userId)
-        return QueueIsEmpty();
+        return HoldsNothingUp();
     return _queue.empty() && _requests.IsEmpty() && _reports.IsEmpty();
 }
 
@@ -157,13 +157,13 @@ int AnswerStepObserver::ProcessedStepsOf(int assignmentId) const
     return _userId == Settings::User().UserId() ? _requests.ProcessedStepsOf(assignmentId) : 0;
 }
 
-Routine AnswerStepObserver::TryWaitForEmptyQueueRoutine(float maxDuration)
+Routine AnswerStepObserver::TryWaitUntilNothingHeldUpRoutine(float maxDuration)
 {
-    if (QueueIsEmpty())
+    if (HoldsNothingUp())
         co_return;
     const Clock::Instant deadline = Clock::Now() + Clock::FromSeconds(maxDuration);
-    co_await WaitUntil([this, deadline] { return QueueIsEmpty() || Clock::Now() > deadline; });
-    if (!QueueIsEmpty())
+    co_await WaitUntil([this, deadline] { return HoldsNothingUp() || Clock::Now() > deadline; });
+    if (!HoldsNothingUp())
         LogWarnFormat(this, "Queue could not be emptied after {0}s. Bad internet connection?", maxDuration);
 }
 
@@ -493,7 +493,7 @@ void AnswerStepObserver::Follow(
     // Home, and whatever else waits for the queue, may go on once nothing holds it up, though a record that is out
     // of the way keeps the queue going; and whoever tells the participant that all is done, once nothing waits.
     const auto tellIfFree = [this, heldUp] {
-        if ((heldUp && QueueIsEmpty()) || IsAllDelivered())
+        if ((heldUp && HoldsNothingUp()) || IsNothingLeftToSend())
             Broadcast(this, ExerciseEvents::AnswerQueueChanged);
     };
 

@@ -27,11 +27,11 @@ public:
 
     /// Nothing holds up the participant: what lets the others pass does not count, while answers and reports from
     /// before a restart do, also while their assignment is not loaded yet.
-    bool QueueIsEmpty() const;
-    /// The backend has everything: nothing waits, also out of the way.
-    bool IsAllDelivered() const;
+    bool HoldsNothingUp() const;
+    /// Nothing waits to be sent, also out of the way. What was set aside is never sent again, so it does not count.
+    bool IsNothingLeftToSend() const;
     int ProcessedStepsOf(int assignmentId) const override;
-    Routine TryWaitForEmptyQueueRoutine(float maxDuration);
+    Routine TryWaitUntilNothingHeldUpRoutine(float maxDuration);
 
     /// Raised as soon as a new answer is on the disk.
     Signal<const PendingAnswer&> AnswerStored;

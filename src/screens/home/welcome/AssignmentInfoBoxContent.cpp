@@ -48,7 +48,7 @@ AssignmentInfoBoxContent::AssignmentInfoBoxContent(Component* coroutiner)
 
 bool AssignmentInfoBoxContent::IsStudyOver()
 {
-    return Settings::User().IsStudyFinished() && AnswerStepObserver::Instance().IsAllDelivered();
+    return Settings::User().IsStudyFinished() && AnswerStepObserver::Instance().IsNothingLeftToSend();
 }
 
 void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
@@ -66,7 +66,7 @@ void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
     if (isNextKnown && DateTimeOffset::Now() < exercise.NextAssignmentTime()) {
         SetWaiting(Translated("info_duration_next_exercise"), exercise.LastExerciseCompletionTime(),
             exercise.NextAssignmentTime(), std::move(refreshData));
-    } else if (!AnswerStepObserver::Instance().QueueIsEmpty()) {
+    } else if (!AnswerStepObserver::Instance().HoldsNothingUp()) {
         SetNotReady(Translated(ResultsPending), button, std::move(refreshData));
     } else if (!isNextKnown) {
         SetNotReady(Translated("header_assignment_box_next_unknown"), button, std::move(refreshData));

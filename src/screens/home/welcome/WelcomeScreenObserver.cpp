@@ -65,7 +65,7 @@ void WelcomeScreenObserver::ShowWelcomeScreen()
         LayoutManager::ClearNavigationHistory(false, Layer);
         // The finish page says that the task is done, which it is not while a record of it is on the device only:
         // the run has said that its answers are pending, and home says so too.
-        if (followsExercise && AnswerStepObserver::Instance().IsAllDelivered())
+        if (followsExercise && AnswerStepObserver::Instance().IsNothingLeftToSend())
             return SetupExerciseFinishScreen();
         CreateWelcomeScreenLayout();
     }
@@ -163,7 +163,7 @@ void WelcomeScreenObserver::RefreshAssignmentBox()
 void WelcomeScreenObserver::AnswerQueueChanged()
 {
     const bool isShown = PageState::IsShown(_welcomeLayout.get()) || PageState::IsShown(_finishLayout.get());
-    if (!isShown || !AnswerStepObserver::Instance().QueueIsEmpty())
+    if (!isShown || !AnswerStepObserver::Instance().HoldsNothingUp())
         return;
     // With steps left, or answers set aside, the box offers what comes next once the user data tells.
     if (ExerciseObserver::IsNoStepLeft()) {
