@@ -450,7 +450,7 @@ void AnswerStepObserver::Log(
         return;
     case Decision::Drop:
         return LogErrorFormat(this, "Dropping {0}: {1}.", delivery.Name(), why);
-    case Decision::KeepApart: {
+    case Decision::SetAside: {
         const QueuePolicy::History& met = verdict.history;
         const int tries = verdict.reason == Reason::RefusedForGood ? met.refusals : met.faults;
         return LogErrorFormat(this, "Setting aside {0}: {1}, after {2} tries.", delivery.Name(), why, tries);
@@ -513,7 +513,7 @@ void AnswerStepObserver::Follow(
         if (verdict.reason == Reason::Gone && !std::exchange(_reportedNotFound, true))
             Broadcast(this, ApiEvents::ResourceNotFound);
         return tellIfFree();
-    case Decision::KeepApart:
+    case Decision::SetAside:
         if (!delivery->report) {
             SetAsideAnswers::Keep(delivery->Stored(), delivery->assignmentId, failure ? failure->StatusCode() : 0,
                 failure ? Api::ErrorCodesOf(*failure) : QStringList());

@@ -24,7 +24,7 @@ Verdict Deliver(Reason reason, const History& history, Facts facts, const Try& a
 /// What a participant gave is kept; what the app said of a session only tells what the backend can do without.
 Verdict GiveUp(Reason reason, const Facts& facts, const History& history)
 {
-    const Decision decision = history.isSessionReport ? Decision::Drop : Decision::KeepApart;
+    const Decision decision = history.isSessionReport ? Decision::Drop : Decision::SetAside;
     return {.decision = decision, .reason = reason, .facts = facts, .history = history};
 }
 

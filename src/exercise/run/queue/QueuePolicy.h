@@ -27,7 +27,7 @@ enum class Decision {
     LetOthersPass,
     /// The backend refused it for good in its own words: kept apart for recovery and never sent again. Its step
     /// counts as done, so that the queue goes on, the session can finish, and a resume does not ask for it again.
-    KeepApart,
+    SetAside,
     /// The login has ended: it stays on the disk, and nothing more is sent until the same participant logs in again.
     KeepForNextLogin,
 };
