@@ -12,6 +12,7 @@
 #include "host/device/DeviceServices.h"
 #include "screens/flow/AuthenticationObserver.h"
 #include "screens/flow/UserDataHelper.h"
+#include "screens/home/welcome/WelcomeScreenObserver.h"
 #include "ui/framework/layers/LayoutManager.h"
 #include "ui/framework/templates/Content.h"
 #include "ui/kit/base/Globals.h"
@@ -46,14 +47,9 @@ AssignmentInfoBoxContent::AssignmentInfoBoxContent(Component* coroutiner)
     _box->OnLinkedObjectCreated(this, [this] { SetUpButton(); });
 }
 
-bool AssignmentInfoBoxContent::IsStudyOver()
-{
-    return Settings::User().IsStudyFinished() && AnswerStepObserver::Instance().IsNothingLeftToSend();
-}
-
 void AssignmentInfoBoxContent::AutoSetForNextAssignment(Action refreshData)
 {
-    if (IsStudyOver())
+    if (WelcomeScreenObserver::IsStudyOver())
         return SetForEndOfStudy();
     if (Settings::User().IsStudyFinished())
         return SetNotReady(Translated(ResultsPending), Translated("btn_no_assignments_left"), std::move(refreshData));

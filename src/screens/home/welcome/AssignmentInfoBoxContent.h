@@ -18,10 +18,6 @@ public:
 
     const ContentDataPtr& Box() const { return _box; }
 
-    /// The backend says that the study is over, and has every record of it, also those out of the way: only then is
-    /// the participant told so.
-    static bool IsStudyOver();
-
     /// Chooses the state from the settings. `refreshData` is called when a wait is over.
     void AutoSetForNextAssignment(Action refreshData);
     /// What the box asks for by itself: the user data, quietly, after which `then` follows whatever came of it. The

@@ -1,5 +1,6 @@
 #include "app/NetworkErrorPopups.h"
 #include "app/settings/Settings.h"
+#include "exercise/run/queue/AnswerStepObserver.h"
 #include "rest/endpoints/Swagger.h"
 #include "rest/endpoints/accounts/SubjectsApi.h"
 #include "screens/flow/UserDataHelper.h"
@@ -25,6 +26,11 @@ void AskWhetherAStudyIsOpen(const Owner& owner, const std::function<void(bool)>&
 
 }
 
+bool WelcomeScreenObserver::IsStudyOver()
+{
+    return Settings::User().IsStudyFinished() && AnswerStepObserver::Instance().IsNothingLeftToSend();
+}
+
 std::shared_ptr<ContentPageLayout> WelcomeScreenObserver::CreateEndOfStudyScreen(
     const EndOfStudyPageLayout::Options& options)
 {
@@ -34,8 +40,7 @@ std::shared_ptr<ContentPageLayout> WelcomeScreenObserver::CreateEndOfStudyScreen
 void WelcomeScreenObserver::CheckForEndOfStudy()
 {
     UserSettings& user = Settings::User();
-    if (!AssignmentInfoBoxContent::IsStudyOver() || user.HasSeenEndOfStudyScreen()
-        || PageState::IsCurrent(_endOfStudyScreen.get()))
+    if (!IsStudyOver() || user.HasSeenEndOfStudyScreen() || PageState::IsCurrent(_endOfStudyScreen.get()))
         return;
     CreateEndOfStudyScreen({
         .headerKey = "end_of_study_header",

@@ -147,7 +147,7 @@ void WelcomeScreenObserver::UserLoggedOut()
 void WelcomeScreenObserver::UpdateAssignmentBox()
 {
     if (PageState::IsShown(_welcomeLayout.get())) {
-        if (AssignmentInfoBoxContent::IsStudyOver() && !Settings::User().SelectedJoinStudyOption())
+        if (IsStudyOver() && !Settings::User().SelectedJoinStudyOption())
             LookForNextStudy();
         _assignmentInfoWelcome->AutoSetForNextAssignment([this] { RefreshAssignmentBox(); });
     } else if (PageState::IsShown(_finishLayout.get())) {

@@ -24,6 +24,10 @@ public:
     /// Of the assignment box's fade-in, in seconds.
     static constexpr float ANIMATION_DURATION = 1.5f;
 
+    /// The backend says that the study is over, and nothing of it waits to be sent, also out of the way: only then is
+    /// the participant told so.
+    static bool IsStudyOver();
+
     /// From the last reply, until the logout.
     const std::optional<Veltaro::ContactInfo>& ContactInfo() const { return _contactInfo; }
     void SetContactInfo(std::optional<Veltaro::ContactInfo> contact) { _contactInfo = std::move(contact); }
