@@ -334,8 +334,8 @@ TEST_F(AnswerQueueTest, ABackendThatAsksForAPauseGetsItFromTheWholeQueue)
 
     // A date an hour ahead asks for no more than the longest pause. Once one record is through, the others that are
     // due go at once.
-    // The record after the head, tried once the head has waited long, keeps the pace that the queue has.
-    ExpectGaps(sent, {7, 0, 300, 1, 0, 0});
+    // After the pause the head goes first, though it has failed for long.
+    ExpectGaps(sent, {7, 0, 300, 0, 0.5, 0});
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
 }
 
@@ -552,14 +552,7 @@ TEST_F(AnswerQueueTest, AnOutageOfOneRouteOrOfEverythingKeepsEveryRecordInItsPla
         DrainAll();
         EXPECT_EQ(server.AccountOf(account).sessions[0].state, "Finished");
     }
-    // In their order, but that the try which finds the backend back at the end of an outage may be that of the
-    // record after the head.
-    const QStringList delivered = Delivered();
-    EXPECT_THAT(delivered, UnorderedElementsAre("1F", "1S", "2F", "2S", "3F", "3S", "4F", "4S"));
-    int outOfOrder = 0;
-    for (qsizetype i = 1; i < delivered.size(); ++i)
-        outOfOrder += delivered[i] < delivered[i - 1];
-    EXPECT_LE(outOfOrder, int(std::size(outages)));
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S", "3F", "3S", "4F", "4S"));
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
     EXPECT_FALSE(TakeLog(LogType::Error).join("").contains("out of the way"));
 }
@@ -626,6 +619,7 @@ TEST_F(AnswerQueueTest, WhileTheRestOfTheBackendAnswersAFailingRouteIsTriedAtLea
     Answer(0);
     DrainAll();
     const std::vector<Clock::Instant>& sent = Tries();
+    const std::vector<Clock::Instant>& head = SendsOf(RecordOf(1, "F"));
     server.Https().Inject(Fault::Fail(500).On("POST"));
     const Clock::Instant from = Clock::Now();
     Answer(1);
@@ -637,18 +631,21 @@ TEST_F(AnswerQueueTest, WhileTheRestOfTheBackendAnswersAFailingRouteIsTriedAtLea
     EXPECT_THAT(Delivered(), ElementsAre("1F", "1S"));
     EXPECT_FALSE(Queue().HoldsNothingUp());
     std::vector<double> gaps;
-    for (size_t i = 1; i < sent.size(); ++i)
-        gaps.push_back(Clock::ToSeconds(sent[i] - sent[i - 1]));
-    EXPECT_THAT(gaps, Each(Le(QueuePolicy::HEARD_LONGEST_WAIT_SECONDS + 1.5)));
+    for (size_t i = 1; i < head.size(); ++i)
+        gaps.push_back(Clock::ToSeconds(head[i] - head[i - 1]));
+    EXPECT_THAT(gaps, Each(Le(60)));
     const std::vector<int> counts = PerMinute(sent, from, 15);
     EXPECT_THAT(std::vector(counts.begin() + 1, counts.end()), Each(Le(6)));
 
+    // The route comes back while the queue waits after a try of the head: the try that finds it is the head's again.
+    const size_t tried = head.size();
+    RunUntil([&] { return head.size() > tried && underWay.empty(); }, 1);
+    RunFor(1);
     server.Https().ClearFaults();
     const Clock::Instant back = Clock::Now();
     RunUntil([this] { return Delivered().size() == 4; }, 1);
-    EXPECT_LE(Clock::ToSeconds(Clock::Now() - back), QueuePolicy::HEARD_LONGEST_WAIT_SECONDS + 1.5);
-    // The try that finds the route back may be that of the record after the head.
-    EXPECT_THAT(Delivered(), UnorderedElementsAre("1F", "1S", "2F", "2S"));
+    EXPECT_LE(Clock::ToSeconds(Clock::Now() - back), 60);
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 

@@ -104,8 +104,8 @@ const Case Cases[] = {
     // The backend answers other requests: the route of the records fails, or the records do.
     {"the first fault after the backend was heard", Status(500), Answer, HeardAfter(0), TryAgain, Reason::PassingFault,
         HEARD_SHORTEST_WAIT_SECONDS},
-    {"the sixth fault after the backend was heard", Status(500), Answer, HeardAfter(5), TryAgain, Reason::PassingFault,
-        16},
+    {"the seventh fault after the backend was heard", Status(500), Answer, HeardAfter(6), TryAgain,
+        Reason::PassingFault, 32},
     {"a long fault while the backend is heard", Status(500), Answer, HeardAfter(12), TryAgain, Reason::PassingFault,
         HEARD_LONGEST_WAIT_SECONDS},
     {"a pause asked for while the backend is heard", AskedToWaitLong, Answer, HeardAfter(12), TryAgain,
@@ -248,7 +248,7 @@ TEST(QueuePolicyTest, TheBackendsWordElsewhereEndsTheQueuesWaitOnceAFaultBegan)
     EXPECT_EQ(back.tryAt, At(200));
     EXPECT_EQ(back.facts.queueFaults, 0) << "The pace begins anew.";
     EXPECT_EQ(back.facts.faultingSince, At(0));
-    EXPECT_EQ(TurnOf(back.facts, At(0), At(200)), Turn::Head) << "The head goes first.";
+    EXPECT_EQ(back.facts.turn, Turn::Head) << "The head goes first.";
     // No sooner than the shortest wait after the latest try, nor than the backend asked.
     Facts justTried = failing;
     justTried.lastFault = At(197);
@@ -288,28 +288,40 @@ TEST(QueuePolicyTest, TheBackendsWordElsewhereEndsTheQueuesWaitOnceAFaultBegan)
         EXPECT_EQ(IsBackendThere(replies[each].outcome), replies[each].isThere) << "reply " << each;
 }
 
-/// The queue tries the record after a head that has failed for a while, every other try, until a delivery shows
-/// whether the head fails alone.
-TEST(QueuePolicyTest, TriesTheNextRecordOnlyToTellWhetherTheHeadFailsAlone)
+/// Right after each passing fault of a head that has failed for a while, the queue tries the record after it, until a
+/// delivery shows whether the head fails alone. The head goes first, so the try that finds the backend back is its.
+TEST(QueuePolicyTest, TriesTheNextRecordRightAfterTheHeadOnlyToTellWhetherTheHeadFailsAlone)
 {
+    const Reply asksToWait{Api::ReplyOutcome(503), {}, Api::Headers{{"Retry-After", "20"}}};
     const struct {
         const char* name;
+        Reply reply;
         Facts facts;
-        std::optional<Clock::Instant> headFailingSince;
+        Try attempt;
         Turn turn;
     } cases[] = {
-        {"a head that does not fail", {}, std::nullopt, Turn::Head},
-        {"a head failing for less than a while", {}, At(200 - TRY_NEXT_AFTER_SECONDS + 1), Turn::Head},
-        {"a head failing for a while", {}, At(200 - TRY_NEXT_AFTER_SECONDS), Turn::Next},
-        {"right after the record after it failed too", {.lastTurn = Turn::Next}, At(50), Turn::Head},
-        {"the backend took that one", {.lastDelivery = At(150), .lastTurn = Turn::Next}, At(50), Turn::Head},
-        // Such as one out of the way, while the head's own try found no network.
-        {"the backend took another after the head's try", {.lastDelivery = At(150), .lastTurn = Turn::Head}, At(50),
-            Turn::Head},
-        {"the backend took one before the head failed", {.lastDelivery = At(40)}, At(50), Turn::Next},
+        {"a head's first fault", Status(500), {}, {.turn = Turn::Head, .now = At(200)}, Turn::Head},
+        {"a head failing for less than a while", Status(500), {},
+            {.failingSince = At(200 - TRY_NEXT_AFTER_SECONDS + 1), .turn = Turn::Head, .now = At(200)}, Turn::Head},
+        {"a head failing for a while", Status(500), {},
+            {.failingSince = At(200 - TRY_NEXT_AFTER_SECONDS), .turn = Turn::Head, .now = At(200)}, Turn::Next},
+        {"a head whose reply never came", Reply{Api::ReplyOutcome()}, {},
+            {.failingSince = At(50), .turn = Turn::Head, .now = At(200)}, Turn::Next},
+        {"the record after it failed too", Status(500), {.turn = Turn::Next},
+            {.failingSince = At(50), .turn = Turn::Next, .now = At(200)}, Turn::Head},
+        {"the backend took another since the head began to fail", Status(500), {.lastDelivery = At(150)},
+            {.failingSince = At(50), .turn = Turn::Head, .now = At(200)}, Turn::Head},
+        {"the backend took one before the head failed", Status(500), {.lastDelivery = At(40)},
+            {.failingSince = At(50), .turn = Turn::Head, .now = At(200)}, Turn::Next},
+        {"the backend asks the queue to wait", asksToWait, {},
+            {.failingSince = At(50), .turn = Turn::Head, .now = At(200)}, Turn::Head},
+        {"no network", Reply{}, {}, {.failingSince = At(50), .turn = Turn::Head, .now = At(200)}, Turn::Head},
+        {"the head delivered", Delivered, {}, {.failingSince = At(50), .turn = Turn::Head, .now = At(200)}, Turn::Head},
+        {"one out of the way, tried at its own time", Status(500), {.turn = Turn::Next},
+            {.failingSince = At(50), .now = At(200)}, Turn::Next},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(TurnOf(each.facts, each.headFailingSince, At(200)), each.turn) << each.name;
+        EXPECT_EQ(Decide(each.reply, Answer, each.facts, each.attempt).facts.turn, each.turn) << each.name;
 }
 
 /// A pause, which the backend stores anew at each send, is sent again only once no reply to the last can come.

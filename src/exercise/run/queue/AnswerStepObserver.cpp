@@ -56,6 +56,8 @@ struct AnswerStepObserver::Delivery {
     std::optional<Clock::Instant> failingSince;
     /// Out of the way, it is not tried again before this.
     Clock::Instant dueAt{};
+    /// Which of the queue's records its latest try was: the head or the one after it, or neither, out of the way.
+    std::optional<QueuePolicy::Turn> turn;
     Clock::Instant sentAt{};
     /// Its latest send had no reply, which may still come.
     std::optional<Clock::Instant> unansweredSince;
@@ -278,8 +280,8 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         const DeliveryPtr next = NextDue();
         if (!next)
             continue;
-        if (next->HoldsUp())
-            _facts.lastTurn = next == Head() ? QueuePolicy::Turn::Head : QueuePolicy::Turn::Next;
+        next->turn = next->HoldsUp() ? std::optional(next == Head() ? QueuePolicy::Turn::Head : QueuePolicy::Turn::Next)
+                                     : std::nullopt;
         if (!next->answer.record && !next->report) {
             Confirm(next);
             continue;
@@ -306,27 +308,28 @@ Routine AnswerStepObserver::ProcessQueueRoutine()
         Broadcast(this, ExerciseEvents::AnswerQueueChanged);
 }
 
-/// A record out of the way whose own time has come, else the head, or, every other try once the head has failed for a
-/// while, the record after it.
+/// Right after a passing fault of a head that has failed for a while, the record after it; else a record out of the
+/// way whose own time has come, else the head.
 AnswerStepObserver::DeliveryPtr AnswerStepObserver::NextDue() const
 {
     const Clock::Instant now = Clock::Now();
-    if (_queue.empty() || now < _queueDueAt || IsKeptForNextLogin())
+    if (_queue.empty() || IsKeptForNextLogin())
         return nullptr;
     const auto mayGo = [now](const Delivery& each) {
         return QueuePolicy::MaySendAgain(each.Kind(), each.unansweredSince, now);
     };
+    const DeliveryPtr head = Head();
+    if (head && _facts.turn == QueuePolicy::Turn::Next) {
+        if (const DeliveryPtr next = AfterHead(head); next && mayGo(*next))
+            return next;
+    }
+    if (now < _queueDueAt)
+        return nullptr;
     for (const DeliveryPtr& each : _queue) {
         if (!each->isOver && each->history.isOutOfTheWay && each->dueAt <= now && !IsHeldBack(*each) && mayGo(*each))
             return each;
     }
-    const DeliveryPtr head = Head();
-    if (!head)
-        return nullptr;
-    const DeliveryPtr next =
-        QueuePolicy::TurnOf(_facts, head->failingSince, now) == QueuePolicy::Turn::Next ? AfterHead(head) : nullptr;
-    const DeliveryPtr chosen = next && mayGo(*next) ? next : head;
-    return mayGo(*chosen) ? chosen : nullptr;
+    return head && mayGo(*head) ? head : nullptr;
 }
 
 AnswerStepObserver::DeliveryPtr AnswerStepObserver::Head() const
@@ -424,6 +427,7 @@ void AnswerStepObserver::OnReply(
     const bool isOwnRunning = IsExerciseRunning() && exercise && exercise->AssignmentId() == delivery->assignmentId;
     const QueuePolicy::Try attempt{.isStepAhead = isOwnRunning && exercise->UpcomingStep(),
         .failingSince = delivery->failingSince,
+        .turn = delivery->turn,
         .now = Clock::Now(),
         .wallNow = DateTimeOffset::UtcNow()};
     QueuePolicy::History history = delivery->history;

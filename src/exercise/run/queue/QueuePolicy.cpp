@@ -162,6 +162,21 @@ Verdict Judge(const Reply& reply, const History& history, const Facts& facts, co
     return PassingFault(reply, history, replied, attempt);
 }
 
+/// After a try of the queue's own, whose the next is.
+Turn NextTurn(const Reply& reply, const Verdict& verdict, const Facts& before, const Try& attempt)
+{
+    if (attempt.turn != Turn::Head || verdict.reason != Reason::PassingFault || !attempt.failingSince)
+        return Turn::Head;
+    if (Clock::ToSeconds(attempt.now - *attempt.failingSince) < TRY_NEXT_AFTER_SECONDS)
+        return Turn::Head;
+    // A delivery since it began to fail: its next try shows whether it fails alone.
+    if (before.lastDelivery && *before.lastDelivery > *attempt.failingSince)
+        return Turn::Head;
+    // Nothing goes before the time that the backend asked for.
+    const bool isAsked = reply.headers && Api::RetryAfter(*reply.headers, attempt.wallNow);
+    return isAsked ? Turn::Head : Turn::Next;
+}
+
 }
 
 std::optional<Api::Outcome> ClassOf(const Reply& reply)
@@ -173,22 +188,14 @@ std::optional<Api::Outcome> ClassOf(const Reply& reply)
     return outcome == Api::Outcome::Delivered && !reply.isSuccess ? Api::Outcome::PassingFault : outcome;
 }
 
-Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailingSince, Clock::Instant now)
-{
-    if (!headFailingSince || Clock::ToSeconds(now - *headFailingSince) < TRY_NEXT_AFTER_SECONDS)
-        return Turn::Head;
-    // A delivery since it began to fail: its next try shows whether it fails alone.
-    if (facts.lastDelivery && *facts.lastDelivery > *headFailingSince)
-        return Turn::Head;
-    return facts.lastTurn == Turn::Head ? Turn::Next : Turn::Head;
-}
-
 Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt)
 {
     Verdict verdict = Judge(reply, history, facts, attempt);
     // A delivered record fails no longer; any other keeps failing since when it did.
     if (verdict.decision != Decision::Deliver && !verdict.failingSince)
         verdict.failingSince = attempt.failingSince;
+    if (attempt.turn)
+        verdict.facts.turn = NextTurn(reply, verdict, facts, attempt);
     return verdict;
 }
 
@@ -201,7 +208,7 @@ Heard HeardFrom(const Facts& facts, Clock::Instant now)
         return {heard};
     heard.queueFaults = 0;
     // The backend is back, so the head goes first.
-    heard.lastTurn = Turn::Next;
+    heard.turn = Turn::Head;
     Clock::Instant tryAt = now;
     if (facts.lastFault)
         tryAt = std::max(tryAt, *facts.lastFault + Clock::FromSeconds(HEARD_SHORTEST_WAIT_SECONDS));

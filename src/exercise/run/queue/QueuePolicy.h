@@ -95,8 +95,9 @@ struct Facts {
     int queueFaults = 0;
     /// Checks in a row that found no network.
     int offlineChecks = 0;
-    /// Of the queue's latest try.
-    Turn lastTurn = Turn::Head;
+    /// Whose the queue's next try is: the record after the head's, at once after a passing fault of a head that has
+    /// failed for a while with nothing delivered since, so that the head is always tried first.
+    Turn turn = Turn::Head;
     /// Since the first of the queue's passing faults in a row, until the next delivery.
     std::optional<Clock::Instant> faultingSince;
     /// Of the queue's latest passing fault.
@@ -116,6 +117,8 @@ struct Try {
     bool isStepAhead = false;
     /// Since its first passing fault in this run of the app that no delivery of it or of a record before it has ended.
     std::optional<Clock::Instant> failingSince;
+    /// Which of the queue's records this try is; none for one out of the way, tried at its own time.
+    std::optional<Turn> turn;
     Clock::Instant now{};
     /// For a "Retry-After" given as a date.
     DateTimeOffset wallNow;
@@ -150,27 +153,26 @@ struct Heard {
 /// Posts of a record that the backend refuses for good, before it is kept apart: about 15 s of trying, in case the
 /// refusal passes.
 constexpr int REFUSED_SEND_TRIES = 6;
-/// Once the head has failed this long, every other try of the queue goes to the record after it: should the backend
-/// take that one, the head fails alone and lets the others pass. Should it fail too, the backend or the route of both
-/// is down, and both keep their places.
+/// Once the head has failed this long, each of its passing faults is followed at once by a try of the record after
+/// it: should the backend take that one, the head fails alone and lets the others pass. Should it fail too, the
+/// backend or the route of both is down, and both keep their places. The head goes first, so that the try which finds
+/// the backend back is the head's, and the order holds.
 constexpr double TRY_NEXT_AFTER_SECONDS = 30;
 /// The queue waits longer after each passing fault in a row, up to this; so does a record that lets the others pass,
 /// between its tries: five minutes, which is also the longest pause that the backend gets when it asks.
 constexpr double LONGEST_WAIT_SECONDS = 300;
 /// Once the backend has answered another request in its own words since the queue began to fail, the queue waits
-/// at most this long between its tries, so that a route's return is found within a minute;
-constexpr double HEARD_LONGEST_WAIT_SECONDS = 60;
-/// and at least this long, so that it posts at most six records a minute while the route stays down.
-constexpr double HEARD_SHORTEST_WAIT_SECONDS = 10;
+/// at most this long between its tries, so that a route's return is found within a minute, with room for a check of
+/// the connection and a slow reply;
+constexpr double HEARD_LONGEST_WAIT_SECONDS = 50;
+/// and at least this long, so that it posts at most six records a minute while the route stays down, two at a time
+/// where the head and the record after it are tried together.
+constexpr double HEARD_SHORTEST_WAIT_SECONDS = 20;
 /// A 404 during an assignment: the reply's own time-out and a short pause.
 constexpr double NOT_THERE_YET_WAIT_SECONDS = 10.5;
 
 /// The class that the queue takes a reply for. Absent when nothing was sent.
 std::optional<Api::Outcome> ClassOf(const Reply& reply);
-
-/// Whose turn it is, when the head began failing at `headFailingSince`: the record after it, once the head has
-/// failed for a while and no delivery since has shown whether it fails alone, every other try.
-Turn TurnOf(const Facts& facts, const std::optional<Clock::Instant>& headFailingSince, Clock::Instant now);
 
 Verdict Decide(const Reply& reply, const History& history, const Facts& facts, const Try& attempt);
 
