@@ -1,6 +1,7 @@
 #include "host/device/DeviceServices.h"
 
 #include "host/core/Exception.h"
+#include "host/device/TcpProbe.h"
 #include "host/files/DataFolder.h"
 #include "host/files/Files.h"
 #include "host/values/WallClock.h"
@@ -8,6 +9,9 @@
 
 #include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <sys/socket.h>
 
 namespace Quorvane {
 namespace {
@@ -63,6 +67,62 @@ TEST_F(DeviceServicesTest, OnlyAnAcceptedConnectionAnswersAPing)
     EXPECT_TRUE(Await([&] { return accepted->IsDone(); }));
     Frames(5);
     EXPECT_FALSE(refused->IsDone());
+}
+
+/// A probe is one connection, whatever the peer does with it: one that resets each connection as it takes it, one
+/// that takes it and says nothing, one that greets it.
+TEST_F(DeviceServicesTest, AProbeIsOneConnectionThatTellsWhatThePeerDidWithIt)
+{
+    enum class Peer { Resets, IsSilent, Greets };
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int accepted = 0;
+    Peer peer = Peer::Resets;
+    std::vector<std::unique_ptr<QTcpSocket>> kept;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* taken = server.nextPendingConnection()) {
+            ++accepted;
+            if (peer == Peer::Resets) {
+                const linger abrupt{.l_onoff = 1, .l_linger = 0};
+                setsockopt(int(taken->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+                delete taken;
+                continue;
+            }
+            if (peer == Peer::Greets)
+                taken->write("\x16");
+            kept.emplace_back(taken);
+        }
+    });
+    using Outcome = TcpProbe::Outcome;
+    const struct {
+        Peer peer;
+        TcpProbe::Until until;
+        Outcome outcome;
+    } cases[] = {
+        {Peer::Resets, TcpProbe::Until::Greeted, Outcome::Reset},
+        {Peer::IsSilent, TcpProbe::Until::Greeted, Outcome::Failed},
+        {Peer::Greets, TcpProbe::Until::Greeted, Outcome::Held},
+        {Peer::IsSilent, TcpProbe::Until::Connected, Outcome::Held},
+    };
+    for (const auto& each : cases) {
+        peer = each.peer;
+        accepted = 0;
+        std::optional<Outcome> outcome;
+        TcpProbe probe("127.0.0.1", server.serverPort(), each.until, std::chrono::milliseconds(500),
+            [&](Outcome met) { outcome = met; });
+        ASSERT_TRUE(Await([&] { return outcome.has_value(); }));
+        EXPECT_EQ(*outcome, each.outcome) << int(each.peer);
+        Frames(5);
+        EXPECT_EQ(accepted, 1) << int(each.peer);
+    }
+
+    // A ping that is reset has been answered all the same: something took the connection.
+    peer = Peer::Resets;
+    accepted = 0;
+    const auto ping = desktop.pinger->Start(Format("https://127.0.0.1:{0}", server.serverPort()));
+    EXPECT_TRUE(Await([&] { return ping->IsDone(); }));
+    Frames(5);
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(DeviceServicesTest, TheDesktopSaysWhatItLacks)

@@ -42,6 +42,14 @@ void HttpsServer::ComeBack()
         return;
     _away = false;
     _listener.emplace(_certificate, Port(), [this](const Request& request) { return Serve(request); });
+    _listener->ResetHandshakes(_resetsHandshakes);
+}
+
+void HttpsServer::ResetHandshakes(bool isOn)
+{
+    _resetsHandshakes = isOn;
+    if (_listener)
+        _listener->ResetHandshakes(isOn);
 }
 
 int HttpsServer::Connections() const

@@ -39,6 +39,8 @@ public:
 
     /// The connections accepted since it first listened.
     int Connections() const;
+    /// Resets each connection as its handshake begins, before any request, while on.
+    void ResetHandshakes(bool isOn);
 
     /// In order of arrival; with patterns, only those in whose line, and in whose body, they are found.
     std::vector<LoggedRequest> Requests(const QString& pattern = {}, const QString& bodyPattern = {}) const;
@@ -71,6 +73,7 @@ private:
     std::optional<Listener> _listener;
     /// Those of the listeners before the present one.
     int _earlierConnections = 0;
+    bool _resetsHandshakes = false;
 };
 
 }

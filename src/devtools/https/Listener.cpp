@@ -9,6 +9,13 @@ namespace Quorvane::Veltaro::Server {
 
 namespace {
 
+/// Linux ends a connected socket that connects to nothing with a reset, and keeps it for the library to close.
+void Reset(int socket)
+{
+    const sockaddr nothing{.sa_family = AF_UNSPEC, .sa_data = {}};
+    ::connect(socket, &nothing, sizeof nothing);
+}
+
 /// A connection holds its thread while it is kept open, and a client opens up to six.
 constexpr int ThreadCount = 32;
 constexpr int PatienceSeconds = 60;
@@ -49,6 +56,7 @@ public:
 
     /// Since the listener began.
     int Count() const { return _count; }
+    void ResetEach(bool isOn) { _resets = isOn; }
 
     void CutAll()
     {
@@ -74,6 +82,8 @@ private:
         const int socket = _sockets[connection] = SSL_get_fd(connection);
         if (_cut)
             shutdown(socket, SHUT_RDWR);
+        else if (_resets)
+            Reset(socket);
     }
 
     void Remove(const void* connection)
@@ -86,6 +96,7 @@ private:
     std::map<const void*, int> _sockets;
     bool _cut = false;
     std::atomic<int> _count = 0;
+    std::atomic<bool> _resets = false;
 };
 
 }
@@ -116,6 +127,7 @@ public:
     }
 
     int ConnectionCount() const { return _connections.Count(); }
+    void ResetHandshakes(bool isOn) { _connections.ResetEach(isOn); }
 
 private:
     void Configure()
@@ -152,10 +164,7 @@ private:
         if (reply.status == 0) {
             const int socket = SSL_get_fd(from.ssl);
             if (reply.resets) {
-                // Linux ends a connected socket that connects to nothing with a reset, and keeps it for the library
-                // to close.
-                const sockaddr nothing{.sa_family = AF_UNSPEC, .sa_data = {}};
-                ::connect(socket, &nothing, sizeof nothing);
+                Reset(socket);
             } else {
                 shutdown(socket, SHUT_RDWR);
             }
@@ -185,6 +194,11 @@ Listener::~Listener() = default;
 int Listener::ConnectionCount() const
 {
     return _implementation->ConnectionCount();
+}
+
+void Listener::ResetHandshakes(bool isOn)
+{
+    _implementation->ResetHandshakes(isOn);
 }
 
 }

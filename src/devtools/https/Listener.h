@@ -16,6 +16,8 @@ public:
 
     /// The connections that it has accepted, each counted at the start of its handshake.
     int ConnectionCount() const;
+    /// Resets each connection as its handshake begins, as a firewall or a broken route does, while on.
+    void ResetHandshakes(bool isOn);
 
 private:
     class Implementation;

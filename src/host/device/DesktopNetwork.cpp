@@ -1,31 +1,35 @@
 #include "host/device/DesktopNetwork.h"
 
 #include "host/core/Exception.h"
+#include "host/device/TcpProbe.h"
 
 #include <QNetworkInformation>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
 
 namespace Quorvane {
 namespace {
 
 constexpr int HttpsPort = 443;
 
+/// Connected is answered, and so is a peer that resets the connection once it has taken it: the network is there.
 class TcpPing : public Ping {
 public:
     explicit TcpPing(const QUrl& address)
+        : _probe(address.host(), quint16(address.port(HttpsPort)), TcpProbe::Until::Connected, PingTimeout, {})
     {
-        QObject::connect(&_socket, &QTcpSocket::connected, [this] { _hasAnswered = true; });
-        _socket.connectToHost(address.host(), address.port(HttpsPort));
     }
 
-    bool IsDone() const override { return _hasAnswered; }
-    bool IsUnderWay() const override { return !_hasAnswered && _socket.state() != QTcpSocket::UnconnectedState; }
+    bool IsDone() const override
+    {
+        return _probe.Result() == TcpProbe::Outcome::Held || _probe.Result() == TcpProbe::Outcome::Reset;
+    }
+    bool IsUnderWay() const override { return _probe.Result() == TcpProbe::Outcome::UnderWay; }
 
 private:
-    bool _hasAnswered = false;
-    QTcpSocket _socket;
+    /// Longer than any caller waits.
+    static constexpr std::chrono::seconds PingTimeout{30};
+    TcpProbe _probe;
 };
 
 }

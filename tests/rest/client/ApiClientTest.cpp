@@ -200,22 +200,33 @@ TEST_F(ApiClientTest, AConnectionThatIsResetCostsOneConnectionForEachTry)
         Method method;
         bool isKeptOpen;
         int requests;
+        /// As its handshake begins, before any request, in an outage where that was so already; else once the
+        /// request has come, right after the server answered.
+        bool isBeforeHandshake = false;
     } cases[] = {
         {"a GET", Method::Get, false, 1},
         {"a POST", Method::Post, false, 1},
         {"a POST on a connection kept open", Method::Post, true, 1},
         {"three GETs at once", Method::Get, false, 3},
+        {"a GET before the handshake", Method::Get, false, 1, true},
+        {"a POST before the handshake", Method::Post, false, 1, true},
+        {"three GETs before the handshake", Method::Get, false, 3, true},
     };
-    for (const auto& [name, method, isKeptOpen, requests] : cases) {
+    for (const auto& [name, method, isKeptOpen, requests, isBeforeHandshake] : cases) {
         SCOPED_TRACE(name);
-        // Without one kept open.
-        server.GoAway();
-        server.ComeBack();
-        if (isKeptOpen)
-            Call();
+        // The server has just answered, on a connection that is then cut unless it is kept open; or the last try
+        // met a reset already.
+        if (isBeforeHandshake)
+            server.ResetHandshakes(true);
+        Call();
+        if (!isKeptOpen) {
+            server.GoAway();
+            server.ComeBack();
+        }
         server.ClearRequests();
         const int connections = server.Connections();
-        server.Inject(Fault::Reset());
+        if (!isBeforeHandshake)
+            server.Inject(Fault::Reset());
         int failures = 0;
         CallParameters call{.path = "/thing", .method = method};
         if (method != Method::Get)
@@ -223,18 +234,58 @@ TEST_F(ApiClientTest, AConnectionThatIsResetCostsOneConnectionForEachTry)
         for (int each = 0; each < requests; ++each)
             client.CallApiAsync(call, [&](const RestResponse& response) { failures += response.statusCode == 0; });
         ASSERT_TRUE(Await([&] { return failures == requests; }));
-        EXPECT_EQ(server.Requests().size(), requests);
-        // Of requests at once, Qt now and then begins a connection for one that another connection has taken
-        // meanwhile, and sends nothing on it.
+        EXPECT_EQ(server.Requests().size(), isBeforeHandshake ? 0 : requests);
         const int begun = server.Connections() - connections;
-        if (isKeptOpen || requests == 1) {
-            EXPECT_EQ(begun, isKeptOpen ? 0 : 1);
-        } else {
-            EXPECT_THAT(begun, testing::AllOf(testing::Ge(requests), testing::Le(requests + 1)));
-        }
+        EXPECT_EQ(begun, isKeptOpen ? 0 : requests);
         server.ClearFaults();
+        server.ResetHandshakes(false);
         listener.events.clear();
     }
+}
+
+/// After a connection that failed, one request goes at a time until the server answers again, and then all at once;
+/// one that waits meanwhile hears of no reply at its time-out and is never sent.
+TEST_F(ApiClientTest, AServerWhoseConnectionFailedGetsOneRequestAtATimeUntilItAnswers)
+{
+    server.GoAway();
+    server.ComeBack();
+    server.ResetHandshakes(true);
+    Call();
+    server.ResetHandshakes(false);
+    server.Inject(Fault::Hold());
+    int replies = 0;
+    for (int each = 0; each < 3; ++each)
+        client.CallApiAsync({.path = "/thing"}, [&](const RestResponse& response) { replies += response.statusCode; });
+    ASSERT_TRUE(Await([&] { return server.Requests().size() == 1; }));
+    EXPECT_FALSE(Await([&] { return server.Requests().size() > 1; }, 0.3));
+    server.ClearFaults();
+    ASSERT_TRUE(Await([&] { return replies == 3 * 200; }));
+    EXPECT_EQ(server.Requests().size(), 3);
+
+    // Answering, it gets them all at once.
+    server.ClearRequests();
+    server.Inject(Fault::Hold());
+    for (int each = 0; each < 3; ++each)
+        client.CallApiAsync({.path = "/thing"}, [](const RestResponse&) {});
+    EXPECT_TRUE(Await([&] { return server.Requests().size() == 3; }));
+    server.ClearFaults();
+
+    // Failing again, with a short time-out: what waits behind the one that is sent is never sent.
+    server.GoAway();
+    server.ComeBack();
+    server.ResetHandshakes(true);
+    Call();
+    server.ResetHandshakes(false);
+    server.ClearRequests();
+    server.Inject(Fault::Hold());
+    Configuration::Default()->SetTimeout(500);
+    int failures = 0;
+    for (int each = 0; each < 3; ++each)
+        client.CallApiAsync(
+            {.path = "/thing"}, [&](const RestResponse& response) { failures += response.statusCode == 0; });
+    ASSERT_TRUE(Await([&] { return failures == 3; }));
+    EXPECT_EQ(server.Requests().size(), 1);
+    server.ClearFaults();
 }
 
 TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversOrSaysTheBackendHasItAfterItsTimeOut)

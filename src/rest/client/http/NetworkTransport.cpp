@@ -8,6 +8,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 
@@ -29,6 +30,9 @@ void RunNextJob()
     lock.unlock();
     job();
 }
+
+/// A server closes a connection kept open for it after a few idle seconds, so Qt opens a new one after this.
+constexpr std::chrono::seconds KeptOpenFor{5};
 
 /// A request's body that Qt can read once only. Qt sends a request again by itself, on a new connection, when a
 /// connection is reset or closed before the reply; so a backend that resets every connection would meet each try four
@@ -279,23 +283,131 @@ QNetworkRequest NetworkTransport::Prepare(const HttpRequest& request, const Tls&
 void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std::chrono::milliseconds timeout,
     ResponseCallback done, ResponseCallback late)
 {
-    auto* body = new BodyReadOnce(request.body, nullptr);
-    QNetworkReply* reply = Manager().sendCustomRequest(Prepare(request, tls), MethodName(request.method), body);
-    body->setParent(reply);
-    const auto exchange = std::make_shared<UnderWay>(UnderWay{tls.check, std::move(done), std::move(late)});
-    _worker->underWay[reply] = exchange;
+    Manager();
+    const auto exchange = std::make_shared<UnderWay>(UnderWay{.request = request,
+        .tls = tls,
+        .done = std::move(done),
+        .late = std::move(late),
+        .deadline = std::chrono::steady_clock::now() + timeout});
+    Server& server = ServerOf(*_worker, request);
+    server.waiting.push_back(exchange);
 
-    // Qt's own time-out measures silence, so a trickling reply would never end. The timers and the reply live on
-    // this thread.
-    if (exchange->late) {
-        QTimer::singleShot(timeout, reply, [exchange] {
-            if (exchange->stage != Stage::UnderWay)
-                return;
-            exchange->stage = Stage::TimedOut;
+    // Qt's own time-out measures silence, so a trickling reply would never end. The timers live on this thread.
+    // What is over holds nothing of its caller: the timer holds the exchange only while its server or Qt does.
+    QTimer::singleShot(timeout, _worker, [worker = _worker, weak = std::weak_ptr(exchange)] {
+        const ExchangePtr exchange = weak.lock();
+        if (!exchange)
+            return;
+        switch (exchange->stage) {
+        case Stage::Waiting: {
+            // Never sent, so no reply can come.
+            std::erase(ServerOf(*worker, exchange->request).waiting, exchange);
+            exchange->stage = Stage::Over;
             Guarded([&] { exchange->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
-        });
+            return;
+        }
+        case Stage::Probing:
+            std::erase(worker->probing, exchange);
+            exchange->probe.reset();
+            exchange->stage = Stage::Over;
+            LetGo(*worker, exchange);
+            Guarded([&] { exchange->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            return;
+        case Stage::UnderWay:
+            if (!exchange->late) {
+                exchange->reply->abort();
+                return;
+            }
+            exchange->stage = Stage::TimedOut;
+            LetGo(*worker, exchange);
+            Guarded([&] { exchange->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            return;
+        case Stage::TimedOut:
+        case Stage::Over:
+            return;
+        }
+    });
+    SendWhatMayGo(*_worker, server);
+}
+
+bool NetworkTransport::Server::IsToBeProbed(std::chrono::steady_clock::time_point now) const
+{
+    if (isFailing)
+        return !wasPastHandshake;
+    return !answeredAt || now - *answeredAt > KeptOpenFor;
+}
+
+NetworkTransport::Server& NetworkTransport::ServerOf(Worker& worker, const HttpRequest& request)
+{
+    const QUrl url = QUrl::fromEncoded(request.url);
+    return worker.servers[url.scheme() + "://" + url.host() + ":" + QString::number(url.port())];
+}
+
+void NetworkTransport::SendWhatMayGo(Worker& worker, Server& server)
+{
+    while (!server.waiting.empty() && (server.MayGoTogether() || server.sent == 0)) {
+        const ExchangePtr next = server.waiting.front();
+        server.waiting.pop_front();
+        Start(worker, next);
     }
-    QTimer::singleShot(exchange->late ? timeout + LateReplyLimit : timeout, reply, &QNetworkReply::abort);
+}
+
+void NetworkTransport::Start(Worker& worker, const ExchangePtr& exchange)
+{
+    Server& server = ServerOf(worker, exchange->request);
+    ++server.sent;
+    if (!server.IsToBeProbed(std::chrono::steady_clock::now()))
+        return Send(worker, exchange);
+    exchange->stage = Stage::Probing;
+    worker.probing.push_back(exchange);
+    const QUrl url = QUrl::fromEncoded(exchange->request.url);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(exchange->deadline - std::chrono::steady_clock::now());
+    exchange->probe = std::make_unique<TcpProbe>(url.host(), quint16(url.port(url.scheme() == "http" ? 80 : 443)),
+        url.scheme() == "https" ? TcpProbe::Until::Greeted : TcpProbe::Until::Connected,
+        std::max(left, std::chrono::milliseconds(0)),
+        [&worker, weak = std::weak_ptr(exchange)](TcpProbe::Outcome outcome) {
+            const ExchangePtr exchange = weak.lock();
+            if (!exchange || exchange->stage != Stage::Probing)
+                return;
+            std::erase(worker.probing, exchange);
+            // Not from inside its own callback.
+            exchange->probe.release()->deleteLater();
+            if (outcome == TcpProbe::Outcome::Held)
+                return Send(worker, exchange);
+            exchange->stage = Stage::Over;
+            Server& server = ServerOf(worker, exchange->request);
+            server.isFailing = true;
+            server.wasPastHandshake = false;
+            --server.sent;
+            const char* what = outcome == TcpProbe::Outcome::Reset ? "The server reset the connection"
+                                                                   : "The server could not be reached";
+            Guarded([&] { exchange->done(RestResponse{.errorMessage = what}); });
+            SendWhatMayGo(worker, server);
+        });
+}
+
+void NetworkTransport::Send(Worker& worker, const ExchangePtr& exchange)
+{
+    exchange->stage = Stage::UnderWay;
+    auto* body = new BodyReadOnce(exchange->request.body, nullptr);
+    QNetworkReply* reply = worker.manager->sendCustomRequest(
+        Prepare(exchange->request, exchange->tls), MethodName(exchange->request.method), body);
+    body->setParent(reply);
+    exchange->reply = reply;
+    worker.underWay[reply] = exchange;
+    if (exchange->late) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            exchange->deadline + LateReplyLimit - std::chrono::steady_clock::now());
+        QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)), reply, &QNetworkReply::abort);
+    }
+}
+
+void NetworkTransport::LetGo(Worker& worker, const ExchangePtr& exchange)
+{
+    Server& server = ServerOf(worker, exchange->request);
+    --server.sent;
+    SendWhatMayGo(worker, server);
 }
 
 void NetworkTransport::Follow(Worker& worker)
@@ -306,27 +418,42 @@ void NetworkTransport::Follow(Worker& worker)
     QObject::connect(&manager, &QNetworkAccessManager::sslErrors, &manager,
         [&worker](QNetworkReply* reply, const QList<QSslError>& errors) {
             if (const auto found = worker.underWay.find(reply);
-                found != worker.underWay.end() && Accepts(found->second->check, *reply, errors))
+                found != worker.underWay.end() && Accepts(found->second->tls.check, *reply, errors))
                 reply->ignoreSslErrors();
         });
     QObject::connect(&manager, &QNetworkAccessManager::encrypted, &manager, [&worker](QNetworkReply* reply) {
         if (const auto found = worker.underWay.find(reply);
-            found == worker.underWay.end() || !Accepts(found->second->check, *reply, {}))
+            found == worker.underWay.end() || !Accepts(found->second->tls.check, *reply, {}))
             reply->abort();
+        else
+            found->second->isPastHandshake = true;
     });
     QObject::connect(&manager, &QNetworkAccessManager::finished, &manager, [&worker](QNetworkReply* reply) {
         reply->deleteLater();
         const auto found = worker.underWay.find(reply);
         if (found == worker.underWay.end())
             return;
-        const std::shared_ptr<UnderWay> exchange = found->second;
+        const ExchangePtr exchange = found->second;
         worker.underWay.erase(found);
+        exchange->reply = nullptr;
         const RestResponse response = ReadResponse(*reply);
         const Stage before = std::exchange(exchange->stage, Stage::Over);
-        if (before == Stage::UnderWay)
+        Server& server = ServerOf(worker, exchange->request);
+        // Any reply shows the server there; a connection that failed, other than by our own time-out, shows it
+        // gone until the next reply.
+        if (response.statusCode != 0) {
+            server.answeredAt = std::chrono::steady_clock::now();
+            server.isFailing = false;
+        } else if (reply->error() != QNetworkReply::OperationCanceledError) {
+            server.isFailing = true;
+            server.wasPastHandshake = exchange->isPastHandshake;
+        }
+        if (before == Stage::UnderWay) {
+            --server.sent;
             Guarded([&] { exchange->done(response); });
-        else if (before == Stage::TimedOut && response.statusCode != 0)
+        } else if (before == Stage::TimedOut && response.statusCode != 0)
             Guarded([&] { exchange->late(response); });
+        SendWhatMayGo(worker, server);
     });
 }
 
