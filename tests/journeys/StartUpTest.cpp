@@ -10,6 +10,7 @@
 #include "rest/client/RemoteCertificateValidator.h"
 #include "rest/endpoints/Swagger.h"
 #include "screens/flow/AuthenticationObserver.h"
+#include "screens/flow/network/RetryByItself.h"
 #include "support/journey/Journey.h"
 
 namespace Quorvane::Veltaro {
@@ -315,6 +316,25 @@ TEST_F(StartUpTest, TriesAFailedVersionCheckAgainByItself)
     robot->WaitFor("try_again");
     robot->LetTimePass(20);
     EXPECT_EQ(starts, 0);
+    robot->Tap("try_again");
+    WaitForStart();
+
+    // Tapped as soon as it is back, it asks no more than once a second.
+    starts = 0;
+    server.Https().ClearRequests();
+    server.Https().Inject(Fault::Fail(502).On(VersionRequest));
+    Launch();
+    robot->WaitFor("try_again");
+    const Clock::Instant from = Clock::Now();
+    const size_t before = Requests(VersionRequest).size();
+    for (int tap = 0; tap < 10; ++tap) {
+        robot->WaitFor("try_again");
+        robot->Tap("try_again");
+    }
+    robot->WaitFor("try_again");
+    const double seconds = Clock::ToSeconds(Clock::Now() - from);
+    EXPECT_LE(Requests(VersionRequest).size() - before, size_t(seconds / RetryByItself::SOONEST_TRY_AGAIN_SECONDS) + 1);
+    server.Https().ClearFaults();
     robot->Tap("try_again");
     WaitForStart();
 }

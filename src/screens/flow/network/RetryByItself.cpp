@@ -23,8 +23,15 @@ Wait RetryByItself::Pause(const Api::ErrorResponse& failure)
         _popup = RequestPopups::ShowPassingFault(
             failure, [askedFor] { *askedFor = true; }, _addOkButton);
     }
-    const Clock::Instant next = Clock::Now() + Clock::FromSeconds(_pace.Next(failure.Headers()));
-    return {Wait::Kind::Condition, {}, [next, askedFor = _isAskedFor] { return *askedFor || Clock::Now() >= next; }};
+    const Clock::Instant now = Clock::Now();
+    const Clock::Instant next = now + Clock::FromSeconds(_pace.Next(failure.Headers()));
+    // A try that fails at once brings its popup back at once, and a participant who taps as fast as it comes would
+    // ask many times a second.
+    const Clock::Instant soonest = now + Clock::FromSeconds(SOONEST_TRY_AGAIN_SECONDS);
+    return {Wait::Kind::Condition, {}, [next, soonest, askedFor = _isAskedFor] {
+                const Clock::Instant at = Clock::Now();
+                return at >= next || (*askedFor && at >= soonest);
+            }};
 }
 
 void RetryByItself::End()

@@ -7,10 +7,12 @@
 namespace Quorvane::Veltaro {
 
 /// For a routine that sends again by itself, at the retry pace, what met a passing fault. The fault's popup says what
-/// it is and stays while the tries go on; its "try again" makes the next try come at once. Dismissed, it is not shown
-/// again. Main thread only.
+/// it is and stays while the tries go on; its "try again" makes the next try come at once, though no sooner than a
+/// second after the last one failed. Dismissed, it is not shown again. Main thread only.
 class RetryByItself {
 public:
+    static constexpr double SOONEST_TRY_AGAIN_SECONDS = 1;
+
     /// Without OK, "try again" is the popup's only button.
     explicit RetryByItself(bool addOkButton = true)
         : _addOkButton(addOkButton)
