@@ -27,7 +27,8 @@ VStack {
 
         SveldLayoutElement { flexibleHeight: 1 }
 
-        // It takes no less room than the same text and its spacing do inside the scroll view.
+        // It takes no less room than the same text and its spacing do inside the scroll view; on its side, where
+        // height is scarce, only what the text itself needs.
         TextContent {
             key: "Question"
             fontWeight: Theme.bold
@@ -35,7 +36,7 @@ VStack {
             graphic.margin: [Theme.margin, Theme.margin, Theme.smallGap, 24]
             graphic.raycastTarget: true
 
-            SveldLayoutElement { minHeight: Theme.touchSize + 40 }
+            SveldLayoutElement { minHeight: ({ size: Theme.touchSize + 40, configs: { Landscape: 0 } }) }
         }
         ScrollArea {
             id: area

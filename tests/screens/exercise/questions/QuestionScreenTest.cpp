@@ -462,6 +462,11 @@ TEST_F(QuestionScreenTest, OnItsSideAShortQuestionShowsItsAnswersInTheirOrderAnd
                 const QString button = Loca::Get("btn_continue").ToString();
                 if (Screen::Size().x > Screen::Size().y) {
                     EXPECT_TRUE(IsInFullView(FindText(button)->GetComponentInParent<Selectable>()->Object()));
+                    // Up to five short answers show whole at once; only the trouble list may need to scroll.
+                    for (const QString& text : texts.size() <= 5 ? texts : QStringList()) {
+                        EXPECT_TRUE(IsInFullView(FindText(text)->GetComponentInParent<Selectable>()->Object()))
+                            << text.toStdString();
+                    }
                 }
             });
         }
