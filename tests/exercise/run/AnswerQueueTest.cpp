@@ -649,6 +649,26 @@ TEST_F(AnswerQueueTest, WhileTheRestOfTheBackendAnswersAFailingRouteIsTriedAtLea
     EXPECT_THAT(SetAsideAnswers::Load(), IsEmpty());
 }
 
+TEST_F(AnswerQueueTest, ARecordGivenWhileAFailingHeadWaitsGoesAfterIt)
+{
+    BeginExercise();
+    Answer(0);
+    DrainAll();
+    const std::vector<Clock::Instant>& head = SendsOf(RecordOf(1, "F"));
+    server.Https().Inject(Fault::Fail(500).On("POST"));
+    trials.at(1)->AnswerRaw(RecordFor(1, Enums::AnswerNumber::FirstAnswer));
+    // It fails for a while, with nothing behind it that could tell whether it fails alone.
+    RunFor(2 * QueuePolicy::TRY_NEXT_AFTER_SECONDS, 1);
+    const size_t tried = head.size();
+    RunUntil([&] { return head.size() > tried && underWay.empty(); }, 1);
+    // The route comes back while the queue waits, and the next record comes.
+    server.Https().ClearFaults();
+    RunFor(1);
+    trials.at(1)->AnswerRaw(RecordFor(1, Enums::AnswerNumber::SecondAnswer));
+    DrainAll();
+    EXPECT_THAT(Delivered(), ElementsAre("1F", "1S", "2F", "2S"));
+}
+
 TEST_F(AnswerQueueTest, RecordsOfTwoRoutesThatFailTogetherFailInAnOutageAndKeepTheirPlace)
 {
     BeginExercise();

@@ -491,6 +491,13 @@ void AnswerStepObserver::Follow(
     const bool heldUp = delivery->HoldsUp();
     delivery->history = verdict.history;
     _facts = verdict.facts;
+    // The record after the head goes right after the head's try or not at all: one given later waits its turn.
+    if (_facts.turn == QueuePolicy::Turn::Next) {
+        const DeliveryPtr head = Head();
+        const DeliveryPtr next = head ? AfterHead(head) : nullptr;
+        if (!next || !QueuePolicy::MaySendAgain(next->Kind(), next->unansweredSince, now))
+            _facts.turn = QueuePolicy::Turn::Head;
+    }
     if (_facts.offlineChecks > 0)
         _offlineLink = DeviceServices::Current().reachability->Kind();
     _queueDueAt = now + Clock::FromSeconds(verdict.queueWait);
