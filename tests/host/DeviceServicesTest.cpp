@@ -116,6 +116,16 @@ TEST_F(DeviceServicesTest, AProbeIsOneConnectionThatTellsWhatThePeerDidWithIt)
         EXPECT_EQ(accepted, 1) << int(each.peer);
     }
 
+    // One whose time has run out before it began opens nothing.
+    accepted = 0;
+    std::optional<Outcome> late;
+    TcpProbe none("127.0.0.1", server.serverPort(), TcpProbe::Until::Greeted, std::chrono::milliseconds(0),
+        [&](Outcome met) { late = met; });
+    ASSERT_TRUE(Await([&] { return late.has_value(); }));
+    Frames(5);
+    EXPECT_EQ(*late, Outcome::Failed);
+    EXPECT_EQ(accepted, 0);
+
     // A ping that is reset has been answered all the same: something took the connection.
     peer = Peer::Resets;
     accepted = 0;

@@ -24,15 +24,16 @@ TcpProbe::TcpProbe(const QString& host, quint16 port, Until until, std::chrono::
 {
     QTimer::singleShot(timeout, this, [this] { Finish(Outcome::Failed); });
     if (const QHostAddress literal(host); !literal.isNull()) {
+        _addresses = {literal};
         // Reported from the event loop, as every other outcome is.
-        QTimer::singleShot(0, this, [this, host] { Connect(host); });
+        QTimer::singleShot(0, this, [this] { ConnectToNext(); });
         return;
     }
     _lookup = QHostInfo::lookupHost(host, this, [this](const QHostInfo& found) {
         _lookup = -1;
-        if (found.error() != QHostInfo::NoError || found.addresses().isEmpty())
-            return Finish(Outcome::Failed);
-        Connect(found.addresses().first().toString());
+        if (found.error() == QHostInfo::NoError)
+            _addresses = found.addresses();
+        ConnectToNext();
     });
 }
 
@@ -43,9 +44,15 @@ TcpProbe::~TcpProbe()
     Close();
 }
 
-void TcpProbe::Connect(const QString& address)
+void TcpProbe::ConnectToNext()
 {
-    const QHostAddress to(address);
+    Close();
+    // Over already, as at a time-out that came first, it opens nothing.
+    if (_outcome != Outcome::UnderWay)
+        return;
+    if (_addresses.isEmpty())
+        return Finish(Outcome::Failed);
+    const QHostAddress to = _addresses.takeFirst();
     sockaddr_storage storage{};
     socklen_t length = 0;
     if (to.protocol() == QAbstractSocket::IPv6Protocol) {
@@ -63,10 +70,9 @@ void TcpProbe::Connect(const QString& address)
         length = sizeof four;
     }
     _socket = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (_socket < 0)
-        return Finish(Outcome::Failed);
-    if (::connect(_socket, reinterpret_cast<const sockaddr*>(&storage), length) != 0 && errno != EINPROGRESS)
-        return Finish(Outcome::Failed);
+    if (_socket < 0
+        || (::connect(_socket, reinterpret_cast<const sockaddr*>(&storage), length) != 0 && errno != EINPROGRESS))
+        return ConnectToNext();
     _writable = std::make_unique<QSocketNotifier>(_socket, QSocketNotifier::Write);
     QObject::connect(_writable.get(), &QSocketNotifier::activated, this, [this] { OnWritable(); });
 }
@@ -80,8 +86,9 @@ void TcpProbe::OnWritable()
         error = errno;
     if (error == ECONNRESET || error == EPIPE)
         return Finish(Outcome::Reset);
+    // Refused or unreachable there: perhaps at its next address.
     if (error != 0)
-        return Finish(Outcome::Failed);
+        return ConnectToNext();
     if (_until == Until::Connected)
         return Finish(Outcome::Held);
     Greet();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -41,7 +43,8 @@ public:
     Outcome Result() const { return _outcome; }
 
 private:
-    void Connect(const QString& address);
+    /// To the next address of the host, or fails once there is none.
+    void ConnectToNext();
     void OnWritable();
     /// The first message of a TLS handshake.
     void Greet();
@@ -56,6 +59,8 @@ private:
     Outcome _outcome = Outcome::UnderWay;
     int _socket = -1;
     int _lookup = -1;
+    /// Those still to try, as a socket of Qt's would try them.
+    QList<QHostAddress> _addresses;
     ssl_st* _tls = nullptr;
     std::unique_ptr<QSocketNotifier> _writable;
     std::unique_ptr<QSocketNotifier> _readable;

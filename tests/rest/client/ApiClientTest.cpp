@@ -288,6 +288,44 @@ TEST_F(ApiClientTest, AServerWhoseConnectionFailedGetsOneRequestAtATimeUntilItAn
     server.ClearFaults();
 }
 
+/// A request whose time-out comes while it waits behind another is never sent, nor probed for: its caller hears of the
+/// time-out, and the server sees one request and one connection.
+TEST_F(ApiClientTest, ARequestWhoseTimeOutComesWhileItWaitsCostsNothing)
+{
+    const struct {
+        const char* name;
+        /// Its last connection failed after its handshake, so the next goes unprobed; else before, so it is probed.
+        bool isPastHandshake;
+        /// Of the first: its probe's, and Qt's.
+        int connections;
+    } cases[] = {{"unprobed", true, 1}, {"probed", false, 2}};
+    for (const auto& [name, isPastHandshake, expected] : cases) {
+        SCOPED_TRACE(name);
+        server.GoAway();
+        server.ComeBack();
+        server.ResetHandshakes(!isPastHandshake);
+        if (isPastHandshake)
+            server.Inject(Fault::Reset().Times(1));
+        Call();
+        server.ResetHandshakes(false);
+        server.ClearRequests();
+        // Accepted and never answered, and for the probe never greeted.
+        server.Inject(Fault::Hold());
+        const int connections = server.Connections();
+        int failures = 0;
+        for (int each = 0; each < 2; ++each) {
+            NetworkTransport::Instance()->Send(
+                {.url = (server.Url() + "/thing").toUtf8()}, std::chrono::milliseconds(300),
+                [&](const RestResponse& response) { failures += response.statusCode == 0; },
+                [](const RestResponse&) {});
+        }
+        ASSERT_TRUE(Await([&] { return failures == 2; }));
+        EXPECT_FALSE(Await([&] { return server.Connections() - connections > expected; }, 0.5));
+        EXPECT_EQ(server.Requests().size(), 1);
+        server.ClearFaults();
+    }
+}
+
 TEST_F(ApiClientTest, OnlyARequestThatTakesALateReplyGetsOneThatDeliversOrSaysTheBackendHasItAfterItsTimeOut)
 {
     Configuration::Default()->SetTimeout(500);

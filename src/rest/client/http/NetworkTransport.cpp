@@ -31,6 +31,8 @@ void RunNextJob()
     job();
 }
 
+/// Less time than this before its time-out, a request that has waited is not sent.
+constexpr std::chrono::milliseconds LeastTimeToSend{10};
 /// A server closes a connection kept open for it after a few idle seconds, so Qt opens a new one after this.
 constexpr std::chrono::seconds KeptOpenFor{5};
 
@@ -348,6 +350,12 @@ void NetworkTransport::SendWhatMayGo(Worker& worker, Server& server)
     while (!server.waiting.empty() && (server.MayGoTogether() || server.sent == 0)) {
         const ExchangePtr next = server.waiting.front();
         server.waiting.pop_front();
+        // One whose time-out comes as the one before it ends is not sent: its caller hears of the time-out now.
+        if (next->deadline - std::chrono::steady_clock::now() < LeastTimeToSend) {
+            next->stage = Stage::Over;
+            Guarded([&] { next->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            continue;
+        }
         Start(worker, next);
     }
 }
