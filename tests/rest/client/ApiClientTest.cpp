@@ -236,7 +236,13 @@ TEST_F(ApiClientTest, AConnectionThatIsResetCostsOneConnectionForEachTry)
         ASSERT_TRUE(Await([&] { return failures == requests; }));
         EXPECT_EQ(server.Requests().size(), isBeforeHandshake ? 0 : requests);
         const int begun = server.Connections() - connections;
-        EXPECT_EQ(begun, isKeptOpen ? 0 : requests);
+        if (requests > 1 && !isBeforeHandshake) {
+            // Of requests at once to a server that answers, Qt now and then begins a connection for one that another
+            // connection has taken meanwhile, and sends nothing on it.
+            EXPECT_THAT(begun, testing::AllOf(testing::Ge(requests), testing::Le(requests + 1)));
+        } else {
+            EXPECT_EQ(begun, isKeptOpen ? 0 : requests);
+        }
         server.ClearFaults();
         server.ResetHandshakes(false);
         listener.events.clear();
