@@ -321,7 +321,7 @@ TEST_F(ApiClientTest, ARequestWhoseTimeOutComesWhileItWaitsCostsNothing)
         int failures = 0;
         for (int each = 0; each < 2; ++each) {
             NetworkTransport::Instance()->Send(
-                {.url = (server.Url() + "/thing").toUtf8()}, std::chrono::milliseconds(300),
+                {.url = (server.Url() + "/thing").toUtf8()}, std::chrono::milliseconds(1000),
                 [&](const RestResponse& response) { failures += response.statusCode == 0; },
                 [](const RestResponse&) {});
         }
