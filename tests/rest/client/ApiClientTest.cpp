@@ -8,6 +8,8 @@
 #include "rest/client/http/NetworkTransport.h"
 #include "support/rest/ApiTest.h"
 
+#include <atomic>
+
 namespace Quorvane::Veltaro::Api {
 namespace {
 
@@ -315,10 +317,11 @@ TEST_F(ApiClientTest, ARequestWhoseTimeOutComesWhileItWaitsCostsNothing)
         Call();
         server.ResetHandshakes(false);
         server.ClearRequests();
-        // Accepted and never answered, and for the probe never greeted.
+        // Taken and never answered.
         server.Inject(Fault::Hold());
         const int connections = server.Connections();
-        int failures = 0;
+        // The transport calls back on its own thread.
+        std::atomic<int> failures = 0;
         for (int each = 0; each < 2; ++each) {
             NetworkTransport::Instance()->Send(
                 {.url = (server.Url() + "/thing").toUtf8()}, std::chrono::milliseconds(1000),
