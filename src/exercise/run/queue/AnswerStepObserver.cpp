@@ -318,9 +318,8 @@ AnswerStepObserver::DeliveryPtr AnswerStepObserver::NextDue() const
     const auto mayGo = [now](const Delivery& each) {
         return QueuePolicy::MaySendAgain(each.Kind(), each.unansweredSince, now);
     };
-    const DeliveryPtr head = Head();
-    if (head && _facts.turn == QueuePolicy::Turn::Next) {
-        if (const DeliveryPtr next = AfterHead(head); next && mayGo(*next))
+    if (_facts.turn == QueuePolicy::Turn::Next) {
+        if (const DeliveryPtr next = AfterHeadThatMayGo(now))
             return next;
     }
     if (now < _queueDueAt)
@@ -329,7 +328,15 @@ AnswerStepObserver::DeliveryPtr AnswerStepObserver::NextDue() const
         if (!each->isOver && each->history.isOutOfTheWay && each->dueAt <= now && !IsHeldBack(*each) && mayGo(*each))
             return each;
     }
+    const DeliveryPtr head = Head();
     return head && mayGo(*head) ? head : nullptr;
+}
+
+AnswerStepObserver::DeliveryPtr AnswerStepObserver::AfterHeadThatMayGo(Clock::Instant now) const
+{
+    const DeliveryPtr head = Head();
+    const DeliveryPtr next = head ? AfterHead(head) : nullptr;
+    return next && QueuePolicy::MaySendAgain(next->Kind(), next->unansweredSince, now) ? next : nullptr;
 }
 
 AnswerStepObserver::DeliveryPtr AnswerStepObserver::Head() const
@@ -492,12 +499,8 @@ void AnswerStepObserver::Follow(
     delivery->history = verdict.history;
     _facts = verdict.facts;
     // The record after the head goes right after the head's try or not at all: one given later waits its turn.
-    if (_facts.turn == QueuePolicy::Turn::Next) {
-        const DeliveryPtr head = Head();
-        const DeliveryPtr next = head ? AfterHead(head) : nullptr;
-        if (!next || !QueuePolicy::MaySendAgain(next->Kind(), next->unansweredSince, now))
-            _facts.turn = QueuePolicy::Turn::Head;
-    }
+    if (_facts.turn == QueuePolicy::Turn::Next && !AfterHeadThatMayGo(now))
+        _facts.turn = QueuePolicy::Turn::Head;
     if (_facts.offlineChecks > 0)
         _offlineLink = DeviceServices::Current().reachability->Kind();
     _queueDueAt = now + Clock::FromSeconds(verdict.queueWait);

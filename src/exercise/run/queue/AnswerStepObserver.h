@@ -62,6 +62,8 @@ private:
     DeliveryPtr Head() const;
     /// The first after the head that may be tried in its place, to tell whether the head fails alone.
     DeliveryPtr AfterHead(const DeliveryPtr& head) const;
+    /// That one, where it may be sent at `now`.
+    DeliveryPtr AfterHeadThatMayGo(Clock::Instant now) const;
     bool IsHeldBack(const Delivery& delivery) const;
     bool IsKeptForNextLogin() const;
     /// The device's link has changed since a check found no network: the queue looks again at once.
