@@ -31,6 +31,11 @@ void RunNextJob()
     job();
 }
 
+RestResponse NoReplyInTime()
+{
+    return {.errorMessage = "No reply within the time-out"};
+}
+
 /// Less time than this before its time-out, a request that has waited is not sent.
 constexpr std::chrono::milliseconds LeastTimeToSend{10};
 /// A server closes a connection kept open for it after a few idle seconds, so Qt opens a new one after this.
@@ -291,8 +296,8 @@ void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std:
         .done = std::move(done),
         .late = std::move(late),
         .deadline = std::chrono::steady_clock::now() + timeout});
-    Server& server = ServerOf(*_worker, request);
-    server.waiting.push_back(exchange);
+    exchange->server = &ServerOf(*_worker, request);
+    exchange->server->waiting.push_back(exchange);
 
     // Qt's own time-out measures silence, so a trickling reply would never end. The timers live on this thread.
     // What is over holds nothing of its caller: the timer holds the exchange only while its server or Qt does.
@@ -303,9 +308,9 @@ void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std:
         switch (exchange->stage) {
         case Stage::Waiting: {
             // Never sent, so no reply can come.
-            std::erase(ServerOf(*worker, exchange->request).waiting, exchange);
+            std::erase(exchange->server->waiting, exchange);
             exchange->stage = Stage::Over;
-            Guarded([&] { exchange->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            Guarded([&] { exchange->done(NoReplyInTime()); });
             return;
         }
         case Stage::Probing:
@@ -313,7 +318,7 @@ void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std:
             exchange->probe.reset();
             exchange->stage = Stage::Over;
             LetGo(*worker, exchange);
-            Guarded([&] { exchange->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            Guarded([&] { exchange->done(NoReplyInTime()); });
             return;
         case Stage::UnderWay:
             if (!exchange->late) {
@@ -322,14 +327,14 @@ void NetworkTransport::Exchange(const HttpRequest& request, const Tls& tls, std:
             }
             exchange->stage = Stage::TimedOut;
             LetGo(*worker, exchange);
-            Guarded([&] { exchange->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            Guarded([&] { exchange->done(NoReplyInTime()); });
             return;
         case Stage::TimedOut:
         case Stage::Over:
             return;
         }
     });
-    SendWhatMayGo(*_worker, server);
+    SendWhatMayGo(*_worker, *exchange->server);
 }
 
 bool NetworkTransport::Server::IsToBeProbed(std::chrono::steady_clock::time_point now) const
@@ -353,7 +358,7 @@ void NetworkTransport::SendWhatMayGo(Worker& worker, Server& server)
         // One whose time-out comes as the one before it ends is not sent: its caller hears of the time-out now.
         if (next->deadline - std::chrono::steady_clock::now() < LeastTimeToSend) {
             next->stage = Stage::Over;
-            Guarded([&] { next->done(RestResponse{.errorMessage = "No reply within the time-out"}); });
+            Guarded([&] { next->done(NoReplyInTime()); });
             continue;
         }
         Start(worker, next);
@@ -362,7 +367,7 @@ void NetworkTransport::SendWhatMayGo(Worker& worker, Server& server)
 
 void NetworkTransport::Start(Worker& worker, const ExchangePtr& exchange)
 {
-    Server& server = ServerOf(worker, exchange->request);
+    Server& server = *exchange->server;
     ++server.sent;
     if (!server.IsToBeProbed(std::chrono::steady_clock::now()))
         return Send(worker, exchange);
@@ -384,7 +389,7 @@ void NetworkTransport::Start(Worker& worker, const ExchangePtr& exchange)
             if (outcome == TcpProbe::Outcome::Held)
                 return Send(worker, exchange);
             exchange->stage = Stage::Over;
-            Server& server = ServerOf(worker, exchange->request);
+            Server& server = *exchange->server;
             server.isFailing = true;
             server.wasPastHandshake = false;
             --server.sent;
@@ -413,7 +418,7 @@ void NetworkTransport::Send(Worker& worker, const ExchangePtr& exchange)
 
 void NetworkTransport::LetGo(Worker& worker, const ExchangePtr& exchange)
 {
-    Server& server = ServerOf(worker, exchange->request);
+    Server& server = *exchange->server;
     --server.sent;
     SendWhatMayGo(worker, server);
 }
@@ -446,7 +451,7 @@ void NetworkTransport::Follow(Worker& worker)
         exchange->reply = nullptr;
         const RestResponse response = ReadResponse(*reply);
         const Stage before = std::exchange(exchange->stage, Stage::Over);
-        Server& server = ServerOf(worker, exchange->request);
+        Server& server = *exchange->server;
         // Any reply shows the server there; a connection that failed, other than by our own time-out, shows it
         // gone until the next reply.
         if (response.statusCode != 0) {

@@ -52,6 +52,7 @@ private:
     };
 
     enum class Stage { Waiting, Probing, UnderWay, TimedOut, Over };
+    struct Server;
     /// What an exchange calls back, and how far it has gone.
     struct UnderWay {
         HttpRequest request;
@@ -60,6 +61,8 @@ private:
         ResponseCallback late;
         /// Of the caller's time-out, on the thread's clock.
         std::chrono::steady_clock::time_point deadline;
+        /// What is known of its server, which the worker keeps as long as it lives.
+        Server* server = nullptr;
         Stage stage = Stage::Waiting;
         /// Once sent, until it finishes.
         QNetworkReply* reply = nullptr;
