@@ -347,7 +347,15 @@ bool NetworkTransport::Server::IsToBeProbed(std::chrono::steady_clock::time_poin
 NetworkTransport::Server& NetworkTransport::ServerOf(Worker& worker, const HttpRequest& request)
 {
     const QUrl url = QUrl::fromEncoded(request.url);
-    return worker.servers[url.scheme() + "://" + url.host() + ":" + QString::number(url.port())];
+    const auto [found, isNew] =
+        worker.servers.try_emplace(url.scheme() + "://" + url.host() + ":" + QString::number(url.port()));
+    Server& server = found->second;
+    if (isNew) {
+        server.host = url.host();
+        server.isTls = url.scheme() == "https";
+        server.port = quint16(url.port(url.scheme() == "http" ? 80 : 443));
+    }
+    return server;
 }
 
 void NetworkTransport::SendWhatMayGo(Worker& worker, Server& server)
@@ -373,11 +381,10 @@ void NetworkTransport::Start(Worker& worker, const ExchangePtr& exchange)
         return Send(worker, exchange);
     exchange->stage = Stage::Probing;
     worker.probing.push_back(exchange);
-    const QUrl url = QUrl::fromEncoded(exchange->request.url);
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(exchange->deadline - std::chrono::steady_clock::now());
-    exchange->probe = std::make_unique<TcpProbe>(url.host(), quint16(url.port(url.scheme() == "http" ? 80 : 443)),
-        url.scheme() == "https" ? TcpProbe::Until::Greeted : TcpProbe::Until::Connected,
+    exchange->probe = std::make_unique<TcpProbe>(server.host, server.port,
+        server.isTls ? TcpProbe::Until::Greeted : TcpProbe::Until::Connected,
         std::max(left, std::chrono::milliseconds(0)),
         [&worker, weak = std::weak_ptr(exchange)](TcpProbe::Outcome outcome) {
             const ExchangePtr exchange = weak.lock();

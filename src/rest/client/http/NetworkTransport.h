@@ -80,6 +80,10 @@ private:
     /// a connection under way by connecting once more, so it connects again and again, hundreds of times a second,
     /// to a server that resets each connection as it takes it.
     struct Server {
+        QString host;
+        quint16 port = 0;
+        /// Greeted with a TLS handshake, where it is probed.
+        bool isTls = false;
         /// Its latest reply, of any status.
         std::optional<std::chrono::steady_clock::time_point> answeredAt;
         /// A connection has failed since then.
