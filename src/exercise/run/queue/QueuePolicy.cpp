@@ -51,12 +51,18 @@ double QueuePaceAfter(int faults, const Reply& reply, const Facts& facts, const 
     return std::max(wait, HEARD_SHORTEST_WAIT_SECONDS);
 }
 
+/// The seconds that the backend asked the app to wait, where its reply says.
+std::optional<double> AskedWait(const Reply& reply, const Try& attempt)
+{
+    return reply.headers ? Api::RetryAfter(*reply.headers, attempt.wallNow) : std::nullopt;
+}
+
 /// The queue has met a passing fault and waits `wait` seconds.
 void CountFault(Facts& facts, const Reply& reply, const Try& attempt, double wait)
 {
     facts.lastFault = attempt.now;
     // Where the wait is the one that the backend asked for, nothing that it says elsewhere cuts it short.
-    const auto asked = reply.headers ? Api::RetryAfter(*reply.headers, attempt.wallNow) : std::nullopt;
+    const auto asked = AskedWait(reply, attempt);
     facts.askedUntil = asked && *asked >= wait ? std::optional(attempt.now + Clock::FromSeconds(wait)) : std::nullopt;
 }
 
@@ -173,8 +179,7 @@ Turn NextTurn(const Reply& reply, const Verdict& verdict, const Facts& before, c
     if (before.lastDelivery && *before.lastDelivery > *attempt.failingSince)
         return Turn::Head;
     // Nothing goes before the time that the backend asked for.
-    const bool isAsked = reply.headers && Api::RetryAfter(*reply.headers, attempt.wallNow);
-    return isAsked ? Turn::Head : Turn::Next;
+    return AskedWait(reply, attempt) ? Turn::Head : Turn::Next;
 }
 
 }
