@@ -187,10 +187,35 @@ void ScrollRect::OnLateUpdate()
         _valueChanged(position);
 }
 
+void ScrollRect::OnEnable()
+{
+    // The layout that follows the frame's updates may shrink the content, as when a part of it closes; left where it
+    // was until the next update, a content that now fits would be shown for a frame scrolled out of the view.
+    FrameLoop::FrameEnded().Connect(this, [this] { PutBackWhatFits(); });
+}
+
 void ScrollRect::OnDisable()
 {
+    FrameLoop::FrameEnded().Disconnect(Owner(this));
     _dragging = false;
     SetVelocity({});
+}
+
+void ScrollRect::PutBackWhatFits()
+{
+    if (_dragging || !Viewport())
+        return;
+    bool isMoved = false;
+    for (int axis : {0, 1}) {
+        if (!_axes[axis].scrolls || CanScroll(axis))
+            continue;
+        if (const float back = WayBack(axis); back != 0) {
+            MoveContent(axis, back);
+            isMoved = true;
+        }
+    }
+    if (isMoved)
+        Synchronize();
 }
 
 void ScrollRect::SetScrollbar(int axis, Scrollbar* bar)

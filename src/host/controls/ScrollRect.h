@@ -75,6 +75,7 @@ protected:
     /// Brings the bounds and the scroll bars up to date with the content.
     void Synchronize();
 
+    void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
@@ -96,6 +97,8 @@ private:
     };
 
     void SetScrollbar(int axis, Scrollbar* bar);
+    /// Puts a content that fits its viewport back in place at once, where the next update would.
+    void PutBackWhatFits();
     Rect MeasureContent() const;
     /// By how much the content is larger than the viewport.
     float HiddenLength(int axis) const;

@@ -3,6 +3,7 @@
 #include "host/controls/ScrollRect.h"
 #include "host/controls/Slider.h"
 #include "host/controls/Toggle.h"
+#include "host/frames/FrameLoop.h"
 #include "host/scene/Scene.h"
 
 #include <QAccessible>
@@ -97,6 +98,25 @@ TEST_P(ControlsTest, TheWheelAndTheBarScrollUntilTheContentFits)
     EXPECT_NEAR(list->Content()->AnchoredPosition().y, 0, 0.01);
     Drag(root->Find("Row"), {60, 0});
     EXPECT_THAT(clicks, ElementsAre("Row"));
+}
+
+/// A content that shrinks to fit in a frame's layout, after the list's update, as a part of it that closes does, is
+/// shown in place in that very frame, not scrolled out of the view until the next.
+TEST_P(ControlsTest, AContentThatComesToFitInAFramesLayoutShowsInPlaceInThatFrame)
+{
+    const auto* list = Get<ScrollRect>("List");
+    input.Wheel({200, 350}, -100);
+    Frames();
+    ASSERT_NEAR(list->NormalizedPosition(1), 0, 1e-5);
+    bool isShrunk = false;
+    FrameLoop::LayoutRequested().Connect(this, [&] {
+        if (!std::exchange(isShrunk, true))
+            list->Content()->SetSizeDelta({0, 390});
+    });
+    Frames(1);
+    ASSERT_TRUE(isShrunk);
+    EXPECT_NEAR(list->Content()->AnchoredPosition().y, 0, 0.01);
+    EXPECT_FALSE(root->Find("Bar")->IsActiveSelf());
 }
 
 TEST_P(ControlsTest, ADropdownOffersItsOptionsOnScreenAndClosesOnAnyTap)
