@@ -1,8 +1,9 @@
 // The tables of settings and assets, in a dialect that the first byte chooses. A table that is read and written must
 // read back as the same cells. Four things change it on purpose: the cells beyond the header row's width are not
-// written (and a row of them alone disappears, which moves a header row below it), a cell with the comment mark
-// can become a comment, typographic quotes become plain ones in a quoted cell, and a byte-order mark's letters are
-// dropped at the start one by one.
+// written (and a row that has nothing else disappears, which moves a header row below it; a cell that holds only a line
+// break counts as nothing, as it does when a table is read), a cell with the comment mark can become a comment,
+// typographic quotes become plain ones in a quoted cell, and a byte-order mark's letters are dropped at the start one
+// by one.
 #include "foundation/tables/Table.h"
 
 #include "FuzzInput.h"
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QList<QStringList> rows;
         for (const auto& line : table.GetLineIterator()) {
             const QStringList written = line->mid(0, table.ColumnCount());
-            if (!std::ranges::all_of(written, &QString::isEmpty))
+            if (!std::ranges::all_of(written, [](const QString& cell) { return cell.isEmpty() || cell == u'\n'; }))
                 rows += written;
         }
         return rows;
